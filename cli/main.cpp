@@ -1,0 +1,47 @@
+#include "cli/CliCommand.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::vector<std::unique_ptr<CliCommand>> allCommands()
+{
+    std::vector<std::unique_ptr<CliCommand>> commands;
+    return commands;
+}
+
+void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands)
+{
+    std::fputs("usage:\n", stderr);
+    for (const auto &command : commands)
+        std::fprintf(stderr, "  lumora-cli %s\n", qPrintable(command->usage()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Rendering needs a GUI application for fonts, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const auto commands = allCommands();
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty()) {
+        printUsage(commands);
+        return CliCommand::UnusableArguments;
+    }
+    const QString name = arguments.takeFirst();
+    for (const auto &command : commands) {
+        if (command->name() == name)
+            return command->execute(arguments);
+    }
+    std::fprintf(stderr, "lumora-cli: unknown command '%s'\n", qPrintable(name));
+    printUsage(commands);
+    return CliCommand::UnusableArguments;
+}

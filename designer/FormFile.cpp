@@ -1,0 +1,63 @@
+#include "designer/FormFile.h"
+
+#include "designer/FormModel.h"
+#include "designer/TextFile.h"
+
+namespace FormFile {
+
+bool load(FormModel &model, const QString &path, QString &error)
+{
+    QStringList lines;
+    if (!TextFile::readLines(path, lines, error))
+        return false;
+    model.ClearForm();
+    for (const QString &line : lines)
+        model.ReadFormLine(line);
+    return true;
+}
+
+bool save(const FormModel &model, const QString &path, QString &error)
+{
+    QStringList lines;
+    model.WriteForm(lines);
+    return TextFile::writeLines(path, lines, error);
+}
+
+} // namespace FormFile
+
+QString KeyValue(const QString &line, const QString &key)
+{
+    // A key counts only where a field starts, right after a "#": a value that
+    // merely contains the key's text (a label "Text:Hi") is never taken for it.
+    const QString fieldStart = QLatin1Char('#') + key;
+    const qsizetype found = line.indexOf(fieldStart);
+    if (found < 0)
+        return QString();
+    const qsizetype start = found + fieldStart.size();
+    const qsizetype end = line.indexOf(QLatin1Char('#'), start);
+    if (end < 0)
+        return QString();
+    return line.mid(start, end - start);
+}
+
+int NumToken(const QString &aString, QChar SepChar)
+{
+    if (aString.isEmpty())
+        return 0;
+    return static_cast<int>(aString.count(SepChar)) + 1;
+}
+
+QString GetToken(const QString &aString, QChar SepChar, int TokenNum)
+{
+    if (aString.isEmpty() || TokenNum < 1)
+        return QString();
+    qsizetype start = 0;
+    for (int token = 1; token < TokenNum; ++token) {
+        const qsizetype separator = aString.indexOf(SepChar, start);
+        if (separator < 0)
+            return QString();
+        start = separator + 1;
+    }
+    const qsizetype end = aString.indexOf(SepChar, start);
+    return end < 0 ? aString.mid(start) : aString.mid(start, end - start);
+}

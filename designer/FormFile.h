@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class FormModel;
+
+// The line grammar of form files, which is also the clipboard text of a copied
+// item: a prefix followed by fields "Key:value#".
+namespace FormFile {
+
+inline const QString HeaderLine = QStringLiteral("# Quorvex File - do not change.");
+inline const QString ObjectPrefix = QStringLiteral("RIZEZirorezObject");
+
+// Reads the file into the model, which is emptied first. On failure the model is
+// left untouched and `error` says why.
+bool load(FormModel &model, const QString &path, QString &error);
+// Writes the model's lines to the file, replacing it atomically.
+bool save(const FormModel &model, const QString &path, QString &error);
+
+} // namespace FormFile
+
+// The value of the field `key` (for example "Label:") of an object line: the text
+// after the first occurrence of the key at the start of a field, up to the next
+// "#". Empty when the line has no such field.
+QString KeyValue(const QString &line, const QString &key);
+
+// The number of tokens of `aString` separated by `SepChar`; 0 for an empty text.
+int NumToken(const QString &aString, QChar SepChar);
+// Token number `TokenNum` (counted from 1), empty when there is no such token.
+QString GetToken(const QString &aString, QChar SepChar, int TokenNum);

@@ -25,19 +25,20 @@ bool save(const FormModel &model, const QString &path, QString &error)
 
 } // namespace FormFile
 
-QString KeyValue(const QString &line, const QString &key)
+QString KeyValue(QStringView line, QStringView key)
 {
     // A key counts only where a field starts, right after a "#": a value that
     // merely contains the key's text (a label "Text:Hi") is never taken for it.
-    const QString fieldStart = QLatin1Char('#') + key;
-    const qsizetype found = line.indexOf(fieldStart);
+    qsizetype found = line.indexOf(key, 1);
+    while (found > 0 && line.at(found - 1) != QLatin1Char('#'))
+        found = line.indexOf(key, found + 1);
     if (found < 0)
         return QString();
-    const qsizetype start = found + fieldStart.size();
+    const qsizetype start = found + key.size();
     const qsizetype end = line.indexOf(QLatin1Char('#'), start);
     if (end < 0)
         return QString();
-    return line.mid(start, end - start);
+    return line.mid(start, end - start).toString();
 }
 
 int NumToken(const QString &aString, QChar SepChar)

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 class FormModel;
 
@@ -23,7 +24,7 @@ bool save(const FormModel &model, const QString &path, QString &error);
 // The value of the field `key` (for example "Label:") of an object line: the text
 // after the first occurrence of the key at the start of a field, up to the next
 // "#". Empty when the line has no such field.
-QString KeyValue(const QString &line, const QString &key);
+QString KeyValue(QStringView line, QStringView key);
 
 // The number of tokens of `aString` separated by `SepChar`; 0 for an empty text.
 int NumToken(const QString &aString, QChar SepChar);

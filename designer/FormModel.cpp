@@ -377,16 +377,16 @@ void FormModel::ReadFormLine(const QString &text)
 {
     if (text.startsWith(FormFile::ObjectPrefix)) {
         UnselectAll();
-        const QString type = KeyValue(text, QStringLiteral("Type:"));
+        const QString type = KeyValue(text, u"Type:");
         if (ItemType::isItemType(type)) {
             readItemLine(type, text);
         } else if (type == QLatin1String("Form")) {
-            m_formName = KeyValue(text, QStringLiteral("Name:"));
-            m_formLabel = KeyValue(text, QStringLiteral("Label:"));
-            m_tickerText = KeyValue(text, QStringLiteral("FormTickerText:"));
+            m_formName = KeyValue(text, u"Name:");
+            m_formLabel = KeyValue(text, u"Label:");
+            m_tickerText = KeyValue(text, u"FormTickerText:");
         } else if (type == QLatin1String("Command")) {
-            AddCommand(KeyValue(text, QStringLiteral("Caption:")), KeyValue(text, QStringLiteral("Priority:")),
-                       KeyValue(text, QStringLiteral("CType:")));
+            AddCommand(KeyValue(text, u"Caption:"), KeyValue(text, u"Priority:"),
+                       KeyValue(text, u"CType:"));
         }
     }
     requestRepaint();
@@ -394,40 +394,40 @@ void FormModel::ReadFormLine(const QString &text)
 
 void FormModel::readItemLine(const QString &type, const QString &line)
 {
-    const auto value = [&line](const char *key) { return KeyValue(line, QString::fromLatin1(key)); };
+    const auto value = [&line](QStringView key) { return KeyValue(line, key); };
     TMIDPComponent item;
     item.Typ = type;
     item.Name = UniqueName(type); // names are never taken from the line
-    item.LabelM = value("Label:");
+    item.LabelM = value(u"Label:");
     item.selected = true;
     const bool hasListener = type != ItemType::StringItem && type != ItemType::ImageItem;
     if (hasListener)
-        item.ItemStateChangedListener = value("ItemStateListener:") == True;
+        item.ItemStateChangedListener = value(u"ItemStateListener:") == True;
     // The sample value the preview measures for the boxed item types.
     if (type == ItemType::TextField || type == ItemType::DateField || type == ItemType::ChoiceGroup)
         item.wert = QStringLiteral("123");
 
     if (type == ItemType::StringItem) {
-        item.Text = value("Text:");
+        item.Text = value(u"Text:");
     } else if (type == ItemType::TextField) {
-        item.Text = value("Text:");
-        item.Constraints = value("Constraints:");
-        item.MaxSize = value("MaxSize:");
+        item.Text = value(u"Text:");
+        item.Constraints = value(u"Constraints:");
+        item.MaxSize = value(u"MaxSize:");
     } else if (type == ItemType::DateField) {
-        item.Mode = value("Mode:");
-        item.TimeZone = value("TimeZone:");
+        item.Mode = value(u"Mode:");
+        item.TimeZone = value(u"TimeZone:");
     } else if (type == ItemType::ChoiceGroup) {
-        item.imageList = value("ImageList:");
-        item.ItemList = value("ItemList:");
-        item.ChoiceType = value("ChoiceType:");
+        item.imageList = value(u"ImageList:");
+        item.ItemList = value(u"ItemList:");
+        item.ChoiceType = value(u"ChoiceType:");
     } else if (type == ItemType::Gauge) {
-        item.initValue = value("InitValue:");
-        item.Interactive = value("Interactive:");
-        item.maxValue = value("MaxValue:");
+        item.initValue = value(u"InitValue:");
+        item.Interactive = value(u"Interactive:");
+        item.maxValue = value(u"MaxValue:");
     } else if (type == ItemType::ImageItem) {
-        item.Image = value("Image:");
-        item.Layout = value("Layout:");
-        item.AlternText = value("AlternText:");
+        item.Image = value(u"Image:");
+        item.Layout = value(u"Layout:");
+        item.AlternText = value(u"AlternText:");
     }
     m_items.append(std::move(item));
 }

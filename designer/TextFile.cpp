@@ -85,11 +85,8 @@ bool readLines(const QString &path, QStringList &lines, QString &error)
 
 bool writeLines(const QString &path, const QStringList &lines, QString &error)
 {
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
-    }
+    const QString lineEnd = QStringLiteral("\r\n");
+    const QByteArray bytes = lines.isEmpty() ? QByteArray() : (lines.join(lineEnd) + lineEnd).toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         error = file.errorString();

@@ -1,0 +1,44 @@
+// Feeds arbitrary bytes to the form file reader and the token functions: as a
+// whole file (decoded and split into lines) and as one pasted text.
+#include "designer/FormFile.h"
+#include "designer/FormModel.h"
+#include "designer/TextFile.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text = TextFile::decode(bytes);
+
+    FormModel model;
+    model.ClearForm();
+    for (const QString &line : TextFile::splitLines(text))
+        model.ReadFormLine(line);
+    model.ReadFormLine(text);
+
+    QStringList lines;
+    model.WriteForm(lines);
+    FormModel reread;
+    reread.ClearForm();
+    for (const QString &line : lines)
+        reread.ReadFormLine(line);
+    QStringList again;
+    reread.WriteForm(again);
+    // Values never hold "#", but a pasted text may give them line breaks, which a
+    // file cannot carry; without those every form must survive a round trip.
+    const bool oneLine = !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+    if (oneLine && again != lines)
+        std::abort();
+
+    if (!text.isEmpty()) {
+        const QChar separator = text.at(0);
+        const int count = NumToken(text, separator);
+        for (int n = -1; n <= count + 1 && n < 64; ++n)
+            GetToken(text, separator, n);
+    }
+    return 0;
+}

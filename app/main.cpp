@@ -1,3 +1,5 @@
+#include "app/Program.h"
+#include "mainwindow/Dialogs.h"
 #include "mainwindow/Unit1.h"
 
 #include <QApplication>
@@ -5,7 +7,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    TForm1 mainWindow;
-    mainWindow.show();
+    QtDialogs dialogs;
+    Program program(dialogs);
+    program.start();
+    program.mainWindow()->show();
     return app.exec();
 }

@@ -1,18 +1,364 @@
 #include "mainwindow/Unit1.h"
 
+#include "designer/FormFile.h"
 #include "designer/RIZEZirorez.h"
+#include "mainwindow/AboutBox.h"
+#include "mainwindow/Dialogs.h"
+#include "mainwindow/GradientHeader.h"
+#include "mainwindow/HelpWindow.h"
+#include "project/ProjectState.h"
+#include "scripting/CreateSourceWindow.h"
+#include "toolwindows/ControlsPalette.h"
+#include "toolwindows/ProjectExplorer.h"
+#include "toolwindows/PropertiesWindow.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+#ifndef LUMORA_UPDATE_URL
+#error "LUMORA_UPDATE_URL is a build setting"
+#endif
+
+namespace {
+
+const QColor ScreenColour(106, 153, 98);
+
+// Keeps a tool button from showing a tooltip: two of the buttons have no hint.
+class NoToolTip : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::ToolTip; }
+};
+
+QLabel *softKeyCaption(const QString &text, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(19);
+    caption->setFont(font);
+    caption->setAutoFillBackground(true);
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::Window, ScreenColour);
+    caption->setPalette(palette);
+    caption->adjustSize();
+    return caption;
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Varnholt Lumora 1.0"));
+    setWindowTitle(baseCaption());
     resize(681, 578);
 
-    auto *screenArea = new QScrollArea(this);
-    screenArea->setObjectName(QStringLiteral("ScrollBox1"));
+    createActions();
+    createMenus();
+    createToolBar();
+    createCentralArea();
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    m_helpWindow = new HelpWindow(this);
+
+    createToolWindows();
+    dockToolWindows();
+    setStatus(NoProject);
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::baseCaption()
+{
+    return QStringLiteral("Varnholt Lumora 1.0");
+}
+
+QAction *TForm1::addAction(const char *objectName, const QString &text, const QString &shortcut,
+                           const char *icon)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    if (!shortcut.isEmpty())
+        action->setShortcut(QKeySequence(shortcut));
+    if (icon)
+        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    return action;
+}
+
+void TForm1::createActions()
+{
+    m_newProject = addAction("actNewProject", QStringLiteral("Create new project..."), QStringLiteral("Ctrl+Alt+N"),
+                             "new-project");
+    m_newProject->setToolTip(QStringLiteral("New project..."));
+    m_newForm = addAction("actNewForm", QStringLiteral("New form..."), QStringLiteral("Ctrl+N"), "new-form");
+    m_newForm->setToolTip(QStringLiteral("New form"));
+    m_openProject = addAction("actOpenProject", QStringLiteral("Open project"), QStringLiteral("Ctrl+O"),
+                              "open-project");
+    m_save = addAction("actSave", QStringLiteral("Save selected form"), QStringLiteral("Ctrl+S"), "save");
+    m_save->setToolTip(QStringLiteral("Save"));
+    connect(m_save, &QAction::triggered, this, &TForm1::saveCurrentForm);
+    m_closeProject = addAction("actCloseProject", QStringLiteral("Close project"));
+    for (int i = 1; i <= 5; ++i) {
+        QAction *recent = addAction(QStringLiteral("actRecent%1").arg(i).toLatin1().constData(), QString());
+        recent->setVisible(false);
+        m_recentProjects.append(recent);
+    }
+    m_exit = addAction("actExit", QStringLiteral("Exit"), QStringLiteral("Ctrl+Q"));
+    connect(m_exit, &QAction::triggered, this, &QWidget::close);
+
+    m_cut = addAction("actCut", QStringLiteral("Cut"), QStringLiteral("Ctrl+X"), "cut");
+    m_copy = addAction("actCopy", QStringLiteral("Copy"), QStringLiteral("Ctrl+C"), "copy");
+    m_paste = addAction("actPaste", QStringLiteral("Paste"), QStringLiteral("Ctrl+V"), "paste");
+    m_delete = addAction("actDelete", QStringLiteral("Delete"), QStringLiteral("Del"), "delete");
+
+    m_scripting = addAction("actScripting", QStringLiteral("Open scripting window..."), QStringLiteral("F5"),
+                            "scripting");
+    connect(m_scripting, &QAction::triggered, this, &TForm1::showScriptingWindow);
+
+    m_windowsProperties = addAction("actWindowsProperties", QStringLiteral("Properties"));
+    m_windowsControls = addAction("actWindowsControls", QStringLiteral("GuiControls"));
+    m_windowsExplorer = addAction("actWindowsExplorer", QStringLiteral("Project Explorer"));
+    for (QAction *entry : {m_windowsProperties, m_windowsControls, m_windowsExplorer}) {
+        entry->setCheckable(true);
+        entry->setChecked(true);
+    }
+
+    m_help = addAction("actHelp", QStringLiteral("Using Varnholt Lumora"), QStringLiteral("F1"), "help");
+    m_help->setIconVisibleInMenu(false);
+    connect(m_help, &QAction::triggered, this, &TForm1::showHelp);
+    m_updates = addAction("actUpdates", QStringLiteral("Search for updates..."));
+    connect(m_updates, &QAction::triggered, this, &TForm1::searchForUpdates);
+    m_about = addAction("actAbout", QStringLiteral("&About"));
+    connect(m_about, &QAction::triggered, this, &TForm1::showAbout);
+}
+
+void TForm1::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    file->addActions({m_newProject, m_newForm});
+    file->addSeparator();
+    file->addActions({m_openProject, m_save, m_closeProject});
+    file->addSeparator();
+    file->addActions(m_recentProjects);
+    file->addSeparator();
+    file->addAction(m_exit);
+
+    m_editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+    m_editMenu->setObjectName(QStringLiteral("menuEdit"));
+    m_editMenu->addActions({m_cut, m_copy, m_paste});
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(m_delete);
+
+    m_createMenu = menuBar()->addMenu(QStringLiteral("Create"));
+    m_createMenu->setObjectName(QStringLiteral("menuCreate"));
+    m_createMenu->addAction(m_scripting);
+
+    QMenu *windows = menuBar()->addMenu(QStringLiteral("Windows"));
+    windows->setObjectName(QStringLiteral("menuWindows"));
+    windows->addActions({m_windowsProperties, m_windowsControls, m_windowsExplorer});
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    help->addAction(m_help);
+    help->addSeparator();
+    help->addAction(m_updates);
+    help->addSeparator();
+    help->addAction(m_about);
+}
+
+void TForm1::createToolBar()
+{
+    QToolBar *bar = addToolBar(QStringLiteral("Tools"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(24, 24));
+    bar->addActions({m_newProject, m_newForm});
+    bar->addSeparator();
+    bar->addActions({m_openProject, m_save});
+    bar->addSeparator();
+    bar->addActions({m_cut, m_copy, m_paste, m_delete});
+    bar->addSeparator();
+    bar->addAction(m_scripting);
+    bar->addSeparator();
+    bar->addAction(m_help);
+    auto *noToolTip = new NoToolTip(this);
+    for (QAction *action : {m_scripting, m_help})
+        bar->widgetForAction(action)->installEventFilter(noToolTip);
+}
+
+void TForm1::createCentralArea()
+{
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+
+    m_header = new GradientHeader;
+    m_header->setObjectName(QStringLiteral("JvGradientHeaderPanel1"));
+    m_header->setText(QStringLiteral("Form1"));
+
+    // Below the header everything sits at fixed places on the phone picture.
+    auto *phoneArea = new QWidget;
+    auto *phone = new QLabel(phoneArea);
+    phone->setObjectName(QStringLiteral("Image1"));
+    phone->setPixmap(QIcon(QStringLiteral(":/resources/phone.svg")).pixmap(QSize(385, 681)));
+    phone->setGeometry(16, 0, 385, 681);
+
+    m_screenArea = new QScrollArea(phoneArea);
+    m_screenArea->setObjectName(QStringLiteral("ScrollBox1"));
+    m_screenArea->setGeometry(85, 50, 236, 273);
+    m_screenArea->setFrameShape(QFrame::NoFrame);
+    m_screenArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_screenArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette screen = m_screenArea->palette();
+    screen.setColor(QPalette::Window, ScreenColour);
+    m_screenArea->setPalette(screen);
+    m_screenArea->viewport()->setPalette(screen);
+    m_screenArea->viewport()->setAutoFillBackground(true);
     m_designer = new TRIZEZirorez;
-    screenArea->setWidget(m_designer);
-    setCentralWidget(screenArea);
+    m_screenArea->setWidget(m_designer);
+
+    softKeyCaption(QStringLiteral("Phone"), phoneArea)->move(88, 330);
+    softKeyCaption(QStringLiteral("Options"), phoneArea)->move(248, 330);
+
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(phoneArea, 1);
+    setCentralWidget(panel);
+}
+
+void TForm1::createToolWindows()
+{
+    m_propertiesWindow = new TForm2(this);
+    m_paletteWindow = new TForm3(*m_designer, this);
+    m_explorerWindow = new TForm4(this);
+    connectWindowsEntry(m_windowsProperties, m_propertiesWindow, Qt::LeftDockWidgetArea);
+    connectWindowsEntry(m_windowsControls, m_paletteWindow, Qt::RightDockWidgetArea);
+    connectWindowsEntry(m_windowsExplorer, m_explorerWindow, Qt::LeftDockWidgetArea);
+}
+
+void TForm1::connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area)
+{
+    connect(entry, &QAction::triggered, this, [this, window, area](bool ticked) {
+        if (!ticked) {
+            window->hide();
+            return;
+        }
+        addDockWidget(area, window, Qt::Vertical); // below the windows already there
+        window->show();
+    });
+    connect(window, &ToolWindow::closedByUser, entry, [entry] { entry->setChecked(false); });
+}
+
+void TForm1::dockToolWindows()
+{
+    addDockWidget(Qt::LeftDockWidgetArea, m_explorerWindow, Qt::Vertical);
+    addDockWidget(Qt::LeftDockWidgetArea, m_propertiesWindow, Qt::Vertical);
+    addDockWidget(Qt::RightDockWidgetArea, m_paletteWindow, Qt::Vertical);
+    // The left column is 150 pixels wide; the palette takes no more than its
+    // entries need, so the phone keeps its room.
+    resizeDocks({m_explorerWindow, m_paletteWindow}, {150, 120}, Qt::Horizontal);
+    for (ToolWindow *window : {static_cast<ToolWindow *>(m_explorerWindow),
+                               static_cast<ToolWindow *>(m_propertiesWindow),
+                               static_cast<ToolWindow *>(m_paletteWindow)})
+        window->show();
+}
+
+void TForm1::setStatus(int state)
+{
+    if (state != NoProject && state != ProjectOpen)
+        return;
+    const bool open = state == ProjectOpen;
+    for (QAction *action : {m_newForm, m_save, m_cut, m_copy, m_paste, m_delete, m_scripting, m_closeProject})
+        action->setEnabled(open);
+    m_editMenu->menuAction()->setEnabled(open);
+    m_createMenu->menuAction()->setEnabled(open);
+    m_designer->SetEnabled(open);
+    m_propertiesWindow->tabs()->setEnabled(open);
+    m_propertiesWindow->itemChooser()->setEnabled(open);
+}
+
+void TForm1::setScriptingWindow(TFoCreate *window)
+{
+    m_scriptingWindow = window;
+    m_scriptingWindow->setClipboardActions(m_copy, m_cut, m_paste);
+}
+
+void TForm1::setAboutBox(TFoAbout *about)
+{
+    m_aboutBox = about;
+}
+
+bool TForm1::saveCurrentForm()
+{
+    const QString &path = projectState().CurrentFormFile;
+    if (path.isEmpty())
+        return true;
+    QString error;
+    if (FormFile::save(*m_designer, path, error))
+        return true;
+    m_dialogs.error(this, QStringLiteral("Error"),
+                    QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
+    return false;
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    const QString question = m_designer->Enabled()
+                                 ? QStringLiteral("Do you want to quit the program? The currrent form will be "
+                                                  "saved first.")
+                                 : QStringLiteral("Do you want to quit the program?");
+    // A form that could not be saved keeps the program open, so no edit is lost.
+    if (m_dialogs.question(this, QStringLiteral("Quit"), question) && saveCurrentForm())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::showHelp()
+{
+    if (!m_helpWindow->showTableOfContents()) {
+        m_dialogs.error(this, QStringLiteral("Error"),
+                        QStringLiteral("The help pages were not found at \"%1\".")
+                            .arg(QDir::toNativeSeparators(HelpWindow::tableOfContents())));
+    }
+}
+
+void TForm1::searchForUpdates()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral(LUMORA_UPDATE_URL)));
+}
+
+void TForm1::showAbout()
+{
+    if (m_aboutBox)
+        m_aboutBox->exec();
+}
+
+void TForm1::showScriptingWindow()
+{
+    if (!m_scriptingWindow)
+        return;
+    m_scriptingWindow->show();
+    m_scriptingWindow->raise();
+    m_scriptingWindow->activateWindow();
 }

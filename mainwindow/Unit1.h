@@ -2,17 +2,96 @@
 
 #include <QMainWindow>
 
+class Dialogs;
+class GradientHeader;
+class HelpWindow;
+class QAction;
+class QMenu;
+class QScrollArea;
+class TFoAbout;
+class TFoCreate;
+class TForm2;
+class TForm3;
+class TForm4;
 class TRIZEZirorez;
+class ToolWindow;
 
-// The main window: the phone with the designer on its screen.
+// The main window: menus, tool bar, the phone with the designer on its screen,
+// and the three docked tool windows.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    enum Status { NoProject = 1, ProjectOpen = 2 };
+
+    explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    static QString baseCaption();
 
     TRIZEZirorez *designer() const { return m_designer; }
+    TForm2 *propertiesWindow() const { return m_propertiesWindow; }
+    TForm3 *paletteWindow() const { return m_paletteWindow; }
+    TForm4 *explorerWindow() const { return m_explorerWindow; }
+    GradientHeader *header() const { return m_header; }
+
+    // Enables the commands for a state (NoProject or ProjectOpen); any other
+    // value changes nothing.
+    void setStatus(int state);
+    void dockToolWindows();
+    // The windows the program block creates after the main window.
+    void setScriptingWindow(TFoCreate *window);
+    void setAboutBox(TFoAbout *about);
+
+    // Writes the open form to its file; true when there was nothing to save.
+    bool saveCurrentForm();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    TRIZEZirorez *m_designer;
+    QAction *addAction(const char *objectName, const QString &text, const QString &shortcut = QString(),
+                       const char *icon = nullptr);
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createCentralArea();
+    void createToolWindows();
+    void connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area);
+    void showHelp();
+    void searchForUpdates();
+    void showAbout();
+    void showScriptingWindow();
+
+    Dialogs &m_dialogs;
+    TRIZEZirorez *m_designer = nullptr;
+    GradientHeader *m_header = nullptr;
+    QScrollArea *m_screenArea = nullptr;
+    TForm2 *m_propertiesWindow = nullptr;
+    TForm3 *m_paletteWindow = nullptr;
+    TForm4 *m_explorerWindow = nullptr;
+    HelpWindow *m_helpWindow = nullptr;
+    TFoCreate *m_scriptingWindow = nullptr;
+    TFoAbout *m_aboutBox = nullptr;
+
+    QAction *m_newProject = nullptr;
+    QAction *m_newForm = nullptr;
+    QAction *m_openProject = nullptr;
+    QAction *m_save = nullptr;
+    QAction *m_closeProject = nullptr;
+    QList<QAction *> m_recentProjects;
+    QAction *m_exit = nullptr;
+    QAction *m_cut = nullptr;
+    QAction *m_copy = nullptr;
+    QAction *m_paste = nullptr;
+    QAction *m_delete = nullptr;
+    QAction *m_scripting = nullptr;
+    QAction *m_windowsProperties = nullptr;
+    QAction *m_windowsControls = nullptr;
+    QAction *m_windowsExplorer = nullptr;
+    QAction *m_help = nullptr;
+    QAction *m_updates = nullptr;
+    QAction *m_about = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_createMenu = nullptr;
 };

@@ -3,7 +3,7 @@
 # already present. Runs as root (or through sudo when available).
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation)
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(xvfb)
 fi

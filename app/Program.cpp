@@ -1,0 +1,47 @@
+#include "app/Program.h"
+
+#include "app/Splash.h"
+#include "mainwindow/AboutBox.h"
+#include "mainwindow/Unit1.h"
+#include "scripting/CreateSourceWindow.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+Program::Program(Dialogs &dialogs) : Program(dialogs, Options()) {}
+
+Program::Program(Dialogs &dialogs, Options options) : m_dialogs(dialogs), m_options(options) {}
+
+Program::~Program() = default;
+
+void Program::start()
+{
+    auto splash = std::make_unique<TFoSplash>();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+    for (int step = 1; step <= 5; ++step) {
+        // Waiting in an event loop keeps the splash painted while it stands.
+        QEventLoop wait;
+        QTimer::singleShot(m_options.splashStepMilliseconds, &wait, &QEventLoop::quit);
+        wait.exec();
+        splash->progressBar()->setValue(step * 20);
+        QCoreApplication::processEvents();
+    }
+
+    QCoreApplication::setApplicationName(QStringLiteral("Telvanic"));
+    m_mainWindow = std::make_unique<TForm1>(m_dialogs);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_mainWindow->move(screen->availableGeometry().center() - m_mainWindow->rect().center());
+    m_mainWindow->setWindowTitle(TForm1::baseCaption());
+
+    m_scriptingWindow = std::make_unique<TFoCreate>();
+    m_aboutBox = new TFoAbout(m_mainWindow.get());
+    m_mainWindow->setScriptingWindow(m_scriptingWindow.get());
+    m_mainWindow->setAboutBox(m_aboutBox);
+
+    splash->hide();
+}

@@ -1,0 +1,43 @@
+#include "mainwindow/AboutBox.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFoAbout::TFoAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FoAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(266, 278);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    auto *picture = new QLabel;
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(QIcon(QStringLiteral(":/resources/about.svg")).pixmap(QSize(266, 100)));
+    picture->setAlignment(Qt::AlignCenter);
+
+    auto *credits = new QPlainTextEdit;
+    credits->setObjectName(QStringLiteral("Memo1"));
+    credits->setReadOnly(true);
+    credits->setPlainText(QStringLiteral("Varnholt Lumora 1.0\n"
+                                         "\n"
+                                         "A designer for the screens of Java ME (MIDP) applications.\n"
+                                         "\n"
+                                         "Design and programming: the Varnholt Lumora developers\n"
+                                         "Built with Qt 6 (LGPL v3)\n"
+                                         "Preview font: Liberation Sans (SIL Open Font License 1.1)\n"
+                                         "Pictures and icons: drawn for Varnholt Lumora"));
+
+    auto *close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("Button1"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(picture);
+    layout->addWidget(credits, 1);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+}

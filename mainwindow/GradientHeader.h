@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+// The strip above the phone naming the open form: a vertical gradient from
+// silver to grey with the text in bold at its left.
+class GradientHeader : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GradientHeader(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+};

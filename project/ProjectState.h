@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The state of the open project, shared by the windows for the whole run.
+struct ProjectState {
+    QString ProjectFolder;   // folder of the open project, with a trailing separator
+    QString ProjectName;     // line 2 of the project file
+    QString ProjectLanguage; // line 3 of the project file
+    QString CurrentFormFile; // full path of the form file the designer holds; empty when none
+};
+
+ProjectState &projectState();
+
+// `path` with one separator appended unless it already ends with one; an empty
+// path stays empty.
+QString withTrailingSeparator(const QString &path);
+
+// The folder of the running program, where bird.png, Scripts/ and help/ lie.
+QString ProgramFolder();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "toolwindows/ToolWindow.h"
+
+class NavigationBar;
+class FormModel;
+
+// The controls palette: chooses what the next press on the preview does, select
+// or insert an item of one of the six types.
+class TForm3 : public ToolWindow {
+    Q_OBJECT
+
+public:
+    // Entry indexes of the "Standard" group, which are also the icon indexes.
+    enum Entry { Pointer, Text, Edit, DateTime, Listbox, Gauge, Image, EntryCount };
+
+    explicit TForm3(FormModel &designer, QWidget *parent = nullptr);
+
+    // The item type the next press inserts, or "Select" for the pointer tool.
+    QString selectedTool() const;
+    // Selects "Pointer" and leaves the designer with no insertion pending.
+    void resetToPointer();
+
+    NavigationBar *navigationBar() const { return m_bar; }
+
+private:
+    void entryClicked(int group, int entry);
+
+    FormModel &m_designer;
+    NavigationBar *m_bar;
+    int m_standardGroup;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "toolwindows/ToolWindow.h"
+
+class QTreeWidget;
+
+// The project explorer: the tree of the project's forms and pictures.
+class TForm4 : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm4(QWidget *parent = nullptr);
+
+    QTreeWidget *tree() const { return m_tree; }
+
+private:
+    QTreeWidget *m_tree;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "toolwindows/ToolWindow.h"
+
+class QComboBox;
+class QTabWidget;
+
+// The properties window: an item chooser above the tabs "Properties" (the
+// property sheet) and "Commands" (the form's commands or an item's listener).
+class TForm2 : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+    QComboBox *itemChooser() const { return m_itemChooser; }
+    QTabWidget *tabs() const { return m_tabs; }
+
+private:
+    QComboBox *m_itemChooser;
+    QTabWidget *m_tabs;
+};

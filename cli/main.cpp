@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/RunCommand.h"
 
 #include <QGuiApplication>
 
@@ -11,6 +12,7 @@ namespace {
 std::vector<std::unique_ptr<CliCommand>> allCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(std::make_unique<RunCommand>());
     return commands;
 }
 

@@ -1,0 +1,568 @@
+#include "scripting/engine/Compiler.h"
+
+#include "scripting/engine/Builtins.h"
+#include "scripting/engine/StmtNodes.h"
+
+namespace script {
+
+namespace {
+
+constexpr int MaxNesting = 200;
+// Cells one value of a type occupies, so a declaration cannot demand more
+// memory than a script could sensibly use.
+constexpr int64_t MaxCellsPerValue = int64_t(1) << 22;
+
+int64_t cellCount(const Type *type)
+{
+    if (type->kind == TypeKind::Record) {
+        int64_t cells = 1;
+        for (const auto &field : type->fields)
+            cells += cellCount(field.type);
+        return std::min(cells, MaxCellsPerValue + 1);
+    }
+    if (type->kind == TypeKind::StaticArray) {
+        const int64_t each = cellCount(type->element);
+        if (type->length() > (MaxCellsPerValue + 1) / each)
+            return MaxCellsPerValue + 1;
+        return 1 + type->length() * each;
+    }
+    return 1;
+}
+
+} // namespace
+
+Compiler::Compiler(Program &program, std::vector<CompileMessage> &messages)
+    : m_program(program), m_types(program.types), m_messages(messages)
+{
+    declareBuiltins();
+    m_scopes.push(); // globals
+}
+
+// ---- tokens
+
+void Compiler::next()
+{
+    m_token = m_lexer->next();
+}
+
+bool Compiler::accept(Tok kind)
+{
+    if (!m_token.is(kind))
+        return false;
+    next();
+    return true;
+}
+
+bool Compiler::acceptKeyword(const char *upper)
+{
+    if (!m_token.isKeyword(upper))
+        return false;
+    next();
+    return true;
+}
+
+void Compiler::expect(Tok kind, const char *message)
+{
+    if (!accept(kind))
+        fail(message);
+}
+
+void Compiler::expectKeyword(const char *upper, const char *message)
+{
+    if (!acceptKeyword(upper))
+        fail(message);
+}
+
+std::string Compiler::expectIdentifier()
+{
+    if (!m_token.is(Tok::Identifier))
+        fail("Identifier expected");
+    std::string name = m_token.spelling;
+    next();
+    return name;
+}
+
+void Compiler::fail(const std::string &text) const
+{
+    if (m_token.is(Tok::EndOfFile))
+        failAt(m_token.row, m_token.col, "Unexpected end of file");
+    failAt(m_token.row, m_token.col, text);
+}
+
+void Compiler::failAt(int row, int col, const std::string &text) const
+{
+    throw CompileFailure{row, col, text};
+}
+
+void Compiler::enterNesting()
+{
+    if (++m_nesting > MaxNesting)
+        fail("Nesting too deep");
+}
+
+// ---- host declarations and built-ins
+
+void Compiler::declareBuiltins()
+{
+    auto declareType = [&](const char *name, const Type *type) {
+        Symbol s{Symbol::Kind::TypeName, name};
+        s.type = type;
+        m_scopes.declare(std::move(s));
+    };
+    for (int r = 0; r <= int(IntegerRange::Int64); ++r)
+        declareType(m_types.integer(IntegerRange(r))->name.c_str(), m_types.integer(IntegerRange(r)));
+    declareType("LongInt", m_types.integerType());
+    declareType("LongWord", m_types.integer(IntegerRange::Cardinal));
+    for (const char *name : {"Single", "Double", "Extended", "Currency", "Real"})
+        declareType(name, m_types.floatType());
+    declareType("Boolean", m_types.booleanType());
+    for (const char *name : {"Char", "AnsiChar", "WideChar"})
+        declareType(name, m_types.charType());
+    for (const char *name : {"String", "AnsiString", "UnicodeString", "WideString"})
+        declareType(name, m_types.stringType());
+
+    auto declareConstant = [&](const std::string &name, const Type *type, int64_t value) {
+        Symbol s{Symbol::Kind::Constant, name};
+        s.type = type;
+        s.value.i = value;
+        m_scopes.declare(std::move(s));
+    };
+    declareConstant("True", m_types.booleanType(), 1);
+    declareConstant("False", m_types.booleanType(), 0);
+    declareConstant("MaxInt", m_types.integerType(), 2147483647);
+
+    Type exceptionType{TypeKind::Enumeration, "TPSExceptionType"};
+    exceptionType.enumNames = errorKindNames();
+    m_exceptionType = m_types.add(std::move(exceptionType));
+    declareType("TPSExceptionType", m_exceptionType);
+    for (size_t i = 0; i < errorKindNames().size(); ++i)
+        declareConstant(errorKindNames()[i], m_exceptionType, int64_t(i));
+
+    static const std::pair<const char *, Intrinsic> intrinsics[] = {
+        {"Length", Intrinsic::Length},
+        {"SetLength", Intrinsic::SetLength},
+        {"GetArrayLength", Intrinsic::GetArrayLength},
+        {"SetArrayLength", Intrinsic::SetArrayLength},
+        {"High", Intrinsic::High},
+        {"Low", Intrinsic::Low},
+        {"Ord", Intrinsic::Ord},
+        {"Succ", Intrinsic::Succ},
+        {"Pred", Intrinsic::Pred},
+        {"Inc", Intrinsic::Inc},
+        {"Dec", Intrinsic::Dec},
+        {"Abs", Intrinsic::Abs},
+        {"Max", Intrinsic::Max},
+        {"Min", Intrinsic::Min},
+        {"Include", Intrinsic::Include},
+        {"Exclude", Intrinsic::Exclude},
+        {"Format", Intrinsic::Format},
+        {"Assigned", Intrinsic::Assigned},
+    };
+    for (const auto &[name, intrinsic] : intrinsics) {
+        Symbol s{Symbol::Kind::Intrinsic, name};
+        s.intrinsic = intrinsic;
+        m_scopes.declare(std::move(s));
+    }
+
+    for (const auto &builtin : builtinDeclarations())
+        registerRoutine(asciiText(builtin.declaration))->native = builtin.function;
+}
+
+void Compiler::registerType(const std::string &name, const Text &declaration)
+{
+    m_lexer = std::make_unique<Lexer>(declaration);
+    next();
+    const Type *type = parseType();
+    accept(Tok::Semicolon);
+    if (!m_token.is(Tok::EndOfFile))
+        fail("Semicolon (';') expected");
+    if (type->name.empty())
+        const_cast<Type *>(type)->name = name;
+    Symbol s{Symbol::Kind::TypeName, name};
+    s.type = type;
+    if (!m_scopes.declare(std::move(s)))
+        failAt(1, 1, "Duplicate identifier '" + name + "'");
+}
+
+Routine *Compiler::registerRoutine(const Text &declaration)
+{
+    m_lexer = std::make_unique<Lexer>(declaration);
+    next();
+    bool isFunction = m_token.isKeyword("FUNCTION");
+    if (!isFunction && !m_token.isKeyword("PROCEDURE"))
+        fail("'PROCEDURE' or 'FUNCTION' expected");
+    next();
+    auto routine = parseRoutineHeader(isFunction);
+    if (!m_token.is(Tok::EndOfFile))
+        fail("Semicolon (';') expected");
+    Routine *stored = routine.get();
+    m_program.routines.push_back(std::move(routine));
+    Symbol s{Symbol::Kind::Routine, stored->name, stored->row, stored->col};
+    s.routine = stored;
+    declareSymbol(std::move(s));
+    return stored;
+}
+
+// ---- program and declarations
+
+void Compiler::compile(const Text &source)
+{
+    m_lexer = std::make_unique<Lexer>(source);
+    next();
+    parseProgram();
+}
+
+void Compiler::parseProgram()
+{
+    if (acceptKeyword("PROGRAM")) {
+        expectIdentifier();
+        expect(Tok::Semicolon, "Semicolon (';') expected");
+    }
+    parseDeclarations(true);
+    if (!m_token.isKeyword("BEGIN"))
+        fail("'BEGIN' expected");
+    next();
+    m_program.main = parseStatementList("END", "'END' expected");
+    expect(Tok::Period, "period ('.') expected");
+    m_program.mainFrameSize = m_context.frameSize;
+    reportUnusedVariables();
+}
+
+void Compiler::parseDeclarations(bool global)
+{
+    for (;;) {
+        if (acceptKeyword("VAR"))
+            parseVarSection(global);
+        else if (acceptKeyword("CONST"))
+            parseConstSection();
+        else if (acceptKeyword("TYPE"))
+            parseTypeSection();
+        else if (global && acceptKeyword("PROCEDURE"))
+            parseRoutine(false);
+        else if (global && acceptKeyword("FUNCTION"))
+            parseRoutine(true);
+        else
+            return;
+    }
+}
+
+void Compiler::declareSymbol(Symbol symbol)
+{
+    const int row = symbol.row, col = symbol.col;
+    const std::string name = symbol.name;
+    if (!m_scopes.declare(std::move(symbol)))
+        failAt(row, col, "Duplicate identifier '" + name + "'");
+}
+
+int Compiler::allocateSlot()
+{
+    const int slot = m_context.nextSlot++;
+    m_context.frameSize = std::max(m_context.frameSize, m_context.nextSlot);
+    return slot;
+}
+
+void Compiler::parseVarSection(bool global)
+{
+    do {
+        std::vector<Token> names;
+        do {
+            names.push_back(m_token);
+            expectIdentifier();
+        } while (accept(Tok::Comma));
+        expect(Tok::Colon, "colon (':') expected");
+        const Type *type = parseType();
+        expect(Tok::Semicolon, "Semicolon (';') expected");
+        for (const Token &name : names) {
+            Symbol s{Symbol::Kind::Variable, name.spelling, name.row, name.col};
+            s.type = type;
+            s.reportUnused = true;
+            if (global) {
+                s.storage = Symbol::Storage::Global;
+                s.slot = m_program.globalCount++;
+                if (type->isCopiedByValue())
+                    m_program.initialisedGlobals.emplace_back(s.slot, type);
+            } else {
+                s.storage = Symbol::Storage::Local;
+                s.slot = allocateSlot();
+                if (type->isCopiedByValue())
+                    m_context.routine->initialisedSlots.emplace_back(s.slot, type);
+            }
+            declareSymbol(std::move(s));
+        }
+    } while (m_token.is(Tok::Identifier));
+}
+
+void Compiler::parseConstSection()
+{
+    do {
+        const Token name = m_token;
+        expectIdentifier();
+        expect(Tok::Equal, "'=' expected");
+        const int row = m_token.row, col = m_token.col;
+        ExprPtr value = parseExpression();
+        auto *constant = dynamic_cast<ConstExpr *>(value.get());
+        if (!constant || !value->type)
+            failAt(row, col, "Constant expression expected");
+        expect(Tok::Semicolon, "Semicolon (';') expected");
+        Symbol s{Symbol::Kind::Constant, name.spelling, name.row, name.col};
+        s.type = value->type;
+        s.value = constant->value;
+        declareSymbol(std::move(s));
+    } while (m_token.is(Tok::Identifier));
+}
+
+void Compiler::parseTypeSection()
+{
+    do {
+        const Token name = m_token;
+        expectIdentifier();
+        expect(Tok::Equal, "'=' expected");
+        const Type *type = parseType();
+        expect(Tok::Semicolon, "Semicolon (';') expected");
+        if (type->name.empty())
+            const_cast<Type *>(type)->name = name.spelling;
+        Symbol s{Symbol::Kind::TypeName, name.spelling, name.row, name.col};
+        s.type = type;
+        declareSymbol(std::move(s));
+    } while (m_token.is(Tok::Identifier));
+}
+
+const Type *Compiler::parseType()
+{
+    const Token start = m_token;
+    const Type *type = nullptr;
+    if (m_token.is(Tok::Identifier)) {
+        const Symbol *symbol = m_scopes.find(m_token.key);
+        if (!symbol || symbol->kind != Symbol::Kind::TypeName)
+            fail("Unknown type '" + m_token.spelling + "'");
+        next();
+        return symbol->type;
+    }
+    enterNesting();
+    if (acceptKeyword("RECORD"))
+        type = parseRecordType();
+    else if (acceptKeyword("ARRAY"))
+        type = parseArrayType();
+    else if (acceptKeyword("SET"))
+        type = parseSetType();
+    else if (accept(Tok::LeftParen))
+        type = parseEnumType();
+    else
+        fail("Type expected");
+    leaveNesting();
+    if (cellCount(type) > MaxCellsPerValue)
+        failAt(start.row, start.col, "Type too large");
+    return type;
+}
+
+const Type *Compiler::parseRecordType()
+{
+    Type record{TypeKind::Record, ""};
+    while (!m_token.isKeyword("END")) {
+        std::vector<Token> names;
+        do {
+            names.push_back(m_token);
+            expectIdentifier();
+        } while (accept(Tok::Comma));
+        expect(Tok::Colon, "colon (':') expected");
+        const Type *fieldType = parseType();
+        for (const Token &name : names) {
+            if (record.fieldIndex(name.key) >= 0)
+                failAt(name.row, name.col, "Duplicate identifier '" + name.spelling + "'");
+            record.fields.push_back({name.spelling, name.key, fieldType});
+        }
+        if (!accept(Tok::Semicolon) && !m_token.isKeyword("END"))
+            fail("Semicolon (';') expected");
+    }
+    next();
+    return m_types.add(std::move(record));
+}
+
+const Type *Compiler::parseArrayType()
+{
+    if (!accept(Tok::LeftBracket)) {
+        expectKeyword("OF", "'OF' expected");
+        return m_types.dynamicArrayOf(parseType());
+    }
+    std::vector<std::pair<int64_t, int64_t>> bounds;
+    do {
+        const Token start = m_token;
+        const Symbol *symbol = m_token.is(Tok::Identifier) ? m_scopes.find(m_token.key) : nullptr;
+        if (symbol && symbol->kind == Symbol::Kind::TypeName) {
+            next();
+            if (!symbol->type->isOrdinal() ||
+                symbol->type->ordinalHigh() - symbol->type->ordinalLow() > MaxLength)
+                failAt(start.row, start.col, "Type too large");
+            bounds.emplace_back(symbol->type->ordinalLow(), symbol->type->ordinalHigh());
+            continue;
+        }
+        const Type *lowType = nullptr, *highType = nullptr;
+        const int64_t low = parseConstantOrdinal(&lowType);
+        expect(Tok::DotDot, "'..' expected");
+        const int64_t high = parseConstantOrdinal(&highType);
+        if (high < low || high - low >= MaxLength)
+            failAt(start.row, start.col, "Invalid array bounds");
+        bounds.emplace_back(low, high);
+    } while (accept(Tok::Comma));
+    expect(Tok::RightBracket, "']' expected");
+    expectKeyword("OF", "'OF' expected");
+    const Type *element = parseType();
+    for (auto bound = bounds.rbegin(); bound != bounds.rend(); ++bound) {
+        Type array{TypeKind::StaticArray, ""};
+        array.low = bound->first;
+        array.high = bound->second;
+        array.element = element;
+        if (cellCount(&array) > MaxCellsPerValue)
+            fail("Type too large");
+        element = m_types.add(std::move(array));
+    }
+    return element;
+}
+
+const Type *Compiler::parseEnumType()
+{
+    auto *enumeration = m_types.add(Type{TypeKind::Enumeration, ""});
+    do {
+        const Token name = m_token;
+        expectIdentifier();
+        Symbol s{Symbol::Kind::Constant, name.spelling, name.row, name.col};
+        s.type = enumeration;
+        s.value.i = int64_t(enumeration->enumNames.size());
+        enumeration->enumNames.push_back(name.spelling);
+        declareSymbol(std::move(s));
+    } while (accept(Tok::Comma));
+    expect(Tok::RightParen, "Closing parenthesis expected");
+    return enumeration;
+}
+
+const Type *Compiler::parseSetType()
+{
+    expectKeyword("OF", "'OF' expected");
+    const Token start = m_token;
+    const Type *element = parseType();
+    const bool fits = element->kind == TypeKind::Char ||
+                      (element->isOrdinal() && element->ordinalLow() >= 0 && element->ordinalHigh() <= 255);
+    if (!fits)
+        failAt(start.row, start.col, "Invalid set type");
+    return m_types.setOf(element);
+}
+
+int64_t Compiler::parseConstantOrdinal(const Type **type)
+{
+    const int row = m_token.row, col = m_token.col;
+    ExprPtr value = parseSimpleExpression(nullptr);
+    auto *constant = dynamic_cast<ConstExpr *>(value.get());
+    if (!constant || !value->type || !value->type->isOrdinal())
+        failAt(row, col, "Constant expression expected");
+    *type = value->type;
+    return constant->value.i;
+}
+
+std::unique_ptr<Routine> Compiler::parseRoutineHeader(bool isFunction)
+{
+    auto routine = std::make_unique<Routine>();
+    routine->row = m_token.row;
+    routine->col = m_token.col;
+    routine->name = expectIdentifier();
+    if (accept(Tok::LeftParen) && !accept(Tok::RightParen)) {
+        do {
+            ParamMode mode = ParamMode::Value;
+            if (acceptKeyword("VAR"))
+                mode = ParamMode::Var;
+            else if (acceptKeyword("CONST"))
+                mode = ParamMode::Const;
+            else if (acceptKeyword("OUT"))
+                mode = ParamMode::Out;
+            std::vector<std::string> names;
+            do {
+                names.push_back(expectIdentifier());
+            } while (accept(Tok::Comma));
+            expect(Tok::Colon, "colon (':') expected");
+            const Type *type;
+            if (acceptKeyword("ARRAY")) {
+                expectKeyword("OF", "'OF' expected");
+                type = m_types.openArrayOf(parseType());
+            } else {
+                type = parseType();
+            }
+            for (auto &name : names)
+                routine->params.push_back({name, type, mode});
+        } while (accept(Tok::Semicolon));
+        expect(Tok::RightParen, "Closing parenthesis expected");
+    }
+    if (isFunction) {
+        expect(Tok::Colon, "colon (':') expected");
+        routine->result = parseType();
+    }
+    expect(Tok::Semicolon, "Semicolon (';') expected");
+    if (routine->params.size() > 64)
+        failAt(routine->row, routine->col, "Too many parameters");
+    return routine;
+}
+
+void Compiler::parseRoutine(bool isFunction)
+{
+    auto header = parseRoutineHeader(isFunction);
+    Symbol *existing = m_scopes.findInInnermost(asciiUpper(header->name));
+    Routine *routine;
+    if (existing && existing->kind == Symbol::Kind::Routine && existing->routine->forwardPending) {
+        routine = existing->routine;
+        if (header->params.size() != routine->params.size())
+            failAt(header->row, header->col, "Invalid number of parameters");
+    } else {
+        routine = header.get();
+        m_program.routines.push_back(std::move(header));
+        Symbol s{Symbol::Kind::Routine, routine->name, routine->row, routine->col};
+        s.routine = routine;
+        declareSymbol(std::move(s));
+    }
+    if (acceptKeyword("FORWARD")) {
+        expect(Tok::Semicolon, "Semicolon (';') expected");
+        routine->forwardPending = true;
+        return;
+    }
+    routine->forwardPending = false;
+
+    const RoutineContext outer = m_context;
+    m_context = RoutineContext{routine};
+    m_scopes.push();
+    for (const Param &param : routine->params) {
+        Symbol s{Symbol::Kind::Variable, param.name, routine->row, routine->col};
+        s.type = param.type;
+        s.storage = param.byReference() ? Symbol::Storage::Reference : Symbol::Storage::Local;
+        s.readOnly = param.mode == ParamMode::Const;
+        s.slot = allocateSlot();
+        declareSymbol(std::move(s));
+    }
+    if (routine->result) {
+        routine->resultSlot = allocateSlot();
+        if (routine->result->isCopiedByValue())
+            routine->initialisedSlots.emplace_back(routine->resultSlot, routine->result);
+        Symbol s{Symbol::Kind::Variable, "Result", routine->row, routine->col};
+        s.type = routine->result;
+        s.storage = Symbol::Storage::Local;
+        s.slot = routine->resultSlot;
+        declareSymbol(std::move(s));
+    }
+    parseDeclarations(false);
+    if (!m_token.isKeyword("BEGIN"))
+        fail("'BEGIN' expected");
+    next();
+    routine->body = parseStatementList("END", "'END' expected");
+    expect(Tok::Semicolon, "Semicolon (';') expected");
+    reportUnusedVariables();
+    m_scopes.pop();
+    routine->frameSize = m_context.frameSize;
+    m_context = outer;
+}
+
+void Compiler::reportUnusedVariables()
+{
+    for (const Symbol *symbol : m_scopes.innermostOrder()) {
+        if (symbol->kind == Symbol::Kind::Variable && symbol->reportUnused && !symbol->used)
+            m_messages.push_back({CompileMessage::Kind::Hint, symbol->row, symbol->col,
+                                  "Variable '" + asciiUpper(symbol->name) + "' never used"});
+    }
+}
+
+} // namespace script

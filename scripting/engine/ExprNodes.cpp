@@ -1,0 +1,471 @@
+#include "scripting/engine/ExprNodes.h"
+
+namespace script {
+
+int64_t Expr::evalInt(Frame &frame)
+{
+    Value v;
+    eval(frame, v);
+    return v.i;
+}
+
+double Expr::evalFloat(Frame &frame)
+{
+    Value v;
+    eval(frame, v);
+    return v.f;
+}
+
+Value *Expr::locate(Frame &, Ref<Object> *)
+{
+    return nullptr;
+}
+
+void stringIndexError()
+{
+    raiseError(ErrorKind::OutOfRange, "Out of string range");
+}
+
+void arrayIndexError(int64_t index, int64_t length)
+{
+    raiseError(ErrorKind::OutOfRange, "Array index out of bounds (" + std::to_string(index) +
+                                          "). Length is " + std::to_string(length) + ".");
+}
+
+// ---- fields and elements
+
+void FieldAccess::eval(Frame &frame, Value &out)
+{
+    if (base->isVariable()) {
+        out = aggregateOf(*base->locate(frame, nullptr))->items[size_t(index)];
+        return;
+    }
+    Value record;
+    base->eval(frame, record);
+    out = aggregateOf(record)->items[size_t(index)];
+}
+
+int64_t FieldAccess::evalInt(Frame &frame)
+{
+    if (base->isVariable())
+        return aggregateOf(*base->locate(frame, nullptr))->items[size_t(index)].i;
+    Value record;
+    base->eval(frame, record);
+    return aggregateOf(record)->items[size_t(index)].i;
+}
+
+double FieldAccess::evalFloat(Frame &frame)
+{
+    if (base->isVariable())
+        return aggregateOf(*base->locate(frame, nullptr))->items[size_t(index)].f;
+    Value record;
+    base->eval(frame, record);
+    return aggregateOf(record)->items[size_t(index)].f;
+}
+
+Value *FieldAccess::locate(Frame &frame, Ref<Object> *keepAlive)
+{
+    Value *record = base->locate(frame, keepAlive);
+    if (keepAlive)
+        *keepAlive = record->object;
+    return &aggregateOf(*record)->items[size_t(index)];
+}
+
+Value &ArrayElement::element(Aggregate *array, int64_t position) const
+{
+    const int64_t length = array ? int64_t(array->items.size()) : 0;
+    const int64_t offset = position - low;
+    if (offset < 0 || offset >= length)
+        arrayIndexError(position, length);
+    return array->items[size_t(offset)];
+}
+
+void ArrayElement::eval(Frame &frame, Value &out)
+{
+    const int64_t position = index->evalInt(frame);
+    if (base->isVariable()) {
+        out = element(aggregateOf(*base->locate(frame, nullptr)), position);
+        return;
+    }
+    Value array;
+    base->eval(frame, array);
+    out = element(aggregateOf(array), position);
+}
+
+int64_t ArrayElement::evalInt(Frame &frame)
+{
+    const int64_t position = index->evalInt(frame);
+    if (base->isVariable())
+        return element(aggregateOf(*base->locate(frame, nullptr)), position).i;
+    Value array;
+    base->eval(frame, array);
+    return element(aggregateOf(array), position).i;
+}
+
+double ArrayElement::evalFloat(Frame &frame)
+{
+    const int64_t position = index->evalInt(frame);
+    if (base->isVariable())
+        return element(aggregateOf(*base->locate(frame, nullptr)), position).f;
+    Value array;
+    base->eval(frame, array);
+    return element(aggregateOf(array), position).f;
+}
+
+Value *ArrayElement::locate(Frame &frame, Ref<Object> *keepAlive)
+{
+    const int64_t position = index->evalInt(frame);
+    Value *array = base->locate(frame, keepAlive);
+    if (keepAlive)
+        *keepAlive = array->object;
+    return &element(aggregateOf(*array), position);
+}
+
+int64_t StringChar::evalInt(Frame &frame)
+{
+    const int64_t position = index->evalInt(frame);
+    if (text->isVariable()) {
+        const Text &s = textOf(*text->locate(frame, nullptr));
+        if (position < 1 || position > int64_t(s.size()))
+            stringIndexError();
+        return s[size_t(position - 1)];
+    }
+    Value v;
+    text->eval(frame, v);
+    const Text &s = textOf(v);
+    if (position < 1 || position > int64_t(s.size()))
+        stringIndexError();
+    return s[size_t(position - 1)];
+}
+
+// ---- arithmetic and comparisons
+
+namespace {
+
+// Integer arithmetic goes through unsigned so that overflow wraps instead of
+// being undefined.
+template <IntOp Op> int64_t applyInt(int64_t a, int64_t b)
+{
+    const auto ua = uint64_t(a), ub = uint64_t(b);
+    switch (Op) {
+    case IntOp::Add:
+        return int64_t(ua + ub);
+    case IntOp::Sub:
+        return int64_t(ua - ub);
+    case IntOp::Mul:
+        return int64_t(ua * ub);
+    case IntOp::Div:
+        if (b == 0)
+            raiseError(ErrorKind::DivideByZero, "");
+        return b == -1 ? int64_t(0 - ua) : a / b;
+    case IntOp::Mod:
+        if (b == 0)
+            raiseError(ErrorKind::DivideByZero, "");
+        return b == -1 ? 0 : a % b;
+    case IntOp::And:
+        return a & b;
+    case IntOp::Or:
+        return a | b;
+    case IntOp::Xor:
+        return a ^ b;
+    case IntOp::Shl:
+        return b < 0 || b > 63 ? 0 : int64_t(ua << b);
+    case IntOp::Shr:
+        return b < 0 || b > 63 ? 0 : int64_t(ua >> b);
+    }
+    return 0;
+}
+
+template <IntOp Op, bool Wide> struct IntBinary : OrdinalExpr {
+    IntBinary(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+    int64_t evalInt(Frame &frame) override
+    {
+        const int64_t a = left->evalInt(frame);
+        const int64_t b = right->evalInt(frame);
+        if (Wide)
+            return applyInt<Op>(a, b);
+        // 32-bit shifts work on the 32-bit pattern, as in the original.
+        if (Op == IntOp::Shr)
+            return int32_t(applyInt<Op>(int64_t(uint32_t(a)), b));
+        return int32_t(applyInt<Op>(a, b));
+    }
+    ExprPtr left, right;
+};
+
+template <IntOp Op> ExprPtr makeInt(bool wide, ExprPtr left, ExprPtr right)
+{
+    if (wide)
+        return std::make_unique<IntBinary<Op, true>>(std::move(left), std::move(right));
+    return std::make_unique<IntBinary<Op, false>>(std::move(left), std::move(right));
+}
+
+template <FloatOp Op> struct FloatBinary : FloatExpr {
+    FloatBinary(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+    double evalFloat(Frame &frame) override
+    {
+        const double a = left->evalFloat(frame);
+        const double b = right->evalFloat(frame);
+        switch (Op) {
+        case FloatOp::Add:
+            return a + b;
+        case FloatOp::Sub:
+            return a - b;
+        case FloatOp::Mul:
+            return a * b;
+        case FloatOp::Div:
+            if (b == 0)
+                raiseError(ErrorKind::DivideByZero, "");
+            return a / b;
+        }
+        return 0;
+    }
+    ExprPtr left, right;
+};
+
+template <Compare Op, class T> bool compare(const T &a, const T &b)
+{
+    switch (Op) {
+    case Compare::Equal:
+        return a == b;
+    case Compare::NotEqual:
+        return a != b;
+    case Compare::Less:
+        return a < b;
+    case Compare::LessEqual:
+        return a <= b;
+    case Compare::Greater:
+        return a > b;
+    case Compare::GreaterEqual:
+        return a >= b;
+    }
+    return false;
+}
+
+template <Compare Op> struct IntCompare : OrdinalExpr {
+    IntCompare(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+    int64_t evalInt(Frame &frame) override
+    {
+        const int64_t a = left->evalInt(frame);
+        return compare<Op>(a, right->evalInt(frame));
+    }
+    ExprPtr left, right;
+};
+
+template <Compare Op> struct FloatCompare : OrdinalExpr {
+    FloatCompare(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+    int64_t evalInt(Frame &frame) override
+    {
+        const double a = left->evalFloat(frame);
+        return compare<Op>(a, right->evalFloat(frame));
+    }
+    ExprPtr left, right;
+};
+
+template <Compare Op> struct StringCompare : OrdinalExpr {
+    StringCompare(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+    int64_t evalInt(Frame &frame) override
+    {
+        Value a, b;
+        left->eval(frame, a);
+        right->eval(frame, b);
+        return compare<Op>(textOf(a), textOf(b));
+    }
+    ExprPtr left, right;
+};
+
+struct SetCompare : OrdinalExpr {
+    SetCompare(Compare o, ExprPtr l, ExprPtr r) : op(o), left(std::move(l)), right(std::move(r)) {}
+    int64_t evalInt(Frame &frame) override
+    {
+        Value a, b;
+        left->eval(frame, a);
+        right->eval(frame, b);
+        const auto &x = bitsOf(a), &y = bitsOf(b);
+        switch (op) {
+        case Compare::Equal:
+            return x == y;
+        case Compare::NotEqual:
+            return x != y;
+        case Compare::LessEqual:
+            return (x & ~y).none();
+        case Compare::GreaterEqual:
+            return (y & ~x).none();
+        default:
+            return false;
+        }
+    }
+    Compare op;
+    ExprPtr left, right;
+};
+
+template <template <Compare> class Node> ExprPtr makeCompare(Compare op, ExprPtr l, ExprPtr r)
+{
+    switch (op) {
+    case Compare::Equal:
+        return std::make_unique<Node<Compare::Equal>>(std::move(l), std::move(r));
+    case Compare::NotEqual:
+        return std::make_unique<Node<Compare::NotEqual>>(std::move(l), std::move(r));
+    case Compare::Less:
+        return std::make_unique<Node<Compare::Less>>(std::move(l), std::move(r));
+    case Compare::LessEqual:
+        return std::make_unique<Node<Compare::LessEqual>>(std::move(l), std::move(r));
+    case Compare::Greater:
+        return std::make_unique<Node<Compare::Greater>>(std::move(l), std::move(r));
+    case Compare::GreaterEqual:
+        return std::make_unique<Node<Compare::GreaterEqual>>(std::move(l), std::move(r));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ExprPtr makeIntBinary(IntOp op, bool wide, ExprPtr l, ExprPtr r)
+{
+    switch (op) {
+    case IntOp::Add:
+        return makeInt<IntOp::Add>(wide, std::move(l), std::move(r));
+    case IntOp::Sub:
+        return makeInt<IntOp::Sub>(wide, std::move(l), std::move(r));
+    case IntOp::Mul:
+        return makeInt<IntOp::Mul>(wide, std::move(l), std::move(r));
+    case IntOp::Div:
+        return makeInt<IntOp::Div>(wide, std::move(l), std::move(r));
+    case IntOp::Mod:
+        return makeInt<IntOp::Mod>(wide, std::move(l), std::move(r));
+    case IntOp::And:
+        return makeInt<IntOp::And>(wide, std::move(l), std::move(r));
+    case IntOp::Or:
+        return makeInt<IntOp::Or>(wide, std::move(l), std::move(r));
+    case IntOp::Xor:
+        return makeInt<IntOp::Xor>(wide, std::move(l), std::move(r));
+    case IntOp::Shl:
+        return makeInt<IntOp::Shl>(wide, std::move(l), std::move(r));
+    case IntOp::Shr:
+        return makeInt<IntOp::Shr>(wide, std::move(l), std::move(r));
+    }
+    return nullptr;
+}
+
+ExprPtr makeFloatBinary(FloatOp op, ExprPtr l, ExprPtr r)
+{
+    switch (op) {
+    case FloatOp::Add:
+        return std::make_unique<FloatBinary<FloatOp::Add>>(std::move(l), std::move(r));
+    case FloatOp::Sub:
+        return std::make_unique<FloatBinary<FloatOp::Sub>>(std::move(l), std::move(r));
+    case FloatOp::Mul:
+        return std::make_unique<FloatBinary<FloatOp::Mul>>(std::move(l), std::move(r));
+    case FloatOp::Div:
+        return std::make_unique<FloatBinary<FloatOp::Div>>(std::move(l), std::move(r));
+    }
+    return nullptr;
+}
+
+ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)
+{
+    return makeCompare<IntCompare>(op, std::move(l), std::move(r));
+}
+
+ExprPtr makeFloatCompare(Compare op, ExprPtr l, ExprPtr r)
+{
+    return makeCompare<FloatCompare>(op, std::move(l), std::move(r));
+}
+
+ExprPtr makeStringCompare(Compare op, ExprPtr l, ExprPtr r)
+{
+    return makeCompare<StringCompare>(op, std::move(l), std::move(r));
+}
+
+ExprPtr makeSetCompare(Compare op, ExprPtr l, ExprPtr r)
+{
+    return std::make_unique<SetCompare>(op, std::move(l), std::move(r));
+}
+
+// ---- strings
+
+void CharToString::eval(Frame &frame, Value &out)
+{
+    setText(out, Text(1, char32_t(operand->evalInt(frame))));
+}
+
+void Concat::eval(Frame &frame, Value &out)
+{
+    Value a, b;
+    left->eval(frame, a);
+    right->eval(frame, b);
+    if (!b.object) {
+        out = std::move(a);
+        return;
+    }
+    if (!a.object) {
+        out = std::move(b);
+        return;
+    }
+    Text joined;
+    joined.reserve(textOf(a).size() + textOf(b).size());
+    joined += textOf(a);
+    joined += textOf(b);
+    setText(out, std::move(joined));
+}
+
+// ---- sets and arrays
+
+void SetConstructor::eval(Frame &frame, Value &out)
+{
+    std::bitset<256> bits;
+    for (const auto &entry : entries) {
+        const int64_t first = entry.first->evalInt(frame);
+        const int64_t last = entry.last ? entry.last->evalInt(frame) : first;
+        for (int64_t e = std::max<int64_t>(first, 0); e <= std::min<int64_t>(last, 255); ++e)
+            bits.set(size_t(e));
+    }
+    setBits(out, bits);
+}
+
+void SetBinary::eval(Frame &frame, Value &out)
+{
+    Value a, b;
+    left->eval(frame, a);
+    right->eval(frame, b);
+    const auto &x = bitsOf(a), &y = bitsOf(b);
+    switch (op) {
+    case SetOp::Union:
+        setBits(out, x | y);
+        break;
+    case SetOp::Difference:
+        setBits(out, x & ~y);
+        break;
+    case SetOp::Intersection:
+        setBits(out, x & y);
+        break;
+    }
+}
+
+int64_t InSet::evalInt(Frame &frame)
+{
+    const int64_t e = element->evalInt(frame);
+    Value s;
+    set->eval(frame, s);
+    return e >= 0 && e <= 255 && bitsOf(s).test(size_t(e));
+}
+
+void ArrayConstructor::eval(Frame &frame, Value &out)
+{
+    auto array = makeRef<Aggregate>();
+    array->items.resize(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
+        Value v;
+        elements[i]->eval(frame, v);
+        copyValue(array->items[i], v, elements[i]->type);
+    }
+    out.object = array;
+}
+
+void CopyOf::eval(Frame &frame, Value &out)
+{
+    Value v;
+    operand->eval(frame, v);
+    copyValue(out, v, type);
+}
+
+} // namespace script

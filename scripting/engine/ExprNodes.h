@@ -1,0 +1,216 @@
+#pragma once
+
+#include "scripting/engine/Nodes.h"
+
+namespace script {
+
+struct ConstExpr : Expr {
+    ConstExpr(Value v, const Type *t) : value(std::move(v)) { type = t; }
+    void eval(Frame &, Value &out) override { out = value; }
+    int64_t evalInt(Frame &) override { return value.i; }
+    double evalFloat(Frame &) override { return type->kind == TypeKind::Float ? value.f : double(value.i); }
+    bool isConstant() const override { return true; }
+    Value value;
+};
+
+struct LocalVar : Expr {
+    explicit LocalVar(int s) : slot(s) {}
+    void eval(Frame &frame, Value &out) override { out = frame.locals[slot]; }
+    int64_t evalInt(Frame &frame) override { return frame.locals[slot].i; }
+    double evalFloat(Frame &frame) override { return frame.locals[slot].f; }
+    Value *locate(Frame &frame, Ref<Object> *) override { return &frame.locals[slot]; }
+    bool isVariable() const override { return true; }
+    int slot;
+};
+
+// A const parameter: readable like a local, but not a variable to assign to.
+struct ReadOnlyLocal : LocalVar {
+    using LocalVar::LocalVar;
+    bool isVariable() const override { return false; }
+};
+
+struct GlobalVar : Expr {
+    explicit GlobalVar(int s) : slot(s) {}
+    void eval(Frame &frame, Value &out) override { out = frame.machine.globals[size_t(slot)]; }
+    int64_t evalInt(Frame &frame) override { return frame.machine.globals[size_t(slot)].i; }
+    double evalFloat(Frame &frame) override { return frame.machine.globals[size_t(slot)].f; }
+    Value *locate(Frame &frame, Ref<Object> *) override { return &frame.machine.globals[size_t(slot)]; }
+    bool isVariable() const override { return true; }
+    int slot;
+};
+
+// A var, out or open-array parameter: the local cell points at the caller's.
+struct RefParam : Expr {
+    explicit RefParam(int s) : slot(s) {}
+    void eval(Frame &frame, Value &out) override { out = *frame.locals[slot].ref; }
+    int64_t evalInt(Frame &frame) override { return frame.locals[slot].ref->i; }
+    double evalFloat(Frame &frame) override { return frame.locals[slot].ref->f; }
+    Value *locate(Frame &frame, Ref<Object> *) override { return frame.locals[slot].ref; }
+    bool isVariable() const override { return true; }
+    int slot;
+};
+
+struct FieldAccess : Expr {
+    FieldAccess(ExprPtr b, int i) : base(std::move(b)), index(i) {}
+    void eval(Frame &frame, Value &out) override;
+    int64_t evalInt(Frame &frame) override;
+    double evalFloat(Frame &frame) override;
+    Value *locate(Frame &frame, Ref<Object> *keepAlive) override;
+    bool isVariable() const override { return base->isVariable(); }
+    ExprPtr base;
+    int index;
+};
+
+// Element of a static, dynamic or open array, checked against its bounds.
+struct ArrayElement : Expr {
+    ArrayElement(ExprPtr b, ExprPtr i, int64_t l) : base(std::move(b)), index(std::move(i)), low(l) {}
+    void eval(Frame &frame, Value &out) override;
+    int64_t evalInt(Frame &frame) override;
+    double evalFloat(Frame &frame) override;
+    Value *locate(Frame &frame, Ref<Object> *keepAlive) override;
+    bool isVariable() const override { return base->isVariable(); }
+    ExprPtr base;
+    ExprPtr index;
+    int64_t low;
+
+private:
+    Value &element(Aggregate *array, int64_t position) const;
+};
+
+// s[i], 1-based; writing goes through StringCharAssign.
+struct StringChar : OrdinalExpr {
+    StringChar(ExprPtr s, ExprPtr i) : text(std::move(s)), index(std::move(i)) {}
+    int64_t evalInt(Frame &frame) override;
+    ExprPtr text;
+    ExprPtr index;
+};
+
+[[noreturn]] void stringIndexError();
+[[noreturn]] void arrayIndexError(int64_t index, int64_t length);
+
+enum class IntOp { Add, Sub, Mul, Div, Mod, And, Or, Xor, Shl, Shr };
+enum class FloatOp { Add, Sub, Mul, Div };
+enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+
+ExprPtr makeIntBinary(IntOp op, bool wide, ExprPtr left, ExprPtr right);
+ExprPtr makeFloatBinary(FloatOp op, ExprPtr left, ExprPtr right);
+ExprPtr makeIntCompare(Compare op, ExprPtr left, ExprPtr right);
+ExprPtr makeFloatCompare(Compare op, ExprPtr left, ExprPtr right);
+ExprPtr makeStringCompare(Compare op, ExprPtr left, ExprPtr right);
+ExprPtr makeSetCompare(Compare op, ExprPtr left, ExprPtr right);
+
+struct AndThen : OrdinalExpr {
+    AndThen(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+    int64_t evalInt(Frame &frame) override { return left->evalInt(frame) && right->evalInt(frame); }
+    ExprPtr left, right;
+};
+
+struct OrElse : OrdinalExpr {
+    OrElse(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+    int64_t evalInt(Frame &frame) override { return left->evalInt(frame) || right->evalInt(frame); }
+    ExprPtr left, right;
+};
+
+struct BooleanXor : OrdinalExpr {
+    BooleanXor(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+    int64_t evalInt(Frame &frame) override
+    {
+        return (left->evalInt(frame) != 0) != (right->evalInt(frame) != 0);
+    }
+    ExprPtr left, right;
+};
+
+struct BooleanNot : OrdinalExpr {
+    explicit BooleanNot(ExprPtr o) : operand(std::move(o)) {}
+    int64_t evalInt(Frame &frame) override { return operand->evalInt(frame) == 0; }
+    ExprPtr operand;
+};
+
+struct IntegerNot : OrdinalExpr {
+    IntegerNot(ExprPtr o, IntegerRange r) : operand(std::move(o)), range(r) {}
+    int64_t evalInt(Frame &frame) override { return wrapInteger(~operand->evalInt(frame), range); }
+    ExprPtr operand;
+    IntegerRange range;
+};
+
+struct IntegerNegate : OrdinalExpr {
+    IntegerNegate(ExprPtr o, IntegerRange r) : operand(std::move(o)), range(r) {}
+    int64_t evalInt(Frame &frame) override
+    {
+        return wrapInteger(int64_t(0 - uint64_t(operand->evalInt(frame))), range);
+    }
+    ExprPtr operand;
+    IntegerRange range;
+};
+
+struct FloatNegate : FloatExpr {
+    explicit FloatNegate(ExprPtr o) : operand(std::move(o)) {}
+    double evalFloat(Frame &frame) override { return -operand->evalFloat(frame); }
+    ExprPtr operand;
+};
+
+struct IntToFloat : FloatExpr {
+    explicit IntToFloat(ExprPtr o) : operand(std::move(o)) {}
+    double evalFloat(Frame &frame) override { return double(operand->evalInt(frame)); }
+    ExprPtr operand;
+};
+
+// Storing into a narrower integer type wraps, as the compiled original does.
+struct NarrowInteger : OrdinalExpr {
+    NarrowInteger(ExprPtr o, IntegerRange r) : operand(std::move(o)), range(r) {}
+    int64_t evalInt(Frame &frame) override { return wrapInteger(operand->evalInt(frame), range); }
+    ExprPtr operand;
+    IntegerRange range;
+};
+
+struct CharToString : Expr {
+    explicit CharToString(ExprPtr o) : operand(std::move(o)) {}
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr operand;
+};
+
+struct Concat : Expr {
+    Concat(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr left, right;
+};
+
+// [a, b, c..d] as a set; each entry is a single element or a range.
+struct SetConstructor : Expr {
+    struct Entry {
+        ExprPtr first;
+        ExprPtr last; // null for a single element
+    };
+    void eval(Frame &frame, Value &out) override;
+    std::vector<Entry> entries;
+};
+
+enum class SetOp { Union, Difference, Intersection };
+
+struct SetBinary : Expr {
+    SetBinary(SetOp o, ExprPtr l, ExprPtr r) : op(o), left(std::move(l)), right(std::move(r)) {}
+    void eval(Frame &frame, Value &out) override;
+    SetOp op;
+    ExprPtr left, right;
+};
+
+struct InSet : OrdinalExpr {
+    InSet(ExprPtr e, ExprPtr s) : element(std::move(e)), set(std::move(s)) {}
+    int64_t evalInt(Frame &frame) override;
+    ExprPtr element, set;
+};
+
+// [a, b, c] passed to an open-array parameter.
+struct ArrayConstructor : Expr {
+    void eval(Frame &frame, Value &out) override;
+    std::vector<ExprPtr> elements;
+};
+
+// A copy of a record or static array, for value parameters and assignments.
+struct CopyOf : Expr {
+    explicit CopyOf(ExprPtr o) : operand(std::move(o)) { type = operand->type; }
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr operand;
+};
+
+} // namespace script

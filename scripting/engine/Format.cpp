@@ -1,0 +1,186 @@
+#include "scripting/engine/Format.h"
+
+#include "scripting/engine/Machine.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace script {
+
+namespace {
+
+[[noreturn]] void formatError()
+{
+    raiseError(ErrorKind::CustomError, "Invalid argument to format");
+}
+
+std::string trimmedMantissa(std::string digits)
+{
+    if (digits.find('.') != std::string::npos) {
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
+        if (!digits.empty() && digits.back() == '.')
+            digits.pop_back();
+    }
+    return digits;
+}
+
+std::string withThousands(const std::string &fixed)
+{
+    const size_t start = fixed[0] == '-' ? 1 : 0;
+    size_t point = fixed.find('.');
+    if (point == std::string::npos)
+        point = fixed.size();
+    std::string out = fixed.substr(0, start);
+    for (size_t i = start; i < point; ++i) {
+        if (i > start && (point - i) % 3 == 0)
+            out.push_back(',');
+        out.push_back(fixed[i]);
+    }
+    return out + fixed.substr(point);
+}
+
+std::string exponentForm(double value, int precision)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*E", precision - 1, value);
+    std::string s(buffer);
+    const size_t e = s.find('E');
+    const std::string mantissa = s.substr(0, e);
+    int exponent = std::stoi(s.substr(e + 1));
+    return std::string(mantissa) + "E" + (exponent < 0 ? "-" : "+") +
+           (std::abs(exponent) < 100 ? (std::abs(exponent) < 10 ? "00" : "0") : "") +
+           std::to_string(std::abs(exponent));
+}
+
+} // namespace
+
+Text integerToText(int64_t value)
+{
+    return asciiText(std::to_string(value));
+}
+
+Text floatToText(double value)
+{
+    if (std::isnan(value))
+        return asciiText("NAN");
+    if (std::isinf(value))
+        return asciiText(value > 0 ? "INF" : "-INF");
+    if (value == 0)
+        return asciiText("0");
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14E", value);
+    const std::string s(buffer);
+    const size_t e = s.find('E');
+    const int exponent = std::stoi(s.substr(e + 1));
+    if (exponent >= -5 && exponent < 15) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, 14 - exponent), value);
+        return asciiText(trimmedMantissa(buffer));
+    }
+    return asciiText(trimmedMantissa(s.substr(0, e)) + "E" + std::to_string(exponent));
+}
+
+Text formatText(const Text &format, const std::vector<FormatArgument> &arguments)
+{
+    Text out;
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            out.push_back(format[i]);
+            continue;
+        }
+        if (++i >= format.size())
+            formatError();
+        if (format[i] == '%') {
+            out.push_back('%');
+            continue;
+        }
+        bool leftAlign = false;
+        if (format[i] == '-') {
+            leftAlign = true;
+            ++i;
+        }
+        auto readNumber = [&](int &number) {
+            number = -1;
+            while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+                number = std::max(number, 0) * 10 + int(format[i] - '0');
+                if (number > 200)
+                    formatError();
+                ++i;
+            }
+        };
+        int width, precision = -1;
+        readNumber(width);
+        if (i < format.size() && format[i] == '.') {
+            ++i;
+            readNumber(precision);
+            precision = std::max(precision, 0);
+        }
+        if (i >= format.size() || next >= arguments.size())
+            formatError();
+        const FormatArgument &argument = arguments[next++];
+        const char32_t conversion = format[i] | 0x20;
+        std::string piece;
+        Text textPiece;
+        bool isText = false;
+        switch (conversion) {
+        case 'd':
+        case 'u':
+            if (argument.kind != FormatArgument::Kind::Integer)
+                formatError();
+            piece = std::to_string(argument.integer < 0 ? 0 - uint64_t(argument.integer)
+                                                        : uint64_t(argument.integer));
+            if (precision > int(piece.size()))
+                piece.insert(0, size_t(precision) - piece.size(), '0');
+            if (argument.integer < 0)
+                piece.insert(0, 1, '-');
+            break;
+        case 'x': {
+            if (argument.kind != FormatArgument::Kind::Integer)
+                formatError();
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(argument.integer));
+            piece = buffer;
+            if (precision > int(piece.size()))
+                piece.insert(0, size_t(precision) - piece.size(), '0');
+            break;
+        }
+        case 'f':
+        case 'n':
+        case 'e':
+        case 'g': {
+            if (argument.kind != FormatArgument::Kind::Float)
+                formatError();
+            char buffer[512];
+            if (conversion == 'e') {
+                piece = exponentForm(argument.real, precision < 0 ? 15 : std::max(precision, 1));
+            } else if (conversion == 'g') {
+                piece = toUtf8(floatToText(argument.real));
+            } else {
+                std::snprintf(buffer, sizeof buffer, "%.*f", precision < 0 ? 2 : precision, argument.real);
+                piece = conversion == 'n' ? withThousands(buffer) : buffer;
+            }
+            break;
+        }
+        case 's':
+            if (argument.kind != FormatArgument::Kind::Text)
+                formatError();
+            textPiece = precision >= 0 ? argument.text.substr(0, size_t(precision)) : argument.text;
+            isText = true;
+            break;
+        default:
+            formatError();
+        }
+        if (!isText)
+            textPiece = asciiText(piece);
+        if (width > int(textPiece.size())) {
+            const Text padding(size_t(width) - textPiece.size(), ' ');
+            textPiece = leftAlign ? textPiece + padding : padding + textPiece;
+        }
+        out += textPiece;
+    }
+    return out;
+}
+
+} // namespace script

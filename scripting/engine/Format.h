@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scripting/engine/Text.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace script {
+
+// One argument of Format, tagged with the static type it had in the script.
+struct FormatArgument {
+    enum class Kind { Integer, Float, Text } kind = Kind::Integer;
+    int64_t integer = 0;
+    double real = 0;
+    Text text;
+};
+
+// Delphi's Format for %d %u %s %f %e %g %n %x and %%, with optional "-",
+// width and ".precision". Throws ScriptError on a malformed format.
+Text formatText(const Text &format, const std::vector<FormatArgument> &arguments);
+
+// FloatToStr: 15 significant digits, exponent form outside 1E-5 .. 1E15.
+Text floatToText(double value);
+Text integerToText(int64_t value);
+
+} // namespace script

@@ -1,0 +1,121 @@
+#include "scripting/engine/HostValue.h"
+
+#include "scripting/engine/Types.h"
+
+#include <stdexcept>
+
+namespace script {
+
+int64_t HostValue::toInteger() const
+{
+    return m_type->kind == TypeKind::Float ? int64_t(m_cell->f) : m_cell->i;
+}
+
+double HostValue::toFloat() const
+{
+    return m_type->kind == TypeKind::Float ? m_cell->f : double(m_cell->i);
+}
+
+bool HostValue::toBoolean() const
+{
+    return m_cell->i != 0;
+}
+
+char32_t HostValue::toChar() const
+{
+    return char32_t(m_cell->i);
+}
+
+const Text &HostValue::toText() const
+{
+    return textOf(*m_cell);
+}
+
+std::string HostValue::toUtf8() const
+{
+    if (m_type->kind == TypeKind::Char)
+        return script::toUtf8(toChar());
+    return script::toUtf8(toText());
+}
+
+void HostValue::setInteger(int64_t v)
+{
+    if (m_type->kind == TypeKind::Float)
+        m_cell->f = double(v);
+    else
+        m_cell->i = m_type->kind == TypeKind::Integer ? wrapInteger(v, m_type->range) : v;
+}
+
+void HostValue::setFloat(double v)
+{
+    m_cell->f = v;
+}
+
+void HostValue::setBoolean(bool v)
+{
+    m_cell->i = v;
+}
+
+void HostValue::setChar(char32_t c)
+{
+    m_cell->i = c;
+}
+
+void HostValue::setText(const Text &s)
+{
+    script::setText(*m_cell, s);
+}
+
+void HostValue::setUtf8(const std::string &s)
+{
+    script::setText(*m_cell, fromUtf8(s));
+}
+
+int HostValue::count() const
+{
+    if (m_type->kind == TypeKind::Record)
+        return int(m_type->fields.size());
+    if (m_type->isArray())
+        return m_cell->object ? int(aggregateOf(*m_cell)->items.size()) : 0;
+    return 0;
+}
+
+HostValue HostValue::field(const std::string &name) const
+{
+    const int index = m_type->kind == TypeKind::Record ? m_type->fieldIndex(asciiUpper(name)) : -1;
+    if (index < 0)
+        throw std::out_of_range("no field '" + name + "' in " + typeName());
+    return HostValue(&aggregateOf(*m_cell)->items[size_t(index)], m_type->fields[size_t(index)].type);
+}
+
+HostValue HostValue::item(int index) const
+{
+    if (index < 0 || index >= count())
+        throw std::out_of_range("index " + std::to_string(index) + " out of range in " + typeName());
+    if (m_type->kind == TypeKind::Record)
+        return HostValue(&aggregateOf(*m_cell)->items[size_t(index)], m_type->fields[size_t(index)].type);
+    return HostValue(&aggregateOf(*m_cell)->items[size_t(index)], m_type->element);
+}
+
+void HostValue::resize(int length)
+{
+    if (m_type->kind != TypeKind::DynamicArray || length < 0)
+        throw std::logic_error("resize needs a dynamic array and a length from 0");
+    auto array = makeRef<Aggregate>();
+    array->items.resize(size_t(length));
+    const auto *old = aggregateOf(*m_cell);
+    for (size_t i = 0; i < array->items.size(); ++i) {
+        if (old && i < old->items.size())
+            array->items[i] = old->items[i];
+        else
+            initialiseValue(array->items[i], m_type->element);
+    }
+    m_cell->object = array;
+}
+
+std::string HostValue::typeName() const
+{
+    return m_type->displayName();
+}
+
+} // namespace script

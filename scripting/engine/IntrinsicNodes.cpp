@@ -1,0 +1,138 @@
+#include "scripting/engine/IntrinsicNodes.h"
+
+#include "scripting/engine/Format.h"
+
+#include <cmath>
+
+namespace script {
+
+int64_t StringLength::evalInt(Frame &frame)
+{
+    Value v;
+    operand->eval(frame, v);
+    return int64_t(textOf(v).size());
+}
+
+int64_t ArrayLength::evalInt(Frame &frame)
+{
+    Value v;
+    operand->eval(frame, v);
+    const Aggregate *array = aggregateOf(v);
+    return (array ? int64_t(array->items.size()) : 0) + offset;
+}
+
+void SetStringLength::eval(Frame &frame, Value &)
+{
+    const size_t newLength = checkedLength(length->evalInt(frame));
+    Ref<Object> keepAlive;
+    Value *cell = target->locate(frame, &keepAlive);
+    if (newLength == 0)
+        cell->object.reset();
+    else
+        mutableText(*cell).resize(newLength, ' ');
+}
+
+void SetArrayLength::eval(Frame &frame, Value &)
+{
+    const size_t newLength = checkedLength(length->evalInt(frame));
+    Ref<Object> keepAlive;
+    Value *cell = target->locate(frame, &keepAlive);
+    Aggregate *array = aggregateOf(*cell);
+    const size_t oldLength = array ? array->items.size() : 0;
+    if (!array || cell->object.shared()) {
+        auto copy = makeRef<Aggregate>();
+        if (array)
+            copy->items = array->items;
+        cell->object = copy;
+        array = copy.get();
+    }
+    array->items.resize(newLength);
+    for (size_t i = oldLength; i < newLength; ++i)
+        initialiseValue(array->items[i], target->type->element);
+}
+
+void IncDec::eval(Frame &frame, Value &)
+{
+    const int64_t d = delta->evalInt(frame);
+    Ref<Object> keepAlive;
+    Value *cell = target->locate(frame, &keepAlive);
+    const int64_t v = int64_t(uint64_t(cell->i) + uint64_t(d));
+    cell->i = target->type->kind == TypeKind::Integer ? wrapInteger(v, target->type->range) : v;
+}
+
+int64_t IntAbs::evalInt(Frame &frame)
+{
+    const int64_t v = operand->evalInt(frame);
+    return v < 0 ? int64_t(0 - uint64_t(v)) : v;
+}
+
+double FloatAbs::evalFloat(Frame &frame)
+{
+    return std::fabs(operand->evalFloat(frame));
+}
+
+int64_t IntMinMax::evalInt(Frame &frame)
+{
+    const int64_t a = left->evalInt(frame);
+    const int64_t b = right->evalInt(frame);
+    return max ? std::max(a, b) : std::min(a, b);
+}
+
+double FloatMinMax::evalFloat(Frame &frame)
+{
+    const double a = left->evalFloat(frame);
+    const double b = right->evalFloat(frame);
+    return max ? std::max(a, b) : std::min(a, b);
+}
+
+void SetInclude::eval(Frame &frame, Value &)
+{
+    const int64_t e = element->evalInt(frame);
+    Ref<Object> keepAlive;
+    Value *cell = target->locate(frame, &keepAlive);
+    if (e < 0 || e > 255)
+        return;
+    auto bits = bitsOf(*cell);
+    bits.set(size_t(e), include);
+    setBits(*cell, bits);
+}
+
+int64_t IsAssigned::evalInt(Frame &frame)
+{
+    Value v;
+    operand->eval(frame, v);
+    return bool(v.object);
+}
+
+void FormatCall::eval(Frame &frame, Value &out)
+{
+    Value f;
+    format->eval(frame, f);
+    std::vector<FormatArgument> values;
+    for (const auto &argument : arguments) {
+        Value v;
+        argument->eval(frame, v);
+        FormatArgument value;
+        switch (argument->type->kind) {
+        case TypeKind::Float:
+            value.kind = FormatArgument::Kind::Float;
+            value.real = v.f;
+            break;
+        case TypeKind::String:
+            value.kind = FormatArgument::Kind::Text;
+            value.text = textOf(v);
+            break;
+        case TypeKind::Char:
+            value.kind = FormatArgument::Kind::Text;
+            value.text = Text(1, char32_t(v.i));
+            break;
+        default:
+            value.integer = v.i;
+            break;
+        }
+        values.push_back(std::move(value));
+    }
+    setText(out, formatText(textOf(f), values));
+}
+
+} // namespace script

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "scripting/engine/Nodes.h"
+
+namespace script {
+
+// Nodes of the built-in routines that take any of several types or a
+// variable (Length, SetLength, Inc, High, Format, ...). The compiler picks
+// the node that fits the argument's type.
+
+// Ord(x), Integer(x), Char(x), TEnum(x): the same ordinal under another type.
+struct OrdinalCast : OrdinalExpr {
+    OrdinalCast(ExprPtr o, const Type *t) : operand(std::move(o)) { type = t; }
+    int64_t evalInt(Frame &frame) override { return operand->evalInt(frame); }
+    ExprPtr operand;
+};
+
+struct StringLength : OrdinalExpr {
+    explicit StringLength(ExprPtr o) : operand(std::move(o)) {}
+    int64_t evalInt(Frame &frame) override;
+    ExprPtr operand;
+};
+
+// Length of a dynamic or open array; `offset` -1 gives High.
+struct ArrayLength : OrdinalExpr {
+    ArrayLength(ExprPtr o, int64_t off) : operand(std::move(o)), offset(off) {}
+    int64_t evalInt(Frame &frame) override;
+    ExprPtr operand;
+    int64_t offset;
+};
+
+struct SetStringLength : Expr {
+    SetStringLength(ExprPtr t, ExprPtr l) : target(std::move(t)), length(std::move(l)) {}
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr target, length;
+};
+
+// New elements start as zero values; a shared array is copied first, as in
+// Delphi, so other holders keep their elements.
+struct SetArrayLength : Expr {
+    SetArrayLength(ExprPtr t, ExprPtr l) : target(std::move(t)), length(std::move(l)) {}
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr target, length;
+};
+
+// Inc, Dec, Succ and Pred; integers wrap to their type's range.
+struct IncDec : Expr {
+    IncDec(ExprPtr t, ExprPtr d) : target(std::move(t)), delta(std::move(d)) {}
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr target, delta;
+};
+
+struct IntAbs : OrdinalExpr {
+    explicit IntAbs(ExprPtr o) : operand(std::move(o)) {}
+    int64_t evalInt(Frame &frame) override;
+    ExprPtr operand;
+};
+
+struct FloatAbs : FloatExpr {
+    explicit FloatAbs(ExprPtr o) : operand(std::move(o)) {}
+    double evalFloat(Frame &frame) override;
+    ExprPtr operand;
+};
+
+struct IntMinMax : OrdinalExpr {
+    IntMinMax(ExprPtr a, ExprPtr b, bool m) : left(std::move(a)), right(std::move(b)), max(m) {}
+    int64_t evalInt(Frame &frame) override;
+    ExprPtr left, right;
+    bool max;
+};
+
+struct FloatMinMax : FloatExpr {
+    FloatMinMax(ExprPtr a, ExprPtr b, bool m) : left(std::move(a)), right(std::move(b)), max(m) {}
+    double evalFloat(Frame &frame) override;
+    ExprPtr left, right;
+    bool max;
+};
+
+struct SetInclude : Expr {
+    SetInclude(ExprPtr t, ExprPtr e, bool in) : target(std::move(t)), element(std::move(e)), include(in) {}
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr target, element;
+    bool include;
+};
+
+struct IsAssigned : OrdinalExpr {
+    explicit IsAssigned(ExprPtr o) : operand(std::move(o)) {}
+    int64_t evalInt(Frame &frame) override;
+    ExprPtr operand;
+};
+
+struct FormatCall : Expr {
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr format;
+    std::vector<ExprPtr> arguments;
+};
+
+} // namespace script

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "scripting/engine/Machine.h"
+#include "scripting/engine/Types.h"
+
+#include <memory>
+#include <vector>
+
+namespace script {
+
+// The compiled program is a tree of these resolved nodes: every name is
+// already a slot, every operation already typed, so running it does no look-ups.
+struct Expr {
+    const Type *type = nullptr;
+    int row = 0;
+    int col = 0;
+
+    virtual ~Expr() = default;
+    // The value into `out`; records and arrays come back shared, callers copy
+    // them where the language copies.
+    virtual void eval(Frame &frame, Value &out) = 0;
+    virtual int64_t evalInt(Frame &frame);
+    virtual double evalFloat(Frame &frame);
+    // The cell of a variable, field or element. `keepAlive` receives the
+    // object holding that cell, if any, so the cell outlives changes to it.
+    virtual Value *locate(Frame &frame, Ref<Object> *keepAlive);
+    virtual bool isVariable() const { return false; }
+    virtual bool isConstant() const { return false; }
+};
+using ExprPtr = std::unique_ptr<Expr>;
+
+// Ordinal-valued nodes compute into an int64 directly.
+struct OrdinalExpr : Expr {
+    void eval(Frame &frame, Value &out) override { out.i = evalInt(frame); }
+    int64_t evalInt(Frame &frame) override = 0;
+    double evalFloat(Frame &frame) override { return double(evalInt(frame)); }
+};
+
+struct FloatExpr : Expr {
+    void eval(Frame &frame, Value &out) override { out.f = evalFloat(frame); }
+    double evalFloat(Frame &frame) override = 0;
+};
+
+enum class Flow { Normal, Break, Continue, Exit };
+
+struct Stmt {
+    int row = 0;
+    int col = 0;
+    virtual ~Stmt() = default;
+    virtual Flow exec(Frame &frame) = 0;
+};
+using StmtPtr = std::unique_ptr<Stmt>;
+
+// Runs a statement and stamps its position on a run-time error raised inside.
+inline Flow execute(Stmt &stmt, Frame &frame)
+{
+    try {
+        return stmt.exec(frame);
+    } catch (ScriptError &error) {
+        if (error.row == 0) {
+            error.row = stmt.row;
+            error.col = stmt.col;
+        }
+        throw;
+    }
+}
+
+} // namespace script

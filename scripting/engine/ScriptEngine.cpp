@@ -1,0 +1,108 @@
+#include "scripting/engine/ScriptEngine.h"
+
+#include "scripting/engine/Compiler.h"
+#include "scripting/engine/Program.h"
+
+#include <new>
+#include <stdexcept>
+
+namespace script {
+
+ScriptEngine::ScriptEngine() = default;
+ScriptEngine::~ScriptEngine() = default;
+
+void ScriptEngine::setCompileHandler(CompileHandler handler)
+{
+    m_compileHandler = std::move(handler);
+}
+
+void ScriptEngine::setInterruptCheck(InterruptCheck check)
+{
+    m_interruptCheck = std::move(check);
+}
+
+namespace {
+
+[[noreturn]] void rejectDeclaration(const std::string &declaration, const CompileFailure &failure)
+{
+    throw std::invalid_argument("\"" + declaration + "\" (" + std::to_string(failure.row) + ":" +
+                                std::to_string(failure.col) + "): " + failure.text);
+}
+
+} // namespace
+
+void ScriptEngine::registerType(const std::string &name, const std::string &declaration)
+{
+    if (!m_activeCompiler)
+        throw std::logic_error("registerType outside the compile handler");
+    try {
+        m_activeCompiler->registerType(name, fromUtf8(declaration));
+    } catch (const CompileFailure &failure) {
+        rejectDeclaration(declaration, failure);
+    }
+}
+
+void ScriptEngine::registerRoutine(const std::string &declaration, HostFunction function)
+{
+    if (!m_activeCompiler)
+        throw std::logic_error("registerRoutine outside the compile handler");
+    if (!function)
+        throw std::invalid_argument("\"" + declaration + "\": no function given");
+    try {
+        m_activeCompiler->registerRoutine(fromUtf8(declaration))->host = std::move(function);
+    } catch (const CompileFailure &failure) {
+        rejectDeclaration(declaration, failure);
+    }
+}
+
+bool ScriptEngine::compile(const std::string &source)
+{
+    m_messages.clear();
+    m_compiled = false;
+    m_program = std::make_unique<Program>();
+    Compiler compiler(*m_program, m_messages);
+    m_activeCompiler = &compiler;
+    try {
+        if (m_compileHandler)
+            m_compileHandler(*this);
+        compiler.compile(fromUtf8(source));
+        m_compiled = true;
+    } catch (const CompileFailure &failure) {
+        m_messages.push_back({CompileMessage::Kind::Error, failure.row, failure.col, failure.text});
+    } catch (const std::bad_alloc &) {
+        m_messages.push_back({CompileMessage::Kind::Error, 1, 1, "Out of memory"});
+    } catch (const std::exception &e) {
+        // A host declaration the engine could not accept.
+        m_messages.push_back({CompileMessage::Kind::Error, 1, 1, e.what()});
+    }
+    m_activeCompiler = nullptr;
+    if (!m_compiled)
+        m_program.reset();
+    return m_compiled;
+}
+
+bool ScriptEngine::run()
+{
+    m_runtimeError = RuntimeError();
+    if (!m_compiled) {
+        m_runtimeError.text = "No compiled script to run";
+        return false;
+    }
+    try {
+        Machine machine(size_t(m_program->globalCount), m_interruptCheck);
+        for (const auto &[slot, type] : m_program->initialisedGlobals)
+            initialiseValue(machine.globals[size_t(slot)], type);
+        Value *frame = machine.pushFrame(size_t(m_program->mainFrameSize));
+        Frame main{machine, frame};
+        execute(*m_program->main, main);
+        machine.popFrame(frame, size_t(m_program->mainFrameSize));
+        return true;
+    } catch (const ScriptError &error) {
+        m_runtimeError = {error.row, error.col, toUtf8(describeError(error.kind, error.param))};
+    } catch (const std::bad_alloc &) {
+        m_runtimeError.text = "Out of memory";
+    }
+    return false;
+}
+
+} // namespace script

@@ -1,0 +1,174 @@
+#include "scripting/engine/StmtNodes.h"
+
+namespace script {
+
+Flow ExprStatement::exec(Frame &frame)
+{
+    Value discarded;
+    expr->eval(frame, discarded);
+    return Flow::Normal;
+}
+
+Flow AssignOrdinal::exec(Frame &frame)
+{
+    const int64_t v = value->evalInt(frame);
+    Ref<Object> keepAlive;
+    target->locate(frame, &keepAlive)->i = v;
+    return Flow::Normal;
+}
+
+Flow AssignFloat::exec(Frame &frame)
+{
+    const double v = value->evalFloat(frame);
+    Ref<Object> keepAlive;
+    target->locate(frame, &keepAlive)->f = v;
+    return Flow::Normal;
+}
+
+Flow AssignValue::exec(Frame &frame)
+{
+    Value v;
+    value->eval(frame, v);
+    Ref<Object> keepAlive;
+    target->locate(frame, &keepAlive)->object = std::move(v.object);
+    return Flow::Normal;
+}
+
+Flow AppendString::exec(Frame &frame)
+{
+    Value p;
+    piece->eval(frame, p);
+    Ref<Object> keepAlive;
+    Value *cell = target->locate(frame, &keepAlive);
+    if (piece->type->kind == TypeKind::Char)
+        mutableText(*cell).push_back(char32_t(p.i));
+    else if (p.object)
+        mutableText(*cell) += textOf(p);
+    return Flow::Normal;
+}
+
+Flow StringCharAssign::exec(Frame &frame)
+{
+    const int64_t c = value->evalInt(frame);
+    const int64_t position = index->evalInt(frame);
+    Ref<Object> keepAlive;
+    Value *cell = target->locate(frame, &keepAlive);
+    if (position < 1 || position > int64_t(textOf(*cell).size()))
+        raiseError(ErrorKind::OutOfRange, "Out of string range");
+    mutableText(*cell)[size_t(position - 1)] = char32_t(c);
+    return Flow::Normal;
+}
+
+Flow WhileStatement::exec(Frame &frame)
+{
+    while (condition->evalInt(frame)) {
+        const Flow flow = execute(*body, frame);
+        if (flow == Flow::Break)
+            break;
+        if (flow == Flow::Exit)
+            return flow;
+        frame.machine.poll();
+    }
+    return Flow::Normal;
+}
+
+Flow RepeatStatement::exec(Frame &frame)
+{
+    do {
+        const Flow flow = execute(*body, frame);
+        if (flow == Flow::Break)
+            break;
+        if (flow == Flow::Exit)
+            return flow;
+        frame.machine.poll();
+    } while (!condition->evalInt(frame));
+    return Flow::Normal;
+}
+
+Flow ForStatement::exec(Frame &frame)
+{
+    const int64_t from = first->evalInt(frame);
+    const int64_t to = last->evalInt(frame);
+    if (downto ? from < to : from > to)
+        return Flow::Normal;
+    for (int64_t i = from;; downto ? --i : ++i) {
+        Ref<Object> keepAlive;
+        variable->locate(frame, &keepAlive)->i = i;
+        const Flow flow = execute(*body, frame);
+        if (flow == Flow::Break)
+            break;
+        if (flow == Flow::Exit)
+            return flow;
+        if (i == to)
+            break;
+        frame.machine.poll();
+    }
+    return Flow::Normal;
+}
+
+Flow OrdinalCase::exec(Frame &frame)
+{
+    const int64_t v = selector->evalInt(frame);
+    for (const auto &label : labels) {
+        if (v >= label.low && v <= label.high)
+            return execute(*branches[label.branch], frame);
+    }
+    return elseBranch ? execute(*elseBranch, frame) : Flow::Normal;
+}
+
+Flow StringCase::exec(Frame &frame)
+{
+    Value v;
+    selector->eval(frame, v);
+    const Text &s = textOf(v);
+    for (const auto &label : labels) {
+        if (s >= label.low && s <= label.high)
+            return execute(*branches[label.branch], frame);
+    }
+    return elseBranch ? execute(*elseBranch, frame) : Flow::Normal;
+}
+
+Flow WithStatement::exec(Frame &frame)
+{
+    Value &cell = frame.locals[slot];
+    if (byReference)
+        cell.ref = record->locate(frame, &cell.object);
+    else
+        record->eval(frame, cell);
+    return execute(*body, frame);
+}
+
+Flow TryExcept::exec(Frame &frame)
+{
+    try {
+        return execute(*body, frame);
+    } catch (ScriptError &error) {
+        if (!error.catchable)
+            throw;
+        Machine &machine = frame.machine;
+        const ErrorKind outerKind = machine.exceptionKind;
+        Text outerParam = std::move(machine.exceptionParam);
+        machine.exceptionKind = error.kind;
+        machine.exceptionParam = error.param;
+        const Flow flow = execute(*handler, frame);
+        machine.exceptionKind = outerKind;
+        machine.exceptionParam = std::move(outerParam);
+        return flow;
+    }
+}
+
+Flow TryFinally::exec(Frame &frame)
+{
+    Flow flow;
+    try {
+        flow = execute(*body, frame);
+    } catch (ScriptError &error) {
+        if (error.catchable)
+            execute(*finally, frame);
+        throw;
+    }
+    const Flow after = execute(*finally, frame);
+    return after != Flow::Normal ? after : flow;
+}
+
+} // namespace script

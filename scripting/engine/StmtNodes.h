@@ -1,0 +1,166 @@
+#pragma once
+
+#include "scripting/engine/Nodes.h"
+
+namespace script {
+
+struct Block : Stmt {
+    Flow exec(Frame &frame) override
+    {
+        for (auto &stmt : statements) {
+            const Flow flow = execute(*stmt, frame);
+            if (flow != Flow::Normal)
+                return flow;
+        }
+        return Flow::Normal;
+    }
+    std::vector<StmtPtr> statements;
+};
+
+struct ExprStatement : Stmt {
+    explicit ExprStatement(ExprPtr e) : expr(std::move(e)) {}
+    Flow exec(Frame &frame) override;
+    ExprPtr expr;
+};
+
+// Assignments evaluate the value before locating the target, so a call on the
+// right that resizes an array cannot leave the target cell dangling.
+struct AssignOrdinal : Stmt {
+    AssignOrdinal(ExprPtr t, ExprPtr v) : target(std::move(t)), value(std::move(v)) {}
+    Flow exec(Frame &frame) override;
+    ExprPtr target, value;
+};
+
+struct AssignLocalOrdinal : Stmt {
+    AssignLocalOrdinal(int s, ExprPtr v) : slot(s), value(std::move(v)) {}
+    Flow exec(Frame &frame) override
+    {
+        frame.locals[slot].i = value->evalInt(frame);
+        return Flow::Normal;
+    }
+    int slot;
+    ExprPtr value;
+};
+
+struct AssignFloat : Stmt {
+    AssignFloat(ExprPtr t, ExprPtr v) : target(std::move(t)), value(std::move(v)) {}
+    Flow exec(Frame &frame) override;
+    ExprPtr target, value;
+};
+
+// Strings, sets, arrays and records (the value is already a copy where the
+// language copies).
+struct AssignValue : Stmt {
+    AssignValue(ExprPtr t, ExprPtr v) : target(std::move(t)), value(std::move(v)) {}
+    Flow exec(Frame &frame) override;
+    ExprPtr target, value;
+};
+
+// s := s + x, appended in place when s is not shared.
+struct AppendString : Stmt {
+    AppendString(ExprPtr t, ExprPtr p) : target(std::move(t)), piece(std::move(p)) {}
+    Flow exec(Frame &frame) override;
+    ExprPtr target, piece;
+};
+
+struct StringCharAssign : Stmt {
+    StringCharAssign(ExprPtr t, ExprPtr i, ExprPtr v)
+        : target(std::move(t)), index(std::move(i)), value(std::move(v))
+    {
+    }
+    Flow exec(Frame &frame) override;
+    ExprPtr target, index, value;
+};
+
+struct IfStatement : Stmt {
+    Flow exec(Frame &frame) override
+    {
+        if (condition->evalInt(frame))
+            return execute(*thenBranch, frame);
+        return elseBranch ? execute(*elseBranch, frame) : Flow::Normal;
+    }
+    ExprPtr condition;
+    StmtPtr thenBranch, elseBranch;
+};
+
+struct WhileStatement : Stmt {
+    Flow exec(Frame &frame) override;
+    ExprPtr condition;
+    StmtPtr body;
+};
+
+struct RepeatStatement : Stmt {
+    Flow exec(Frame &frame) override;
+    StmtPtr body;
+    ExprPtr condition;
+};
+
+// Bounds are evaluated once, before the first iteration.
+struct ForStatement : Stmt {
+    Flow exec(Frame &frame) override;
+    ExprPtr variable, first, last;
+    bool downto = false;
+    StmtPtr body;
+};
+
+struct OrdinalCase : Stmt {
+    struct Label {
+        int64_t low, high;
+        size_t branch;
+    };
+    Flow exec(Frame &frame) override;
+    ExprPtr selector;
+    std::vector<Label> labels;
+    std::vector<StmtPtr> branches;
+    StmtPtr elseBranch;
+};
+
+struct StringCase : Stmt {
+    struct Label {
+        Text low, high;
+        size_t branch;
+    };
+    Flow exec(Frame &frame) override;
+    ExprPtr selector;
+    std::vector<Label> labels;
+    std::vector<StmtPtr> branches;
+    StmtPtr elseBranch;
+};
+
+struct FlowStatement : Stmt {
+    explicit FlowStatement(Flow f) : flow(f) {}
+    Flow exec(Frame &) override { return flow; }
+    Flow flow;
+};
+
+// Exit(value) in a function: sets Result, then leaves.
+struct ExitWithResult : Stmt {
+    ExitWithResult(StmtPtr s) : setResult(std::move(s)) {}
+    Flow exec(Frame &frame) override
+    {
+        execute(*setResult, frame);
+        return Flow::Exit;
+    }
+    StmtPtr setResult;
+};
+
+// with R do ...: the record's cell is bound once to a hidden local.
+struct WithStatement : Stmt {
+    Flow exec(Frame &frame) override;
+    ExprPtr record;
+    int slot = 0;
+    bool byReference = true;
+    StmtPtr body;
+};
+
+struct TryExcept : Stmt {
+    Flow exec(Frame &frame) override;
+    StmtPtr body, handler;
+};
+
+struct TryFinally : Stmt {
+    Flow exec(Frame &frame) override;
+    StmtPtr body, finally;
+};
+
+} // namespace script

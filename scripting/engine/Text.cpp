@@ -1,0 +1,169 @@
+#include "scripting/engine/Text.h"
+
+namespace script {
+
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+
+char32_t upperOf(char32_t c)
+{
+    if (c >= 'a' && c <= 'z')
+        return c - 32;
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) ||
+        (c >= 0x430 && c <= 0x44F))
+        return c - 32;
+    if (c >= 0x450 && c <= 0x45F)
+        return c - 80;
+    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149)
+        return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E) ? ((c & 1) ? c : c - 1)
+                                                                        : (c & ~char32_t(1));
+    return c;
+}
+
+char32_t lowerOf(char32_t c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c + 32;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) ||
+        (c >= 0x410 && c <= 0x42F))
+        return c + 32;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 80;
+    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149)
+        return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E) ? ((c & 1) ? c + 1 : c) : (c | 1);
+    return c;
+}
+
+} // namespace
+
+Text fromUtf8(std::string_view utf8)
+{
+    Text out;
+    out.reserve(utf8.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *end = p + utf8.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++p;
+            continue;
+        }
+        int extra = 0;
+        char32_t c = 0;
+        char32_t minimum = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1, c = lead & 0x1F, minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, c = lead & 0x0F, minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, c = lead & 0x07, minimum = 0x10000;
+        } else {
+            out.push_back(Replacement);
+            ++p;
+            continue;
+        }
+        int taken = 1;
+        while (taken <= extra && p + taken < end && (p[taken] & 0xC0) == 0x80) {
+            c = (c << 6) | (p[taken] & 0x3F);
+            ++taken;
+        }
+        const bool complete = taken == extra + 1;
+        const bool valid = complete && c >= minimum && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        out.push_back(valid ? c : Replacement);
+        p += taken;
+    }
+    return out;
+}
+
+std::string toUtf8(char32_t c)
+{
+    std::string out;
+    if (c >= 0xD800 && c <= 0xDFFF)
+        c = Replacement;
+    if (c < 0x80) {
+        out.push_back(char(c));
+    } else if (c < 0x800) {
+        out.push_back(char(0xC0 | (c >> 6)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(char(0xE0 | (c >> 12)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else if (c <= 0x10FFFF) {
+        out.push_back(char(0xF0 | (c >> 18)));
+        out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else {
+        return toUtf8(Replacement);
+    }
+    return out;
+}
+
+std::string toUtf8(const Text &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (c < 0x80)
+            out.push_back(char(c));
+        else
+            out += toUtf8(c);
+    }
+    return out;
+}
+
+std::string asciiUpper(std::string_view s)
+{
+    std::string out(s);
+    for (char &c : out) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 32);
+    }
+    return out;
+}
+
+Text asciiUpper(const Text &s)
+{
+    Text out(s);
+    for (char32_t &c : out) {
+        if (c >= 'a' && c <= 'z')
+            c -= 32;
+    }
+    return out;
+}
+
+Text asciiLower(const Text &s)
+{
+    Text out(s);
+    for (char32_t &c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c += 32;
+    }
+    return out;
+}
+
+Text unicodeUpper(const Text &s)
+{
+    Text out(s);
+    for (char32_t &c : out)
+        c = upperOf(c);
+    return out;
+}
+
+Text unicodeLower(const Text &s)
+{
+    Text out(s);
+    for (char32_t &c : out)
+        c = lowerOf(c);
+    return out;
+}
+
+Text asciiText(std::string_view s)
+{
+    return Text(s.begin(), s.end());
+}
+
+} // namespace script

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace script {
+
+// Script strings hold one code point per Char, so Length, Copy and indexing
+// count characters however the text was encoded.
+using Text = std::u32string;
+
+// Invalid UTF-8 sequences become U+FFFD; decoding never fails.
+Text fromUtf8(std::string_view utf8);
+std::string toUtf8(const Text &text);
+std::string toUtf8(char32_t c);
+
+// Identifiers are case-insensitive in ASCII only, as in the language.
+std::string asciiUpper(std::string_view s);
+Text asciiUpper(const Text &s);
+Text asciiLower(const Text &s);
+// Letters outside ASCII too (Latin, Greek, Cyrillic), for AnsiUpperCase.
+Text unicodeUpper(const Text &s);
+Text unicodeLower(const Text &s);
+
+Text asciiText(std::string_view s);
+
+} // namespace script

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "scripting/engine/Value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace script {
+
+enum class TypeKind {
+    Integer,
+    Float,
+    Boolean,
+    Char,
+    Enumeration,
+    String,
+    Set,
+    Record,
+    StaticArray,
+    DynamicArray,
+    OpenArray,
+};
+
+// The integer types differ only in the range a stored value is wrapped to.
+enum class IntegerRange { Byte, ShortInt, Word, SmallInt, Integer, Cardinal, Int64 };
+
+struct Type;
+
+struct Field {
+    std::string name;
+    std::string key; // upper-case, for look-up
+    const Type *type;
+};
+
+struct Type {
+    Type(TypeKind k, std::string n) : kind(k), name(std::move(n)) {}
+
+    TypeKind kind;
+    std::string name;
+    IntegerRange range = IntegerRange::Integer;
+    std::vector<std::string> enumNames; // Enumeration
+    const Type *element = nullptr;      // Set and arrays
+    int64_t low = 0;                    // StaticArray index bounds
+    int64_t high = -1;
+    std::vector<Field> fields; // Record
+
+    bool isOrdinal() const
+    {
+        return kind == TypeKind::Integer || kind == TypeKind::Boolean || kind == TypeKind::Char ||
+               kind == TypeKind::Enumeration;
+    }
+    bool isNumeric() const { return kind == TypeKind::Integer || kind == TypeKind::Float; }
+    // Records and static arrays are copied on assignment.
+    bool isCopiedByValue() const { return kind == TypeKind::Record || kind == TypeKind::StaticArray; }
+    bool isArray() const
+    {
+        return kind == TypeKind::StaticArray || kind == TypeKind::DynamicArray || kind == TypeKind::OpenArray;
+    }
+    int64_t ordinalLow() const;
+    int64_t ordinalHigh() const;
+    int64_t length() const { return high - low + 1; }
+    int fieldIndex(const std::string &upperName) const;
+    std::string displayName() const;
+};
+
+// Owns every type of one compilation and knows the predefined ones.
+class TypeTable {
+public:
+    TypeTable();
+    Type *add(Type type);
+
+    const Type *integer(IntegerRange range) const { return m_integers[int(range)]; }
+    const Type *integerType() const { return integer(IntegerRange::Integer); }
+    const Type *int64Type() const { return integer(IntegerRange::Int64); }
+    const Type *floatType() const { return m_float; }
+    const Type *booleanType() const { return m_boolean; }
+    const Type *charType() const { return m_char; }
+    const Type *stringType() const { return m_string; }
+    const Type *setOf(const Type *element);
+    const Type *openArrayOf(const Type *element);
+    const Type *dynamicArrayOf(const Type *element);
+
+private:
+    std::vector<std::unique_ptr<Type>> m_types;
+    const Type *m_integers[7] = {};
+    const Type *m_float = nullptr;
+    const Type *m_boolean = nullptr;
+    const Type *m_char = nullptr;
+    const Type *m_string = nullptr;
+};
+
+// Wraps an integer into the range of the type it is stored in.
+int64_t wrapInteger(int64_t value, IntegerRange range);
+
+// A fresh zero, empty or false value of `type`; records and static arrays get
+// their own zeroed cells.
+void initialiseValue(Value &value, const Type *type);
+// The value as it is copied by an assignment: records and static arrays
+// deeply, everything else shared.
+void copyValue(Value &target, const Value &source, const Type *type);
+
+// Structural equality, so "array of Integer" declared twice is one type.
+bool sameType(const Type *a, const Type *b);
+
+} // namespace script

@@ -41,14 +41,14 @@ QString KeyValue(QStringView line, QStringView key)
     return line.mid(start, end - start).toString();
 }
 
-int NumToken(const QString &aString, QChar SepChar)
+int NumToken(const QString &aString, QStringView SepChar)
 {
     if (aString.isEmpty())
         return 0;
     return static_cast<int>(aString.count(SepChar)) + 1;
 }
 
-QString GetToken(const QString &aString, QChar SepChar, int TokenNum)
+QString GetToken(const QString &aString, QStringView SepChar, int TokenNum)
 {
     if (aString.isEmpty() || TokenNum < 1)
         return QString();
@@ -57,8 +57,18 @@ QString GetToken(const QString &aString, QChar SepChar, int TokenNum)
         const qsizetype separator = aString.indexOf(SepChar, start);
         if (separator < 0)
             return QString();
-        start = separator + 1;
+        start = separator + SepChar.size();
     }
     const qsizetype end = aString.indexOf(SepChar, start);
     return end < 0 ? aString.mid(start) : aString.mid(start, end - start);
+}
+
+int NumToken(const QString &aString, QChar SepChar)
+{
+    return NumToken(aString, QStringView(&SepChar, 1));
+}
+
+QString GetToken(const QString &aString, QChar SepChar, int TokenNum)
+{
+    return GetToken(aString, QStringView(&SepChar, 1), TokenNum);
 }

@@ -30,3 +30,7 @@ QString KeyValue(QStringView line, QStringView key);
 int NumToken(const QString &aString, QChar SepChar);
 // Token number `TokenNum` (counted from 1), empty when there is no such token.
 QString GetToken(const QString &aString, QChar SepChar, int TokenNum);
+// The same for a separator character outside the 16-bit range, given as its
+// code units: scripts may pass any character.
+int NumToken(const QString &aString, QStringView SepChar);
+QString GetToken(const QString &aString, QStringView SepChar, int TokenNum);

@@ -358,6 +358,10 @@ void TForm1::showScriptingWindow()
 {
     if (!m_scriptingWindow)
         return;
+    if (!m_scriptingWindowPlaced) {
+        m_scriptingWindow->move(geometry().center() - m_scriptingWindow->rect().center());
+        m_scriptingWindowPlaced = true;
+    }
     m_scriptingWindow->show();
     m_scriptingWindow->raise();
     m_scriptingWindow->activateWindow();

@@ -72,6 +72,7 @@ private:
     TForm4 *m_explorerWindow = nullptr;
     HelpWindow *m_helpWindow = nullptr;
     TFoCreate *m_scriptingWindow = nullptr;
+    bool m_scriptingWindowPlaced = false; // first shown centred over this window
     TFoAbout *m_aboutBox = nullptr;
 
     QAction *m_newProject = nullptr;

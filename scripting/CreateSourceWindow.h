@@ -1,20 +1,45 @@
 #pragma once
 
+#include "scripting/engine/ScriptEngine.h"
+
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
+class Dialogs;
+class FormModel;
+class NavigationBar;
 class QAction;
-class QPlainTextEdit;
+class QCheckBox;
+class QListWidget;
+class SourceEditor;
 
-// The scripting window: runs a generator script on the open form and collects
-// the source it writes.
+// The scripting window: lists the generator scripts beside the program, runs
+// the one the user clicks on the open form and collects the source it writes.
 class TFoCreate : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TFoCreate(QWidget *parent = nullptr);
+    struct Options {
+        QString scriptsFolder;         // empty: the Scripts folder beside the program
+        int stopQuestionAfterMs = 5000; // a script running this long is offered to be stopped
+    };
 
-    QPlainTextEdit *sourcePane() const { return m_sourcePane; }
+    TFoCreate(const FormModel &form, Dialogs &dialogs, QWidget *parent = nullptr);
+    TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, QWidget *parent = nullptr);
+
+    SourceEditor *sourcePane() const { return m_sourcePane; }
+    QListWidget *outputList() const { return m_outputList; }
+    NavigationBar *navigationBar() const { return m_navigationBar; }
+    QCheckBox *clearSourceOutputBox() const { return m_clearSourceOutput; }
+    QString scriptsFolder() const { return m_scriptsFolder; }
+
+    // The captions of the "Scripts" group, in the order the folder lists them.
+    QStringList scriptNames() const;
+    void runScript(const QString &caption);
+    void copyToClipboard();
+    void clearSourceOutput();
 
     // The main window's clipboard actions. While the source pane has the focus
     // they move to Ctrl+1, Ctrl+2 and Ctrl+3, so that Ctrl+C, Ctrl+X and Ctrl+V
@@ -25,9 +50,35 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum Group { ScriptsGroup, ToolsGroup, SettingsGroup };
+    enum Tool { CopyTool, ClearTool };
+
+    QWidget *createHeader();
+    QWidget *createOutputArea();
+    void scanScripts();
+    void navigationEntryClicked(int group, int entry);
+    void PSScript1Compile(script::ScriptEngine &engine);
+    void addOutput(const QString &entry);
+    void flushSourceLines();
+    bool userStopsScript();
     void setClipboardShortcuts(bool paneHasFocus);
 
-    QPlainTextEdit *m_sourcePane;
+    const FormModel &m_form;
+    Dialogs &m_dialogs;
+    QString m_scriptsFolder;
+    int m_stopQuestionAfterMs;
+    script::ScriptEngine m_engine;
+
+    NavigationBar *m_navigationBar = nullptr;
+    QCheckBox *m_clearSourceOutput = nullptr;
+    SourceEditor *m_sourcePane = nullptr;
+    QListWidget *m_outputList = nullptr;
+
+    // Lines a running script wrote that the pane does not show yet.
+    QStringList m_pendingSourceLines;
+    QString m_runningScript;
+    QElapsedTimer m_sinceLastQuestion;
+
     QPointer<QAction> m_copy;
     QPointer<QAction> m_cut;
     QPointer<QAction> m_paste;

@@ -7,6 +7,7 @@
 #include "mainwindow/Unit1.h"
 #include "project/ProjectState.h"
 #include "scripting/CreateSourceWindow.h"
+#include "scripting/SourceEditor.h"
 #include "support/FakeDialogs.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"

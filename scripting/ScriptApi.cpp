@@ -1,0 +1,166 @@
+#include "scripting/ScriptApi.h"
+
+#include "designer/FormFile.h"
+#include "designer/FormModel.h"
+
+using script::HostCall;
+using script::HostValue;
+using script::Text;
+
+namespace {
+
+const char *const kComponentDeclaration =
+    "record wert, Name, Typ,LabelM,Text,Constraints,MaxSize,Mode,TimeZone,Layout,AlternText,Image,Interactive,"
+    "maxValue,initValue,imageList,ItemList,ChoiceType:String;yoben,yunten:integer; selected:boolean; "
+    "ItemStateChangedListener:boolean; end;";
+const char *const kCommandDeclaration = "record caption,priority,ctype:String; end;";
+
+void setField(const HostValue &record, const char *name, const QString &value)
+{
+    record.field(name).setText(toScriptText(value));
+}
+
+void fillComponent(const HostValue &record, const TMIDPComponent &item)
+{
+    const std::pair<const char *, const QString *> texts[] = {
+        {"wert", &item.wert},
+        {"Name", &item.Name},
+        {"Typ", &item.Typ},
+        {"LabelM", &item.LabelM},
+        {"Text", &item.Text},
+        {"Constraints", &item.Constraints},
+        {"MaxSize", &item.MaxSize},
+        {"Mode", &item.Mode},
+        {"TimeZone", &item.TimeZone},
+        {"Layout", &item.Layout},
+        {"AlternText", &item.AlternText},
+        {"Image", &item.Image},
+        {"Interactive", &item.Interactive},
+        {"maxValue", &item.maxValue},
+        {"initValue", &item.initValue},
+        {"imageList", &item.imageList},
+        {"ItemList", &item.ItemList},
+        {"ChoiceType", &item.ChoiceType},
+    };
+    for (const auto &[name, value] : texts)
+        setField(record, name, *value);
+    record.field("yoben").setInteger(item.yoben);
+    record.field("yunten").setInteger(item.yunten);
+    record.field("selected").setBoolean(item.selected);
+    record.field("ItemStateChangedListener").setBoolean(item.ItemStateChangedListener);
+}
+
+void fillCommand(const HostValue &record, const TCommand &command)
+{
+    setField(record, "caption", command.caption);
+    setField(record, "priority", command.priority);
+    setField(record, "ctype", command.ctype);
+}
+
+int argumentInteger(const HostCall &call, int index)
+{
+    return static_cast<int>(call.argument(index).toInteger());
+}
+
+QString argumentString(const HostCall &call, int index)
+{
+    return fromScriptText(call.argument(index).toText());
+}
+
+QString separatorOf(const HostCall &call, int index)
+{
+    return fromScriptText(Text(1, call.argument(index).toChar()));
+}
+
+} // namespace
+
+script::Text toScriptText(const QString &text)
+{
+    const QList<uint> codePoints = text.toUcs4();
+    return Text(codePoints.cbegin(), codePoints.cend());
+}
+
+QString fromScriptText(const script::Text &text)
+{
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+script::Text removeIlligalChar(const script::Text &s)
+{
+    Text result = s;
+    for (char32_t &c : result) {
+        const bool keep = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+        if (!keep)
+            c = U'_';
+    }
+    return result;
+}
+
+script::Text StringReplace(const script::Text &mainstring, const script::Text &findstring,
+                           const script::Text &replacewith)
+{
+    if (findstring.empty())
+        return mainstring;
+    Text result;
+    size_t from = 0;
+    for (size_t found = mainstring.find(findstring); found != Text::npos;
+         found = mainstring.find(findstring, from)) {
+        result.append(mainstring, from, found - from);
+        result += replacewith;
+        from = found + findstring.size();
+    }
+    result.append(mainstring, from, Text::npos);
+    return result;
+}
+
+void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
+                       const script::ConsoleCallbacks &console)
+{
+    engine.registerType("TMIDPComponent", kComponentDeclaration);
+    engine.registerType("TCommand", kCommandDeclaration);
+
+    engine.registerRoutine("function GetControl(i:integer):TMIDPComponent;", [&form](HostCall &call) {
+        // An index outside the list throws, which stops the script.
+        fillComponent(call.result(), form.CopyItem(argumentInteger(call, 0)));
+    });
+    engine.registerRoutine("function GetControlsCount:integer;",
+                           [&form](HostCall &call) { call.result().setInteger(form.CountItems()); });
+    engine.registerRoutine("function GetCommandsCount:Integer;", [&form](HostCall &call) {
+        int count = 0;
+        while (count < FormModel::CommandSlotCount && !form.Command(count + 1).isFree())
+            ++count;
+        call.result().setInteger(count);
+    });
+    engine.registerRoutine("function GetCommand(i:integer):TCommand;", [&form](HostCall &call) {
+        const int slot = argumentInteger(call, 0);
+        if (slot >= 1 && slot <= FormModel::CommandSlotCount) {
+            fillCommand(call.result(), form.Command(slot));
+        } else {
+            const QString error = QStringLiteral("<SCRIPTING ERROR>");
+            fillCommand(call.result(), TCommand{error, error, error});
+        }
+    });
+    engine.registerRoutine("function GetFormTickerText:String;",
+                           [&form](HostCall &call) { call.result().setText(toScriptText(form.TickerText())); });
+    engine.registerRoutine("function GetFormLabel:String;",
+                           [&form](HostCall &call) { call.result().setText(toScriptText(form.FormLabel())); });
+    engine.registerRoutine("function GetFormName:String;",
+                           [&form](HostCall &call) { call.result().setText(toScriptText(form.FormName())); });
+    engine.registerRoutine("function NumToken(aString: String; SepChar: Char):integer;", [](HostCall &call) {
+        call.result().setInteger(NumToken(argumentString(call, 0), separatorOf(call, 1)));
+    });
+    engine.registerRoutine(
+        "function GetToken(aString: String; SepChar:Char; TokenNum: integer):String;", [](HostCall &call) {
+            const QString token = GetToken(argumentString(call, 0), separatorOf(call, 1), argumentInteger(call, 2));
+            call.result().setText(toScriptText(token));
+        });
+    script::registerConsoleRoutines(engine, console);
+    engine.registerRoutine("function removeIlligalChar(s: string):String;", [](HostCall &call) {
+        call.result().setText(removeIlligalChar(call.argument(0).toText()));
+    });
+    engine.registerRoutine(
+        "function StringReplace(mainstring,findstring,replacewith:String):String;", [](HostCall &call) {
+            call.result().setText(
+                StringReplace(call.argument(0).toText(), call.argument(1).toText(), call.argument(2).toText()));
+        });
+}

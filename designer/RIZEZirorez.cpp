@@ -1,24 +1,130 @@
 #include "designer/RIZEZirorez.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
 
-TRIZEZirorez::TRIZEZirorez(QWidget *parent) : QWidget(parent)
+const QString TRIZEZirorez::NoDropTarget = QStringLiteral("Magic6272Modell-is-the   bope");
+
+namespace {
+
+// The preview image sits one pixel right of and below the control's corner.
+const QPoint ImageOffset(1, 1);
+
+} // namespace
+
+TRIZEZirorez::TRIZEZirorez(QWidget *parent)
+    : QWidget(parent), m_renderer(QCoreApplication::applicationDirPath())
 {
     setObjectName(QStringLiteral("RIZEZirorez1"));
+    // Every pixel is painted from the preview image; nothing needs clearing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves without a button pressed still reset the drop target.
+    setMouseTracking(true);
     setRepaintHook([this] { followModel(); });
     followModel();
 }
 
-void TRIZEZirorez::followModel()
+void TRIZEZirorez::setPlaceholderFolder(const QString &folder)
 {
-    if (height() != DesignerHeight() || width() != InitialWidth)
-        setFixedSize(InitialWidth, DesignerHeight());
+    m_renderer.setPlaceholderFolder(folder);
     update();
 }
 
-void TRIZEZirorez::paintEvent(QPaintEvent *)
+void TRIZEZirorez::followModel()
 {
+    const int height = qMin(DesignerHeight(), QWIDGETSIZE_MAX);
+    if (this->height() != height || width() != InitialWidth)
+        setFixedSize(InitialWidth, height);
+    update();
+}
+
+void TRIZEZirorez::paintEvent(QPaintEvent *event)
+{
+    m_renderer.Paint(*this, m_dragging ? std::optional<QString>(m_dropTarget) : std::nullopt);
+    // Painting may have made the form taller; the new area is painted once the
+    // control has grown.
+    const int height = qMin(DesignerHeight(), QWIDGETSIZE_MAX);
+    if (this->height() != height)
+        setFixedHeight(height);
+
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(106, 153, 98));
+    const QColor screen = QColor::fromRgb(PreviewRenderer::ScreenColour);
+    painter.fillRect(0, 0, width(), ImageOffset.y(), screen);
+    painter.fillRect(0, 0, ImageOffset.x(), this->height(), screen);
+    const QImage &image = m_renderer.PreviewImage();
+    const QRect shown = event->rect() & QRect(ImageOffset, image.size());
+    if (!shown.isEmpty())
+        painter.drawImage(shown.topLeft(), image, shown.translated(-ImageOffset));
+}
+
+void TRIZEZirorez::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TRIZEZirorez::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    MouseMove(event->modifiers(), at.x(), at.y());
+}
+
+void TRIZEZirorez::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    MouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TRIZEZirorez::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    if (m_onMouseDown)
+        m_onMouseDown(button, shift, x, y);
+    QString selected;
+    GetSelectedName(selected);
+    if (!selected.isEmpty())
+        m_dragging = true; // with any button
+    update();
+}
+
+void TRIZEZirorez::MouseMove(Qt::KeyboardModifiers, int, int y)
+{
+    m_dropTarget = NoDropTarget;
+    if (!m_dragging)
+        return;
+    // Each item's band reaches 5 pixels beyond its top and bottom; where bands
+    // overlap the later item wins.
+    for (const TMIDPComponent &item : Items().items()) {
+        if (item.yoben - 5 < y && y < item.yunten + 5)
+            m_dropTarget = item.Name;
+    }
+    update();
+}
+
+void TRIZEZirorez::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (m_dragging) {
+        m_dragging = false;
+        dropSelectedItem();
+    }
+    update();
+}
+
+// Moves the selected item directly before the drop target; the other items
+// keep their order. Where names repeat, the later item counts.
+void TRIZEZirorez::dropSelectedItem()
+{
+    QString selected;
+    GetSelectedName(selected);
+    int source = -1;
+    int target = -1;
+    for (int i = 0; i < CountItems(); ++i) {
+        const QString &name = Items().at(i).Name;
+        if (name == selected)
+            source = i;
+        if (name == m_dropTarget)
+            target = i;
+    }
+    if (source >= 0 && target >= 0)
+        MoveItem(source, source < target ? target - 1 : target);
 }

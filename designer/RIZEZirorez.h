@@ -1,21 +1,56 @@
 #pragma once
 
 #include "designer/FormModel.h"
+#include "designer/PreviewRenderer.h"
 
 #include <QWidget>
 
+#include <functional>
+
 // The designer control: the phone-screen preview of the open form. It is the
 // form model (every model operation is an operation of the designer) and the
-// widget that shows it; a model change repaints the widget.
+// widget that shows it; a model change repaints the widget. Dragging the
+// selected item with the mouse moves it before the item it is dropped on.
 class TRIZEZirorez : public QWidget, public FormModel {
     Q_OBJECT
 
 public:
+    // What DropTarget holds while the pointer is over no item.
+    static const QString NoDropTarget;
+
+    // The owner's handler for a mouse press, with the button, the modifier keys
+    // and the position in the control's coordinates. It runs first on every
+    // press; it decides what the click means (selecting, inserting an item), and
+    // only then does the designer start a drag if an item is selected.
+    using MouseDownHandler =
+        std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
+
     explicit TRIZEZirorez(QWidget *parent = nullptr);
+
+    void setMouseDownHandler(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
+    // The folder holding the placeholder "bird.png"; the program's folder unless set.
+    void setPlaceholderFolder(const QString &folder);
+
+    bool Dragging() const { return m_dragging; }
+    const QString &DropTarget() const { return m_dropTarget; }
+    const QImage &PreviewImage() const { return m_renderer.PreviewImage(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The pointer handling; x is not used, y is in the control's coordinates.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void dropSelectedItem();
     void followModel();
+
+    PreviewRenderer m_renderer;
+    MouseDownHandler m_onMouseDown;
+    bool m_dragging = false;
+    QString m_dropTarget;
 };

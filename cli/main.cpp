@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/RenderCommand.h"
 #include "cli/RunCommand.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<RunCommand>());
+    commands.push_back(std::make_unique<RenderCommand>());
     return commands;
 }
 

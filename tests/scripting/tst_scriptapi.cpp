@@ -1,0 +1,229 @@
+#include "designer/FormModel.h"
+#include "scripting/ScriptApi.h"
+
+#include <QtTest>
+
+namespace {
+
+// A form of three items (a selected, placed gauge last) and two commands.
+void fillThreeItemForm(FormModel &form)
+{
+    form.ClearForm();
+    const char *const lines[] = {
+        "RIZEZirorezObject#Type:StringItem#Label:Hello#Text:World#",
+        "RIZEZirorezObject#Type:TextField#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#ItemStateListener:true#",
+        "RIZEZirorezObject#Type:Form#Name:Main#Label:Welcome#FormTickerText:News#",
+        "RIZEZirorezObject#Type:Command#Caption:Exit#Priority:1#CType:EXIT#",
+        "RIZEZirorezObject#Type:Command#Caption:Ok#Priority:2#CType:OK#",
+        "RIZEZirorezObject#Type:Gauge#Label:Level#InitValue:5#MaxValue:9#Interactive:True#",
+    };
+    for (const char *line : lines)
+        form.ReadFormLine(QString::fromLatin1(line));
+    form.SetItemExtent(2, 40, 60);
+}
+
+struct RunResult {
+    bool compiled = false;
+    bool executed = false;
+    QStringList lines; // Writeln, then SystemOut lines prefixed "out: "
+    QString error;
+};
+
+RunResult runScript(const FormModel &form, const QString &source, const QStringList &answers = {})
+{
+    RunResult result;
+    QStringList pendingAnswers = answers;
+    script::ScriptEngine engine;
+    engine.setCompileHandler([&](script::ScriptEngine &e) {
+        script::ConsoleCallbacks console;
+        console.writeln = [&](const std::string &line) { result.lines << QString::fromStdString(line); };
+        console.systemOut = [&](const std::string &line) {
+            result.lines << QStringLiteral("out: ") + QString::fromStdString(line);
+        };
+        console.readln = [&](const std::string &) {
+            return pendingAnswers.isEmpty() ? std::string() : pendingAnswers.takeFirst().toStdString();
+        };
+        registerScriptApi(e, form, console);
+    });
+    result.compiled = engine.compile(source.toStdString());
+    if (!result.compiled) {
+        for (const auto &message : engine.messages())
+            result.error += QString::fromStdString(message.toString());
+        return result;
+    }
+    result.executed = engine.run();
+    if (!result.executed)
+        result.error = QString::fromStdString(engine.runtimeError().text);
+    return result;
+}
+
+} // namespace
+
+class TestScriptApi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void routines_data()
+    {
+        QTest::addColumn<bool>("emptyForm");
+        QTest::addColumn<QString>("body"); // the statements of the main block
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("counts") << false
+                                << QStringLiteral("Writeln(IntToStr(GetControlsCount)); "
+                                                  "Writeln(IntToStr(GetCommandsCount));")
+                                << QStringList{QStringLiteral("3"), QStringLiteral("2")};
+        QTest::newRow("empty form counts")
+            << true << QStringLiteral("Writeln(IntToStr(GetControlsCount) + IntToStr(GetCommandsCount));")
+            << QStringList{QStringLiteral("00")};
+        QTest::newRow("first and last item")
+            << false
+            << QStringLiteral("c := GetControl(0); Writeln(c.Typ + ' ' + c.Name + ' ' + c.LabelM + ' ' + c.Text); "
+                              "c := GetControl(2); Writeln(c.Typ + ' ' + c.initValue + '/' + c.maxValue);")
+            << QStringList{QStringLiteral("StringItem StringItem1 Hello World"), QStringLiteral("Gauge 5/9")};
+        QTest::newRow("all text fields reach the record")
+            << false
+            << QStringLiteral("c := GetControl(1); Writeln(c.wert + '|' + c.Constraints + '|' + c.MaxSize + '|' + "
+                              "c.Text); if c.ItemStateChangedListener then Writeln('listener');")
+            << QStringList{QStringLiteral("123|ANY|20|Ann"), QStringLiteral("listener")};
+        QTest::newRow("a copy is never selected or placed")
+            << false
+            << QStringLiteral("c := GetControl(2); if c.selected then Writeln('selected'); "
+                              "Writeln(IntToStr(c.yoben) + ',' + IntToStr(c.yunten));")
+            << QStringList{QStringLiteral("0,0")};
+        QTest::newRow("changing a copy leaves the form")
+            << false
+            << QStringLiteral("c := GetControl(0); c.LabelM := 'changed'; Writeln(GetControl(0).LabelM);")
+            << QStringList{QStringLiteral("Hello")};
+        QTest::newRow("commands by slot")
+            << false
+            << QStringLiteral("k := GetCommand(2); Writeln(k.caption + ' ' + k.priority + ' ' + k.ctype); "
+                              "k := GetCommand(5); Writeln('[' + k.caption + k.priority + k.ctype + ']');")
+            << QStringList{QStringLiteral("Ok 2 OK"), QStringLiteral("[]")};
+        QTest::newRow("commands outside the slots")
+            << false
+            << QStringLiteral("k := GetCommand(0); Writeln(k.caption + k.priority + k.ctype); "
+                              "Writeln(GetCommand(33).ctype);")
+            << QStringList{QStringLiteral("<SCRIPTING ERROR><SCRIPTING ERROR><SCRIPTING ERROR>"),
+                           QStringLiteral("<SCRIPTING ERROR>")};
+        QTest::newRow("form properties")
+            << false << QStringLiteral("Writeln(GetFormName + ' ' + GetFormLabel + ' ' + GetFormTickerText);")
+            << QStringList{QStringLiteral("Main Welcome News")};
+        QTest::newRow("tokens")
+            << true
+            << QStringLiteral("Writeln(IntToStr(NumToken('', ',')) + IntToStr(NumToken('abc', ',')) + "
+                              "IntToStr(NumToken('a,,b', ',')) + IntToStr(NumToken('a#b', '#'))); "
+                              "Writeln('[' + GetToken('a,,b', ',', 2) + '][' + GetToken('a,,b', ',', 3) + '][' + "
+                              "GetToken('abc', ',', 0) + ']');")
+            << QStringList{QStringLiteral("0132"), QStringLiteral("[][b][]")};
+        QTest::newRow("removeIlligalChar")
+            << true
+            << QStringLiteral("Writeln(removeIlligalChar('Form-1.java')); Writeln('[' + removeIlligalChar('') + ']'); "
+                              "Writeln(removeIlligalChar('Hello World!')); Writeln(removeIlligalChar('a_Übel'));")
+            << QStringList{QStringLiteral("Form_1_java"), QStringLiteral("[]"), QStringLiteral("Hello_World_"),
+                           QStringLiteral("a__bel")};
+        QTest::newRow("StringReplace")
+            << true
+            << QStringLiteral("Writeln(StringReplace('aaa', 'aa', 'b')); Writeln(StringReplace('Abc', 'a', 'x')); "
+                              "Writeln(StringReplace('abc', '', 'x')); Writeln('[' + StringReplace('', 'a', 'x') + ']'); "
+                              "Writeln(StringReplace('abab', 'b', 'bb'));")
+            << QStringList{QStringLiteral("ba"), QStringLiteral("Abc"), QStringLiteral("abc"), QStringLiteral("[]"),
+                           QStringLiteral("abbabb")};
+        QTest::newRow("empty Writeln and SystemOut")
+            << true << QStringLiteral("Writeln(''); SystemOut('note');")
+            << QStringList{QString(), QStringLiteral("out: note")};
+        QTest::newRow("Readln answers and cancels")
+            << true << QStringLiteral("Writeln('[' + Readln('Name?') + ']'); Writeln('[' + Readln('Again?') + ']');")
+            << QStringList{QStringLiteral("[Ann]"), QStringLiteral("[]")};
+    }
+
+    void routines()
+    {
+        QFETCH(bool, emptyForm);
+        QFETCH(QString, body);
+        QFETCH(QStringList, lines);
+        FormModel form;
+        if (emptyForm)
+            form.ClearForm();
+        else
+            fillThreeItemForm(form);
+        const QString source =
+            QStringLiteral("var c: TMIDPComponent; k: TCommand;\nbegin\n  c := c; k := k;\n  %1\nend.").arg(body);
+        const RunResult result = runScript(form, source, {QStringLiteral("Ann")});
+        QVERIFY2(result.compiled, qPrintable(result.error));
+        QVERIFY2(result.executed, qPrintable(result.error));
+        QCOMPARE(result.lines, lines);
+    }
+
+    void controlIndexOutsideTheListStopsTheScript_data()
+    {
+        QTest::addColumn<bool>("emptyForm");
+        QTest::addColumn<int>("index");
+        QTest::newRow("empty form, 0") << true << 0;
+        QTest::newRow("beyond the last") << false << 3;
+        QTest::newRow("negative") << false << -1;
+    }
+
+    void controlIndexOutsideTheListStopsTheScript()
+    {
+        QFETCH(bool, emptyForm);
+        QFETCH(int, index);
+        FormModel form;
+        if (emptyForm)
+            form.ClearForm();
+        else
+            fillThreeItemForm(form);
+        const RunResult result = runScript(
+            form, QStringLiteral("begin Writeln('before'); GetControl(%1); Writeln('after'); end.").arg(index));
+        QVERIFY(result.compiled);
+        QVERIFY(!result.executed);
+        QCOMPARE(result.lines, QStringList{QStringLiteral("before")});
+        QVERIFY2(result.error.contains(QStringLiteral("List index out of bounds (%1)").arg(index)),
+                 qPrintable(result.error));
+    }
+
+    void fullCommandTableCounts32()
+    {
+        FormModel form;
+        for (int i = 1; i <= 32; ++i)
+            form.AddCommand(QStringLiteral("C%1").arg(i), QStringLiteral("1"), QStringLiteral("OK"));
+        const RunResult result = runScript(form, QStringLiteral("begin Writeln(IntToStr(GetCommandsCount)); end."));
+        QCOMPARE(result.lines, QStringList{QStringLiteral("32")});
+    }
+
+    void routinesReadTheFormAtTheMomentOfTheCall()
+    {
+        FormModel form;
+        form.ClearForm();
+        form.SetFormName(QStringLiteral("Before"));
+        script::ScriptEngine engine;
+        QStringList lines;
+        engine.setCompileHandler([&](script::ScriptEngine &e) {
+            script::ConsoleCallbacks console;
+            console.writeln = [&](const std::string &line) { lines << QString::fromStdString(line); };
+            console.systemOut = [&](const std::string &) {
+                form.SetFormName(QStringLiteral("After")); // the host changes the form mid-run
+            };
+            console.readln = [](const std::string &) { return std::string(); };
+            registerScriptApi(e, form, console);
+        });
+        QVERIFY(engine.compile("begin Writeln(GetFormName); SystemOut('x'); Writeln(GetFormName); end."));
+        QVERIFY(engine.run());
+        QCOMPARE(lines, (QStringList{QStringLiteral("Before"), QStringLiteral("After")}));
+    }
+
+    void textCrossesAsOneCharPerCharacter()
+    {
+        FormModel form;
+        form.ClearForm();
+        form.SetFormLabel(QStringLiteral("Grüße 😀"));
+        const RunResult result = runScript(
+            form, QStringLiteral("var s: String; begin s := GetFormLabel; Writeln(IntToStr(Length(s)) + ' ' + "
+                                 "Copy(s, 3, 1) + ' ' + Copy(s, 7, 1)); end."));
+        QVERIFY2(result.executed, qPrintable(result.error));
+        QCOMPARE(result.lines, QStringList{QStringLiteral("7 ü 😀")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScriptApi)
+#include "tst_scriptapi.moc"

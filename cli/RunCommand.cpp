@@ -1,7 +1,9 @@
 #include "cli/RunCommand.h"
 
+#include "designer/FormFile.h"
+#include "designer/FormModel.h"
 #include "designer/TextFile.h"
-#include "scripting/engine/ConsoleRoutines.h"
+#include "scripting/ScriptApi.h"
 #include "scripting/engine/ScriptEngine.h"
 
 #include <cstdio>
@@ -31,6 +33,24 @@ std::string readLine(const std::string &question)
     return line;
 }
 
+// SCRIPT.pas [--form FILE.form], in any order.
+bool parseArguments(const QStringList &arguments, QString &scriptPath, QString &formPath)
+{
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--form")) {
+            if (++i >= arguments.size() || !formPath.isEmpty())
+                return false;
+            formPath = arguments.at(i);
+        } else if (argument.startsWith(QLatin1String("--")) || !scriptPath.isEmpty()) {
+            return false;
+        } else {
+            scriptPath = argument;
+        }
+    }
+    return !scriptPath.isEmpty();
+}
+
 } // namespace
 
 QString RunCommand::name() const
@@ -40,27 +60,36 @@ QString RunCommand::name() const
 
 QString RunCommand::usage() const
 {
-    return QStringLiteral("run SCRIPT.pas");
+    return QStringLiteral("run SCRIPT.pas [--form FILE.form]");
 }
 
 int RunCommand::execute(const QStringList &arguments)
 {
-    if (arguments.size() != 1) {
+    QString scriptPath;
+    QString formPath;
+    if (!parseArguments(arguments, scriptPath, formPath)) {
         std::fprintf(stderr, "usage: lumora-cli %s\n", qPrintable(usage()));
         return UnusableArguments;
     }
     QString source;
     QString error;
-    if (!TextFile::readText(arguments.first(), source, error)) {
-        std::fprintf(stderr, "lumora-cli: %s\n", qPrintable(error));
+    if (!TextFile::readText(scriptPath, source, error)) {
+        std::fprintf(stderr, "lumora-cli: %s: %s\n", qPrintable(scriptPath), qPrintable(error));
+        return UnusableArguments;
+    }
+    // Without a form file the script sees an empty form.
+    FormModel form;
+    form.ClearForm();
+    if (!formPath.isEmpty() && !FormFile::load(form, formPath, error)) {
+        std::fprintf(stderr, "lumora-cli: %s: %s\n", qPrintable(formPath), qPrintable(error));
         return UnusableArguments;
     }
 
     script::ScriptEngine engine;
-    engine.setCompileHandler([](script::ScriptEngine &e) {
-        script::registerConsoleRoutines(e,
-                                        {[](const std::string &line) { printLine(stdout, line); }, readLine,
-                                         [](const std::string &line) { printLine(stderr, line); }});
+    engine.setCompileHandler([&form](script::ScriptEngine &e) {
+        registerScriptApi(e, form,
+                          {[](const std::string &line) { printLine(stdout, line); }, readLine,
+                           [](const std::string &line) { printLine(stderr, line); }});
     });
     const bool compiled = engine.compile(source.toStdString());
     for (const auto &message : engine.messages())
@@ -68,7 +97,7 @@ int RunCommand::execute(const QStringList &arguments)
     if (!compiled)
         return CompileErrors;
     if (!engine.run()) {
-        printLine(stderr, engine.runtimeError().toString());
+        printLine(stderr, "Error while executing script: " + engine.runtimeError().toString());
         return RuntimeError;
     }
     return Success;

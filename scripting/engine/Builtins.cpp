@@ -194,19 +194,10 @@ void trimRight(Machine &, Value *a, Value &r)
     trimText(text(a[0]), false, true, r);
 }
 
-// Repetition counts are capped so a script cannot ask for gigabytes at once.
-size_t repeatCount(int64_t count)
-{
-    constexpr int64_t Limit = 1 << 26;
-    if (count > Limit)
-        raiseError(ErrorKind::OutOfMemory, "Out of memory: string longer than " + std::to_string(Limit));
-    return count > 0 ? size_t(count) : 0;
-}
-
 void pad(Value *a, Value &r, char32_t fill, bool left)
 {
     const Text &s = text(a[0]);
-    const size_t width = repeatCount(a[1].i);
+    const size_t width = checkedLength(a[1].i);
     if (s.size() >= width) {
         r = a[0];
         return;
@@ -232,7 +223,7 @@ void padZ(Machine &, Value *a, Value &r)
 
 void replicate(Machine &, Value *a, Value &r)
 {
-    setText(r, Text(repeatCount(a[1].i), char32_t(a[0].i)));
+    setText(r, Text(checkedLength(a[1].i), char32_t(a[0].i)));
 }
 
 void intToHex(Machine &, Value *a, Value &r)

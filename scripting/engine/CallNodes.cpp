@@ -85,6 +85,8 @@ void HostRoutineCall::eval(Frame &frame, Value &out)
         throw;
     } catch (const std::exception &e) {
         raiseError(ErrorKind::Exception, e.what());
+    } catch (...) {
+        raiseError(ErrorKind::Exception, "unknown error in " + routine->name);
     }
     out = std::move(result);
 }

@@ -164,12 +164,14 @@ ExprPtr Compiler::requireVariable(ExprPtr expr, int row, int col)
 
 ExprPtr Compiler::parseExpression(const Type *expected)
 {
+    const int outerNesting = m_nesting;
     enterNesting();
     ExprPtr left = parseSimpleExpression(expected);
     for (;;) {
         const Token op = m_token;
         if (op.is(Tok::Equal) || op.is(Tok::NotEqual) || op.is(Tok::Less) || op.is(Tok::LessEqual) ||
             op.is(Tok::Greater) || op.is(Tok::GreaterEqual) || op.isKeyword("IN")) {
+            enterNesting();
             next();
             ExprPtr right = parseSimpleExpression(left->type);
             left = comparison(op.kind == Tok::Keyword ? Tok::At : op.kind, std::move(left), std::move(right),
@@ -178,12 +180,14 @@ ExprPtr Compiler::parseExpression(const Type *expected)
             break;
         }
     }
-    leaveNesting();
+    m_nesting = outerNesting;
     return left;
 }
 
 ExprPtr Compiler::parseSimpleExpression(const Type *expected)
 {
+    // Every operator deepens the tree that evaluation walks recursively.
+    const int outerNesting = m_nesting;
     const Token start = m_token;
     ExprPtr left;
     if (accept(Tok::Minus)) {
@@ -202,20 +206,25 @@ ExprPtr Compiler::parseSimpleExpression(const Type *expected)
         else if (op.isKeyword("XOR"))
             kind = Tok::At; // stands for "xor" below
         else
-            return left;
+            break;
+        enterNesting();
         next();
         left = binary(kind, std::move(left), parseTerm(left->type), op.row, op.col);
     }
+    m_nesting = outerNesting;
+    return left;
 }
 
 ExprPtr Compiler::parseTerm(const Type *expected)
 {
+    const int outerNesting = m_nesting;
     ExprPtr left = parseFactor(expected);
     for (;;) {
         const Token op = m_token;
         if (!(op.is(Tok::Star) || op.is(Tok::Slash) || op.isKeyword("DIV") || op.isKeyword("MOD") ||
               op.isKeyword("AND") || op.isKeyword("SHL") || op.isKeyword("SHR")))
-            return left;
+            break;
+        enterNesting();
         next();
         ExprPtr right = parseFactor(left->type);
         if (op.kind == Tok::Keyword) {
@@ -245,6 +254,8 @@ ExprPtr Compiler::parseTerm(const Type *expected)
             left = binary(op.kind, std::move(left), std::move(right), op.row, op.col);
         }
     }
+    m_nesting = outerNesting;
+    return left;
 }
 
 // + - * / or (Caret) xor (At); a null left operand means unary minus.

@@ -42,7 +42,7 @@ std::unique_ptr<Block> Compiler::parseStatementList(const char *terminator, cons
             next();
             return block;
         }
-        if (m_token.is(Tok::EndOfFile))
+        if (m_token.is(Tok::EndOfFile) || isTerminator(m_token))
             fail(message);
         if (StmtPtr stmt = parseStatement())
             block->statements.push_back(std::move(stmt));

@@ -223,8 +223,13 @@ void Compiler::parseProgram()
         fail("'BEGIN' expected");
     next();
     m_program.main = parseStatementList("END", "'END' expected");
-    expect(Tok::Period, "period ('.') expected");
+    if (!accept(Tok::Period))
+        failAt(m_token.row, m_token.col, "period ('.') expected");
     m_program.mainFrameSize = m_context.frameSize;
+    for (const auto &routine : m_program.routines) {
+        if (routine->forwardPending)
+            failAt(routine->row, routine->col, "Unsatisfied forward declaration '" + routine->name + "'");
+    }
     reportUnusedVariables();
 }
 

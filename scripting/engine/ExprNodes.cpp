@@ -401,6 +401,7 @@ void Concat::eval(Frame &frame, Value &out)
         out = std::move(b);
         return;
     }
+    checkedLength(int64_t(textOf(a).size() + textOf(b).size()));
     Text joined;
     joined.reserve(textOf(a).size() + textOf(b).size());
     joined += textOf(a);

@@ -41,6 +41,58 @@ std::string withThousands(const std::string &fixed)
     return out + fixed.substr(point);
 }
 
+// Fixed notation rounded half away from zero on the 15 significant digits
+// the value has, as Delphi's Format does (printf would round 2.25 to 2.2).
+std::string fixedForm(double value, int decimals)
+{
+    char buffer[64];
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", std::fabs(value) >= 1e15 ? 0 : decimals, value);
+        return buffer;
+    }
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const std::string s(buffer);
+    const bool negative = s[0] == '-';
+    const size_t e = s.find('e');
+    std::string digits;
+    for (size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (s[i] != '.')
+            digits.push_back(s[i]);
+    }
+    int integerDigits = std::stoi(s.substr(e + 1)) + 1;
+    const int keep = integerDigits + decimals;
+    if (keep < 0) {
+        digits = "0";
+        integerDigits = 1;
+    } else if (keep < int(digits.size())) {
+        const bool roundUp = digits[size_t(keep)] >= '5';
+        digits.resize(size_t(keep));
+        if (roundUp) {
+            int i = keep - 1;
+            for (; i >= 0 && digits[size_t(i)] == '9'; --i)
+                digits[size_t(i)] = '0';
+            if (i >= 0) {
+                ++digits[size_t(i)];
+            } else {
+                digits.insert(0, 1, '1');
+                ++integerDigits;
+            }
+        }
+    }
+    // Place the point: pad with zeros on either side as needed.
+    if (integerDigits <= 0) {
+        digits.insert(0, size_t(1 - integerDigits), '0');
+        integerDigits = 1;
+    }
+    if (int(digits.size()) < integerDigits + decimals)
+        digits.append(size_t(integerDigits + decimals) - digits.size(), '0');
+    std::string out = digits.substr(0, size_t(integerDigits));
+    if (decimals > 0)
+        out += "." + digits.substr(size_t(integerDigits), size_t(decimals));
+    const bool zero = out.find_first_not_of("0.") == std::string::npos;
+    return negative && !zero ? "-" + out : out;
+}
+
 std::string exponentForm(double value, int precision)
 {
     char buffer[64];
@@ -152,14 +204,13 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
         case 'g': {
             if (argument.kind != FormatArgument::Kind::Float)
                 formatError();
-            char buffer[512];
             if (conversion == 'e') {
                 piece = exponentForm(argument.real, precision < 0 ? 15 : std::max(precision, 1));
             } else if (conversion == 'g') {
                 piece = toUtf8(floatToText(argument.real));
             } else {
-                std::snprintf(buffer, sizeof buffer, "%.*f", precision < 0 ? 2 : precision, argument.real);
-                piece = conversion == 'n' ? withThousands(buffer) : buffer;
+                const std::string fixed = fixedForm(argument.real, precision < 0 ? 2 : precision);
+                piece = conversion == 'n' ? withThousands(fixed) : fixed;
             }
             break;
         }

@@ -6,14 +6,26 @@
 
 namespace script {
 
+namespace {
+
+// A procedure's result() has no type; touching it is a host bug.
+const Type *checked(const Type *type)
+{
+    if (!type)
+        throw std::logic_error("a procedure has no result");
+    return type;
+}
+
+} // namespace
+
 int64_t HostValue::toInteger() const
 {
-    return m_type->kind == TypeKind::Float ? int64_t(m_cell->f) : m_cell->i;
+    return checked(m_type)->kind == TypeKind::Float ? int64_t(m_cell->f) : m_cell->i;
 }
 
 double HostValue::toFloat() const
 {
-    return m_type->kind == TypeKind::Float ? m_cell->f : double(m_cell->i);
+    return checked(m_type)->kind == TypeKind::Float ? m_cell->f : double(m_cell->i);
 }
 
 bool HostValue::toBoolean() const
@@ -33,17 +45,17 @@ const Text &HostValue::toText() const
 
 std::string HostValue::toUtf8() const
 {
-    if (m_type->kind == TypeKind::Char)
+    if (checked(m_type)->kind == TypeKind::Char)
         return script::toUtf8(toChar());
     return script::toUtf8(toText());
 }
 
 void HostValue::setInteger(int64_t v)
 {
-    if (m_type->kind == TypeKind::Float)
+    if (checked(m_type)->kind == TypeKind::Float)
         m_cell->f = double(v);
     else
-        m_cell->i = m_type->kind == TypeKind::Integer ? wrapInteger(v, m_type->range) : v;
+        m_cell->i = checked(m_type)->kind == TypeKind::Integer ? wrapInteger(v, checked(m_type)->range) : v;
 }
 
 void HostValue::setFloat(double v)
@@ -73,7 +85,7 @@ void HostValue::setUtf8(const std::string &s)
 
 int HostValue::count() const
 {
-    if (m_type->kind == TypeKind::Record)
+    if (checked(m_type)->kind == TypeKind::Record)
         return int(m_type->fields.size());
     if (m_type->isArray())
         return m_cell->object ? int(aggregateOf(*m_cell)->items.size()) : 0;
@@ -82,7 +94,7 @@ int HostValue::count() const
 
 HostValue HostValue::field(const std::string &name) const
 {
-    const int index = m_type->kind == TypeKind::Record ? m_type->fieldIndex(asciiUpper(name)) : -1;
+    const int index = checked(m_type)->kind == TypeKind::Record ? m_type->fieldIndex(asciiUpper(name)) : -1;
     if (index < 0)
         throw std::out_of_range("no field '" + name + "' in " + typeName());
     return HostValue(&aggregateOf(*m_cell)->items[size_t(index)], m_type->fields[size_t(index)].type);
@@ -92,14 +104,14 @@ HostValue HostValue::item(int index) const
 {
     if (index < 0 || index >= count())
         throw std::out_of_range("index " + std::to_string(index) + " out of range in " + typeName());
-    if (m_type->kind == TypeKind::Record)
+    if (checked(m_type)->kind == TypeKind::Record)
         return HostValue(&aggregateOf(*m_cell)->items[size_t(index)], m_type->fields[size_t(index)].type);
     return HostValue(&aggregateOf(*m_cell)->items[size_t(index)], m_type->element);
 }
 
 void HostValue::resize(int length)
 {
-    if (m_type->kind != TypeKind::DynamicArray || length < 0)
+    if (checked(m_type)->kind != TypeKind::DynamicArray || length < 0)
         throw std::logic_error("resize needs a dynamic array and a length from 0");
     auto array = makeRef<Aggregate>();
     array->items.resize(size_t(length));
@@ -115,7 +127,7 @@ void HostValue::resize(int length)
 
 std::string HostValue::typeName() const
 {
-    return m_type->displayName();
+    return m_type ? m_type->displayName() : "no type";
 }
 
 } // namespace script

@@ -55,7 +55,8 @@ public:
     {
     }
     int argumentCount() const { return int(m_arguments.size()); }
-    const HostValue &argument(int index) const { return m_arguments.at(size_t(index)); }
+    // A handle: var parameters are written through it.
+    HostValue argument(int index) const { return m_arguments.at(size_t(index)); }
     // Written by functions; starts as the zero value of the result type.
     HostValue &result() { return m_result; }
 

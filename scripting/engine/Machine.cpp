@@ -54,13 +54,17 @@ void raiseError(ErrorKind kind, const std::string &param)
 }
 
 Machine::Machine(size_t globalCount, std::function<bool()> interruptRequested, size_t stackCells)
-    : globals(globalCount), m_stack(stackCells), m_interruptRequested(std::move(interruptRequested))
+    : globals(globalCount), m_stack(stackCells),
+      m_nativeStackBase(static_cast<const char *>(__builtin_frame_address(0))),
+      m_interruptRequested(std::move(interruptRequested))
 {
 }
 
 Value *Machine::pushFrame(size_t cells)
 {
-    if (++m_depth > MaxCallDepth || m_top + cells > m_stack.size()) {
+    const auto *here = static_cast<const char *>(__builtin_frame_address(0));
+    if (++m_depth > MaxCallDepth || m_top + cells > m_stack.size() ||
+        m_nativeStackBase - here > MaxNativeStack) {
         --m_depth;
         throw ScriptError{
             ErrorKind::OutOfStackRange,

@@ -2,6 +2,7 @@
 
 #include "scripting/engine/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,6 +64,9 @@ public:
     static constexpr int MaxCallDepth = 1000;
     static constexpr size_t StackCells = 1 << 18;
     static constexpr uint32_t PollInterval = 1 << 14;
+    // Deep recursion inside one call's statements also uses the C++ stack;
+    // this much of it is the most a run may take.
+    static constexpr ptrdiff_t MaxNativeStack = ptrdiff_t(4) << 20;
 
     Machine(size_t globalCount, std::function<bool()> interruptRequested, size_t stackCells = StackCells);
 
@@ -85,6 +89,7 @@ private:
 
     std::vector<Value> m_stack;
     size_t m_top = 0;
+    const char *m_nativeStackBase;
     int m_depth = 0;
     uint32_t m_pollCountdown = PollInterval;
     std::function<bool()> m_interruptRequested;

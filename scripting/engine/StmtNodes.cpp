@@ -40,10 +40,13 @@ Flow AppendString::exec(Frame &frame)
     piece->eval(frame, p);
     Ref<Object> keepAlive;
     Value *cell = target->locate(frame, &keepAlive);
-    if (piece->type->kind == TypeKind::Char)
+    if (piece->type->kind == TypeKind::Char) {
+        checkedLength(int64_t(textOf(*cell).size()) + 1);
         mutableText(*cell).push_back(char32_t(p.i));
-    else if (p.object)
+    } else if (p.object) {
+        checkedLength(int64_t(textOf(*cell).size() + textOf(p).size()));
         mutableText(*cell) += textOf(p);
+    }
     return Flow::Normal;
 }
 

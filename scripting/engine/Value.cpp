@@ -38,10 +38,6 @@ void setBits(Value &value, const std::bitset<256> &bits)
     value.object = set;
 }
 
-} // namespace script
-
-namespace script {
-
 size_t checkedLength(int64_t length)
 {
     if (length > MaxLength)

@@ -1,0 +1,3 @@
+program NoBegin;
+  Writeln('x');
+end.

@@ -1,0 +1,5 @@
+var
+  i: Integer;
+begin
+  for i := 1 to 3 Writeln('x');
+end.

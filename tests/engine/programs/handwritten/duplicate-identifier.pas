@@ -1,0 +1,5 @@
+var
+  count: Integer;
+  Count: string;
+begin
+end.

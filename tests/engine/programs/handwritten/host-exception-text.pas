@@ -1,0 +1,8 @@
+begin
+  try
+    RaiseException(erException, 'from the host');
+  except
+    Writeln(ExceptionToString(ExceptionType, ExceptionParam));
+  end;
+  RaiseException(erException, 'unhandled');
+end.

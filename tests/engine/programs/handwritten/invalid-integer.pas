@@ -1,0 +1,3 @@
+begin
+  Writeln(IntToStr(StrToInt('12a')));
+end.

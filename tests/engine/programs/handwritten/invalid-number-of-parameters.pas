@@ -1,0 +1,3 @@
+begin
+  Writeln('a', 'b');
+end.

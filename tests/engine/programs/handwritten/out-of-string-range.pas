@@ -1,0 +1,6 @@
+var
+  s: string;
+begin
+  s := 'abc';
+  Writeln(s[4]);
+end.

@@ -1,0 +1,3 @@
+begin
+  Writeln('no period')
+end

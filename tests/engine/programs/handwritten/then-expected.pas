@@ -1,0 +1,3 @@
+begin
+  if 1 < 2 Writeln('x');
+end.

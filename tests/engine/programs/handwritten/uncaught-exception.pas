@@ -1,0 +1,4 @@
+begin
+  Writeln('raising');
+  RaiseException(erCustomError, 'Something went wrong');
+end.

@@ -1,0 +1,2 @@
+begin
+  Writeln('x');

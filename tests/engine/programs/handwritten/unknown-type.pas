@@ -1,0 +1,4 @@
+var
+  list: TStringList;
+begin
+end.

@@ -1,0 +1,193 @@
+#include "scripting/engine/ScriptEngine.h"
+
+#include <QtTest>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using script::HostCall;
+using script::ScriptEngine;
+
+// The host side of the engine: what a program folder cannot show.
+class ScriptEngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordTypesAndRoutinesByDeclaration();
+    void hostRoutinesSeeDeclaredTypesAndVarParameters();
+    void hostExceptionBecomesRuntimeError();
+    void interruptStopsEndlessScript();
+    void compileHandlerRunsForEveryCompilation();
+    void malformedHostDeclarationFailsCompilation();
+    void sourceIsDecodedFromUtf8();
+};
+
+namespace {
+
+const char *const ComponentDeclaration =
+    "record wert, Name, "
+    "Typ,LabelM,Text,Constraints,MaxSize,Mode,TimeZone,Layout,AlternText,Image,Interactive,"
+    "maxValue,initValue,imageList,ItemList,ChoiceType:String;yoben,yunten:integer; selected:boolean; "
+    "ItemStateChangedListener:boolean; end;";
+
+// Compiles and runs `source` with Writeln collecting into `lines`, plus
+// whatever `registerMore` adds.
+struct Harness {
+    ScriptEngine engine;
+    std::vector<std::string> lines;
+
+    explicit Harness(std::function<void(ScriptEngine &)> registerMore = {})
+    {
+        engine.setCompileHandler([this, registerMore](ScriptEngine &e) {
+            e.registerRoutine("procedure Writeln(s: string);",
+                              [this](HostCall &call) { lines.push_back(call.argument(0).toUtf8()); });
+            if (registerMore)
+                registerMore(e);
+        });
+    }
+
+    bool compile(const std::string &source)
+    {
+        const bool ok = engine.compile(source);
+        for (const auto &message : engine.messages())
+            qInfo("%s", message.toString().c_str());
+        return ok;
+    }
+};
+
+} // namespace
+
+void ScriptEngineTest::recordTypesAndRoutinesByDeclaration()
+{
+    Harness h([](ScriptEngine &e) {
+        e.registerType("TMIDPComponent", ComponentDeclaration);
+        e.registerType("TCommand", "record caption,priority,ctype:String; end;");
+        e.registerRoutine("function GetControl(i:integer):TMIDPComponent;", [](HostCall &call) {
+            auto item = call.result();
+            item.field("Name").setUtf8("TextField" + std::to_string(call.argument(0).toInteger()));
+            item.field("typ").setUtf8("TextField");
+            item.field("ItemStateChangedListener").setBoolean(true);
+        });
+        e.registerRoutine("function GetControlsCount:integer;",
+                          [](HostCall &call) { call.result().setInteger(2); });
+        e.registerRoutine("function GetCommand(i:integer):TCommand;", [](HostCall &call) {
+            call.result().item(0).setUtf8("Exit");
+            call.result().item(2).setUtf8("EXIT");
+        });
+    });
+    QVERIFY(h.compile(
+        "var i: Integer; c: TMIDPComponent; cmd: TCommand;\n"
+        "begin\n"
+        "  for i := 0 to GetControlsCount - 1 do begin\n"
+        "    c := GetControl(i);\n"
+        "    Writeln(c.Name + ':' + c.Typ + ':' + IntToStr(c.yoben) + IntToStr(Ord(c.selected)) +\n"
+        "            IntToStr(Ord(c.ItemStateChangedListener)));\n"
+        "  end;\n"
+        "  cmd := GetCommand(1);\n"
+        "  Writeln(cmd.caption + '/' + cmd.priority + '/' + cmd.ctype + '/' + GetControl(7).Name);\n"
+        "end."));
+    QVERIFY(h.engine.run());
+    QCOMPARE(h.lines, (std::vector<std::string>{"TextField0:TextField:001", "TextField1:TextField:001",
+                                                "Exit//EXIT/TextField7"}));
+}
+
+void ScriptEngineTest::hostRoutinesSeeDeclaredTypesAndVarParameters()
+{
+    std::string seen;
+    Harness h([&](ScriptEngine &e) {
+        e.registerRoutine("function GetToken(aString: String; SepChar:Char; TokenNum: integer):String;",
+                          [&](HostCall &call) {
+                              seen = call.argument(0).toUtf8() + "|" + call.argument(1).toUtf8() + "|" +
+                                     std::to_string(call.argument(2).toInteger());
+                              call.result().setUtf8("token");
+                          });
+        e.registerRoutine("procedure Twice(var n: Integer; var s: string);", [](HostCall &call) {
+            call.argument(0).setInteger(call.argument(0).toInteger() * 2);
+            call.argument(1).setUtf8(call.argument(1).toUtf8() + call.argument(1).toUtf8());
+        });
+    });
+    QVERIFY(h.compile("var n: Integer; s: string; begin n := 21; s := 'ab'; Twice(n, s);\n"
+                      "Writeln(GetToken('a,b', ',', 2) + IntToStr(n) + s); end."));
+    QVERIFY(h.engine.run());
+    QCOMPARE(seen, std::string("a,b|,|2"));
+    QCOMPARE(h.lines, (std::vector<std::string>{"token42abab"}));
+}
+
+void ScriptEngineTest::hostExceptionBecomesRuntimeError()
+{
+    Harness h([](ScriptEngine &e) {
+        e.registerRoutine("function GetControl(i:integer):Integer;", [](HostCall &) -> void {
+            throw std::out_of_range("List index out of bounds (3)");
+        });
+    });
+    QVERIFY(h.compile("begin\n  Writeln('before');\n  Writeln(IntToStr(GetControl(3)));\nend."));
+    QVERIFY(!h.engine.run());
+    QCOMPARE(h.engine.runtimeError().text, std::string("Exception: List index out of bounds (3)"));
+    QCOMPARE(h.engine.runtimeError().row, 3);
+    QCOMPARE(h.lines, (std::vector<std::string>{"before"}));
+}
+
+void ScriptEngineTest::interruptStopsEndlessScript()
+{
+    for (const char *endless : {"begin while True do ; end.", "begin repeat until False; end.",
+                                "procedure P; begin end; begin while True do P; end."}) {
+        Harness h;
+        int polls = 0;
+        h.engine.setInterruptCheck([&] { return ++polls == 3; });
+        QVERIFY(h.compile(endless));
+        QVERIFY(!h.engine.run());
+        QCOMPARE(h.engine.runtimeError().text, std::string("Script stopped by the host"));
+        QCOMPARE(polls, 3);
+    }
+}
+
+void ScriptEngineTest::compileHandlerRunsForEveryCompilation()
+{
+    ScriptEngine engine;
+    int calls = 0;
+    engine.setCompileHandler([&](ScriptEngine &e) {
+        ++calls;
+        e.registerRoutine("procedure Hello;", [](HostCall &) {});
+    });
+    QVERIFY(engine.compile("begin Hello; end."));
+    QVERIFY(engine.compile("begin Hello; end."));
+    QCOMPARE(calls, 2);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, engine.registerRoutine("procedure Late;", [](HostCall &) {}));
+
+    // Without registration a script sees only the built-ins.
+    engine.setCompileHandler({});
+    QVERIFY(!engine.compile("begin Hello; end."));
+    QCOMPARE(engine.messages().at(0).toString(), std::string("[Error] (1:7): Unknown identifier 'Hello'"));
+}
+
+void ScriptEngineTest::malformedHostDeclarationFailsCompilation()
+{
+    ScriptEngine engine;
+    bool rejected = false;
+    engine.setCompileHandler([&](ScriptEngine &e) {
+        try {
+            e.registerRoutine("function Broken(i integer):String;", [](HostCall &) {});
+        } catch (const std::invalid_argument &) {
+            rejected = true;
+        }
+        e.registerType("TBad", "record a: Unknown; end;");
+    });
+    QVERIFY(!engine.compile("begin end."));
+    QVERIFY(rejected);
+    QCOMPARE(engine.messages().size(), size_t(1));
+    QVERIFY(engine.messages()[0].text.find("Unknown type 'Unknown'") != std::string::npos);
+    QVERIFY(!engine.run());
+}
+
+void ScriptEngineTest::sourceIsDecodedFromUtf8()
+{
+    Harness h;
+    QVERIFY(h.compile(
+        "begin Writeln('\xC3\xA9t\xC3\xA9 ' + IntToStr(Length('\xC3\xA9t\xC3\xA9')) + ' \xFF!'); end."));
+    QVERIFY(h.engine.run());
+    QCOMPARE(h.lines, (std::vector<std::string>{"\xC3\xA9t\xC3\xA9 3 \xEF\xBF\xBD!"}));
+}
+
+QTEST_GUILESS_MAIN(ScriptEngineTest)
+#include "tst_script_engine.moc"

@@ -1,0 +1,250 @@
+#include "FormItems.h"
+
+#include "designer/RIZEZirorez.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using FormItems::add;
+
+namespace {
+
+const QString Select = QStringLiteral("Select");
+
+// "A B C" as a list of words.
+QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '));
+}
+
+} // namespace
+
+// The designer on screen, driven with the mouse. The owner's press handler does
+// what the main window does: select by position, or insert with a palette tool.
+class TestDesignerCanvas : public QObject {
+    Q_OBJECT
+
+private:
+    // A shown designer holding items named after `names`, each labelled with its
+    // position so that items of the same name stay apart; painted once.
+    void showForm(const QStringList &names)
+    {
+        m_designer = std::make_unique<TRIZEZirorez>();
+        for (int i = 0; i < names.size(); ++i) {
+            add(*m_designer, ItemType::StringItem, {{QStringLiteral("Label"), QString::number(i)}});
+            m_designer->SelectByName(m_designer->Items().at(i).Name);
+            m_designer->SetSelectedProperty(QStringLiteral("Name"), names.at(i));
+        }
+        m_designer->UnselectAll();
+        m_designer->SetAction(Select);
+        m_designer->setMouseDownHandler([this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            m_designer->SetFormSelected(m_designer->Action() == Select);
+            m_designer->ApplyAction(x, y);
+        });
+        m_designer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_designer.get()));
+        m_designer->repaint();
+    }
+
+    // The items' labels in form order.
+    QStringList labels() const
+    {
+        QStringList result;
+        for (const TMIDPComponent &item : m_designer->Items().items())
+            result.append(item.LabelM);
+        return result;
+    }
+
+    int middleOf(int index) const
+    {
+        const TMIDPComponent &item = m_designer->Items().at(index);
+        return (item.yoben + item.yunten) / 2;
+    }
+
+    void press(int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(m_designer.get(), button, {}, QPoint(50, y));
+    }
+    void moveTo(int y) { QTest::mouseMove(m_designer.get(), QPoint(50, y)); }
+    void release(int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(m_designer.get(), button, {}, QPoint(50, y));
+        m_designer->repaint();
+    }
+
+    std::unique_ptr<TRIZEZirorez> m_designer;
+
+private slots:
+    void cleanup() { m_designer.reset(); }
+
+    void dragging_data()
+    {
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<int>("droppedOn"); // -1: below every item
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("down") << 1 << 3 << words("0 2 1 3");
+        QTest::newRow("up") << 3 << 1 << words("0 3 1 2");
+        QTest::newRow("onto itself") << 1 << 1 << words("0 1 2 3");
+        QTest::newRow("onto the next item") << 1 << 2 << words("0 1 2 3");
+        QTest::newRow("below the last item") << 0 << -1 << words("0 1 2 3");
+    }
+
+    void dragging()
+    {
+        QFETCH(int, dragged);
+        QFETCH(int, droppedOn);
+        QFETCH(QStringList, order);
+        showForm({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+        const int target = droppedOn < 0 ? m_designer->Items().at(3).yunten + 5 : middleOf(droppedOn);
+        press(middleOf(dragged));
+        QVERIFY(m_designer->Dragging());
+        moveTo(target);
+        release(target);
+        QVERIFY(!m_designer->Dragging());
+        QCOMPARE(labels(), order);
+        // The moved item stays the one selected item, painted at its new place.
+        QString selected;
+        m_designer->GetSelectedName(selected);
+        QCOMPARE(selected, m_designer->Items().at(order.indexOf(QString::number(dragged))).Name);
+        QCOMPARE(m_designer->Items().at(0).yoben, 10);
+    }
+
+    // Each band reaches 5 pixels past its item; between neighbours 10 apart the
+    // bands meet at the upper item's bottom + 5, which belongs to neither.
+    void dropTargetBands_data()
+    {
+        QTest::addColumn<int>("offset"); // from the first item's bottom
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("inside the first band") << 4 << QStringLiteral("A") << words("1 0");
+        QTest::newRow("where the bands meet") << 5 << TRIZEZirorez::NoDropTarget << words("0 1");
+        QTest::newRow("inside the second band") << 6 << QStringLiteral("B") << words("0 1");
+    }
+
+    void dropTargetBands()
+    {
+        QFETCH(int, offset);
+        QFETCH(QString, target);
+        QFETCH(QStringList, order);
+        showForm({QStringLiteral("A"), QStringLiteral("B")});
+        press(middleOf(1));
+        moveTo(m_designer->Items().at(0).yunten + offset);
+        QCOMPARE(m_designer->DropTarget(), target);
+        release(m_designer->Items().at(0).yunten + offset);
+        QCOMPARE(labels(), order);
+    }
+
+    void firstBandStartsAboveTheFirstItem()
+    {
+        showForm({QStringLiteral("A"), QStringLiteral("B")});
+        press(middleOf(1));
+        moveTo(10 - 4);
+        QCOMPARE(m_designer->DropTarget(), QStringLiteral("A"));
+        moveTo(10 - 5);
+        QCOMPARE(m_designer->DropTarget(), TRIZEZirorez::NoDropTarget);
+    }
+
+    void movingWithoutDragChangesNothing()
+    {
+        showForm({QStringLiteral("A"), QStringLiteral("B")});
+        QCOMPARE(m_designer->DropTarget(), QString());
+        // A move with no button pressed, which QTest only makes with the cursor.
+        const QPoint at(50, middleOf(0));
+        QMouseEvent move(QEvent::MouseMove, at, m_designer->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(m_designer.get(), &move);
+        QVERIFY(!m_designer->Dragging());
+        QCOMPARE(m_designer->DropTarget(), TRIZEZirorez::NoDropTarget);
+    }
+
+    void pressOnEmptySpaceStartsNoDrag()
+    {
+        showForm({QStringLiteral("A")});
+        press(m_designer->Items().at(0).yunten + 30);
+        QVERIFY(!m_designer->Dragging());
+        QVERIFY(m_designer->FormSelected());
+        release(m_designer->Items().at(0).yunten + 30);
+    }
+
+    void rightButtonDragsToo()
+    {
+        showForm({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        press(middleOf(2), Qt::RightButton);
+        QVERIFY(m_designer->Dragging());
+        moveTo(middleOf(0));
+        release(middleOf(0), Qt::RightButton);
+        QCOMPARE(labels(), words("2 0 1"));
+    }
+
+    // The owner's handler runs first: an item it inserts is dragged at once.
+    void insertedItemIsDraggedAtOnce()
+    {
+        showForm({QStringLiteral("A"), QStringLiteral("B")});
+        QList<QPoint> pressedAt;
+        m_designer->setMouseDownHandler(
+            [this, &pressedAt](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                QCOMPARE(button, Qt::LeftButton);
+                QCOMPARE(shift, Qt::ShiftModifier);
+                pressedAt.append(QPoint(x, y));
+                m_designer->SetAction(ItemType::TextField);
+                m_designer->SetFormSelected(false);
+                m_designer->ApplyAction(x, y);
+            });
+        const int y = m_designer->Items().at(1).yunten + 40;
+        QTest::mousePress(m_designer.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(70, y));
+        QCOMPARE(pressedAt, QList<QPoint>{QPoint(70, y)});
+        QVERIFY(m_designer->Dragging());
+        moveTo(middleOf(1));
+        release(middleOf(1));
+        QCOMPARE(m_designer->GetItemNames(), words("A TextField1 B"));
+    }
+
+    void markerFollowsThePointer()
+    {
+        showForm({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        press(middleOf(0));
+        moveTo(middleOf(2));
+        m_designer->repaint();
+        const QImage &image = m_designer->PreviewImage();
+        const int markerY = m_designer->Items().at(2).yoben - 2;
+        QCOMPARE(image.pixel(5, markerY), qRgb(0, 0, 255));
+        release(middleOf(2));
+        QCOMPARE(m_designer->PreviewImage().pixel(5, markerY), PreviewRenderer::ScreenColour);
+    }
+
+    // Where names repeat, the later item of the dragged name is moved and the
+    // later item of the target's name is the one it is placed before.
+    void repeatedNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<int>("droppedOn");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("dragged name twice")
+            << words("A B A C") << QStringLiteral("A") << 1 << words("0 2 1 3");
+        QTest::newRow("target name twice")
+            << words("S T U T") << QStringLiteral("S") << 1 << words("1 2 0 3");
+    }
+
+    void repeatedNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, dragged);
+        QFETCH(int, droppedOn);
+        QFETCH(QStringList, order);
+        showForm(names);
+        m_designer->SelectByName(dragged);
+        m_designer->repaint();
+        // A press on the target's band with the form's own handler out of the way.
+        m_designer->setMouseDownHandler(nullptr);
+        press(middleOf(droppedOn));
+        QVERIFY(m_designer->Dragging());
+        moveTo(middleOf(droppedOn));
+        release(middleOf(droppedOn));
+        QCOMPARE(labels(), order);
+    }
+};
+
+QTEST_MAIN(TestDesignerCanvas)
+#include "tst_designercanvas.moc"

@@ -1,0 +1,21 @@
+package javax.microedition.lcdui;
+
+public abstract class Item {
+    public static final int LAYOUT_DEFAULT = 0;
+    public static final int LAYOUT_LEFT = 1;
+    public static final int LAYOUT_RIGHT = 2;
+    public static final int LAYOUT_CENTER = 3;
+    public static final int LAYOUT_TOP = 0x10;
+    public static final int LAYOUT_BOTTOM = 0x20;
+    public static final int LAYOUT_VCENTER = 0x30;
+    public static final int LAYOUT_NEWLINE_BEFORE = 0x100;
+    public static final int LAYOUT_NEWLINE_AFTER = 0x200;
+    public static final int LAYOUT_SHRINK = 0x400;
+    public static final int LAYOUT_EXPAND = 0x800;
+    public static final int LAYOUT_VSHRINK = 0x1000;
+    public static final int LAYOUT_VEXPAND = 0x2000;
+    public static final int LAYOUT_2 = 0x4000;
+
+    Item() {
+    }
+}

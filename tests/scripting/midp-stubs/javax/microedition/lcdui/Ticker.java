@@ -1,0 +1,6 @@
+package javax.microedition.lcdui;
+
+public class Ticker {
+    public Ticker(String str) {
+    }
+}

@@ -30,6 +30,25 @@ bool sameVariable(const Expr &a, const Expr &b)
     return false;
 }
 
+// s := s + a + b as an in-place append: the left spine of the concatenation
+// must end in the target itself.
+StmtPtr makeAppend(ExprPtr &target, ExprPtr &value)
+{
+    std::vector<Concat *> spine;
+    Expr *leftmost = value.get();
+    while (auto *concat = dynamic_cast<Concat *>(leftmost)) {
+        spine.push_back(concat);
+        leftmost = concat->left.get();
+    }
+    if (spine.empty() || spine.size() > AppendString::MaxPieces || !sameVariable(*leftmost, *target))
+        return nullptr;
+    auto append = std::make_unique<AppendString>();
+    for (auto concat = spine.rbegin(); concat != spine.rend(); ++concat)
+        append->pieces.push_back(std::move((*concat)->right));
+    append->target = std::move(target);
+    return append;
+}
+
 } // namespace
 
 std::unique_ptr<Block> Compiler::parseStatementList(const char *terminator, const char *message)
@@ -358,9 +377,8 @@ StmtPtr Compiler::makeAssignment(ExprPtr target, ExprPtr value, int row, int col
     if (type->kind == TypeKind::Float)
         return std::make_unique<AssignFloat>(std::move(target), std::move(value));
     if (type->kind == TypeKind::String) {
-        if (auto *concat = dynamic_cast<Concat *>(value.get());
-            concat && sameVariable(*concat->left, *target))
-            return std::make_unique<AppendString>(std::move(target), std::move(concat->right));
+        if (StmtPtr append = makeAppend(target, value))
+            return append;
     }
     if (type->isCopiedByValue() && value->isVariable())
         value = std::make_unique<CopyOf>(std::move(value));

@@ -36,7 +36,7 @@ void arrayIndexError(int64_t index, int64_t length)
 
 void FieldAccess::eval(Frame &frame, Value &out)
 {
-    if (base->isVariable()) {
+    if (baseIsVariable) {
         out = aggregateOf(*base->locate(frame, nullptr))->items[size_t(index)];
         return;
     }
@@ -47,7 +47,7 @@ void FieldAccess::eval(Frame &frame, Value &out)
 
 int64_t FieldAccess::evalInt(Frame &frame)
 {
-    if (base->isVariable())
+    if (baseIsVariable)
         return aggregateOf(*base->locate(frame, nullptr))->items[size_t(index)].i;
     Value record;
     base->eval(frame, record);
@@ -56,7 +56,7 @@ int64_t FieldAccess::evalInt(Frame &frame)
 
 double FieldAccess::evalFloat(Frame &frame)
 {
-    if (base->isVariable())
+    if (baseIsVariable)
         return aggregateOf(*base->locate(frame, nullptr))->items[size_t(index)].f;
     Value record;
     base->eval(frame, record);
@@ -83,7 +83,7 @@ Value &ArrayElement::element(Aggregate *array, int64_t position) const
 void ArrayElement::eval(Frame &frame, Value &out)
 {
     const int64_t position = index->evalInt(frame);
-    if (base->isVariable()) {
+    if (baseIsVariable) {
         out = element(aggregateOf(*base->locate(frame, nullptr)), position);
         return;
     }
@@ -95,7 +95,7 @@ void ArrayElement::eval(Frame &frame, Value &out)
 int64_t ArrayElement::evalInt(Frame &frame)
 {
     const int64_t position = index->evalInt(frame);
-    if (base->isVariable())
+    if (baseIsVariable)
         return element(aggregateOf(*base->locate(frame, nullptr)), position).i;
     Value array;
     base->eval(frame, array);
@@ -105,7 +105,7 @@ int64_t ArrayElement::evalInt(Frame &frame)
 double ArrayElement::evalFloat(Frame &frame)
 {
     const int64_t position = index->evalInt(frame);
-    if (base->isVariable())
+    if (baseIsVariable)
         return element(aggregateOf(*base->locate(frame, nullptr)), position).f;
     Value array;
     base->eval(frame, array);

@@ -51,27 +51,32 @@ struct RefParam : Expr {
 };
 
 struct FieldAccess : Expr {
-    FieldAccess(ExprPtr b, int i) : base(std::move(b)), index(i) {}
+    FieldAccess(ExprPtr b, int i) : base(std::move(b)), index(i), baseIsVariable(base->isVariable()) {}
     void eval(Frame &frame, Value &out) override;
     int64_t evalInt(Frame &frame) override;
     double evalFloat(Frame &frame) override;
     Value *locate(Frame &frame, Ref<Object> *keepAlive) override;
-    bool isVariable() const override { return base->isVariable(); }
+    bool isVariable() const override { return baseIsVariable; }
     ExprPtr base;
     int index;
+    bool baseIsVariable;
 };
 
 // Element of a static, dynamic or open array, checked against its bounds.
 struct ArrayElement : Expr {
-    ArrayElement(ExprPtr b, ExprPtr i, int64_t l) : base(std::move(b)), index(std::move(i)), low(l) {}
+    ArrayElement(ExprPtr b, ExprPtr i, int64_t l)
+        : base(std::move(b)), index(std::move(i)), low(l), baseIsVariable(base->isVariable())
+    {
+    }
     void eval(Frame &frame, Value &out) override;
     int64_t evalInt(Frame &frame) override;
     double evalFloat(Frame &frame) override;
     Value *locate(Frame &frame, Ref<Object> *keepAlive) override;
-    bool isVariable() const override { return base->isVariable(); }
+    bool isVariable() const override { return baseIsVariable; }
     ExprPtr base;
     ExprPtr index;
     int64_t low;
+    bool baseIsVariable;
 
 private:
     Value &element(Aggregate *array, int64_t position) const;

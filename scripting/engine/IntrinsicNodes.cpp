@@ -24,8 +24,7 @@ int64_t ArrayLength::evalInt(Frame &frame)
 void SetStringLength::eval(Frame &frame, Value &)
 {
     const size_t newLength = checkedLength(length->evalInt(frame));
-    Ref<Object> keepAlive;
-    Value *cell = target->locate(frame, &keepAlive);
+    Value *cell = target->locate(frame, nullptr);
     if (newLength == 0)
         cell->object.reset();
     else
@@ -35,8 +34,7 @@ void SetStringLength::eval(Frame &frame, Value &)
 void SetArrayLength::eval(Frame &frame, Value &)
 {
     const size_t newLength = checkedLength(length->evalInt(frame));
-    Ref<Object> keepAlive;
-    Value *cell = target->locate(frame, &keepAlive);
+    Value *cell = target->locate(frame, nullptr);
     Aggregate *array = aggregateOf(*cell);
     const size_t oldLength = array ? array->items.size() : 0;
     if (!array || cell->object.shared()) {
@@ -54,8 +52,7 @@ void SetArrayLength::eval(Frame &frame, Value &)
 void IncDec::eval(Frame &frame, Value &)
 {
     const int64_t d = delta->evalInt(frame);
-    Ref<Object> keepAlive;
-    Value *cell = target->locate(frame, &keepAlive);
+    Value *cell = target->locate(frame, nullptr);
     const int64_t v = int64_t(uint64_t(cell->i) + uint64_t(d));
     cell->i = target->type->kind == TypeKind::Integer ? wrapInteger(v, target->type->range) : v;
 }
@@ -88,8 +85,7 @@ double FloatMinMax::evalFloat(Frame &frame)
 void SetInclude::eval(Frame &frame, Value &)
 {
     const int64_t e = element->evalInt(frame);
-    Ref<Object> keepAlive;
-    Value *cell = target->locate(frame, &keepAlive);
+    Value *cell = target->locate(frame, nullptr);
     if (e < 0 || e > 255)
         return;
     auto bits = bitsOf(*cell);

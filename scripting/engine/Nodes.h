@@ -22,7 +22,9 @@ struct Expr {
     virtual int64_t evalInt(Frame &frame);
     virtual double evalFloat(Frame &frame);
     // The cell of a variable, field or element. `keepAlive` receives the
-    // object holding that cell, if any, so the cell outlives changes to it.
+    // object holding that cell, if any, so the cell outlives changes to it;
+    // callers that write the cell at once, with nothing evaluated between,
+    // pass null. Index expressions are evaluated before any cell is found.
     virtual Value *locate(Frame &frame, Ref<Object> *keepAlive);
     virtual bool isVariable() const { return false; }
     virtual bool isConstant() const { return false; }

@@ -12,16 +12,14 @@ Flow ExprStatement::exec(Frame &frame)
 Flow AssignOrdinal::exec(Frame &frame)
 {
     const int64_t v = value->evalInt(frame);
-    Ref<Object> keepAlive;
-    target->locate(frame, &keepAlive)->i = v;
+    target->locate(frame, nullptr)->i = v;
     return Flow::Normal;
 }
 
 Flow AssignFloat::exec(Frame &frame)
 {
     const double v = value->evalFloat(frame);
-    Ref<Object> keepAlive;
-    target->locate(frame, &keepAlive)->f = v;
+    target->locate(frame, nullptr)->f = v;
     return Flow::Normal;
 }
 
@@ -29,24 +27,30 @@ Flow AssignValue::exec(Frame &frame)
 {
     Value v;
     value->eval(frame, v);
-    Ref<Object> keepAlive;
-    target->locate(frame, &keepAlive)->object = std::move(v.object);
+    target->locate(frame, nullptr)->object = std::move(v.object);
     return Flow::Normal;
 }
 
 Flow AppendString::exec(Frame &frame)
 {
-    Value p;
-    piece->eval(frame, p);
-    Ref<Object> keepAlive;
-    Value *cell = target->locate(frame, &keepAlive);
-    if (piece->type->kind == TypeKind::Char) {
-        checkedLength(int64_t(textOf(*cell).size()) + 1);
-        mutableText(*cell).push_back(char32_t(p.i));
-    } else if (p.object) {
-        checkedLength(int64_t(textOf(*cell).size() + textOf(p).size()));
-        mutableText(*cell) += textOf(p);
+    Value *cell = target->locate(frame, nullptr);
+    // A piece may call a routine that changes the variable; the text the
+    // expression read first must win then, as in the plain evaluation.
+    Ref<Object> before = cell->object;
+    Value values[MaxPieces];
+    size_t added = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        pieces[i]->eval(frame, values[i]);
+        added += textOf(values[i]).size();
     }
+    checkedLength(int64_t(textOf(*cell).size() + added));
+    if (cell->object.get() != before.get())
+        cell->object = before;
+    before.reset(); // so the text is unshared again and grows in place
+    Text &text = mutableText(*cell);
+    text.reserve(text.size() + added);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        text += textOf(values[i]);
     return Flow::Normal;
 }
 
@@ -54,8 +58,7 @@ Flow StringCharAssign::exec(Frame &frame)
 {
     const int64_t c = value->evalInt(frame);
     const int64_t position = index->evalInt(frame);
-    Ref<Object> keepAlive;
-    Value *cell = target->locate(frame, &keepAlive);
+    Value *cell = target->locate(frame, nullptr);
     if (position < 1 || position > int64_t(textOf(*cell).size()))
         raiseError(ErrorKind::OutOfRange, "Out of string range");
     mutableText(*cell)[size_t(position - 1)] = char32_t(c);
@@ -95,8 +98,7 @@ Flow ForStatement::exec(Frame &frame)
     if (downto ? from < to : from > to)
         return Flow::Normal;
     for (int64_t i = from;; downto ? --i : ++i) {
-        Ref<Object> keepAlive;
-        variable->locate(frame, &keepAlive)->i = i;
+        variable->locate(frame, nullptr)->i = i;
         const Flow flow = execute(*body, frame);
         if (flow == Flow::Break)
             break;

@@ -56,11 +56,13 @@ struct AssignValue : Stmt {
     ExprPtr target, value;
 };
 
-// s := s + x, appended in place when s is not shared.
+// s := s + a + b ..., appended in place instead of copying s each time, so
+// building a text piece by piece takes linear time.
 struct AppendString : Stmt {
-    AppendString(ExprPtr t, ExprPtr p) : target(std::move(t)), piece(std::move(p)) {}
+    static constexpr size_t MaxPieces = 8;
     Flow exec(Frame &frame) override;
-    ExprPtr target, piece;
+    ExprPtr target; // a plain variable, so its cell stays put
+    std::vector<ExprPtr> pieces;
 };
 
 struct StringCharAssign : Stmt {

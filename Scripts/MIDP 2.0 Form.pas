@@ -96,6 +96,17 @@ begin
   Result := Result + '"';
 end;
 
+{ The length of s as Java counts it: characters beyond the first 65536 take two. }
+function JavaLength(const s: string): Integer;
+var
+  i: Integer;
+begin
+  Result := Length(s);
+  for i := 1 to Length(s) do
+    if Ord(s[i]) > $FFFF then
+      Result := Result + 1;
+end;
+
 { Whether Word is one of the words of List, which are separated by blanks
   and have a blank before the first and after the last. }
 function InList(const Word, List: string): Boolean;
@@ -189,8 +200,8 @@ var
 begin
   MaxSize := NumberOr(Item.MaxSize, DefaultMaxSize, 1);
   // TextField refuses an initial text longer than its maximum size.
-  if MaxSize < Length(Item.Text) then
-    MaxSize := Length(Item.Text);
+  if MaxSize < JavaLength(Item.Text) then
+    MaxSize := JavaLength(Item.Text);
   Result := 'new TextField(' + JavaString(Item.LabelM) + ', ' + JavaString(Item.Text) + ', '
     + IntToStr(MaxSize) + ', '
     + JavaFlags(Item.Constraints, 'TextField', TextFieldConstraints, 'ANY', Item.Name) + ')';

@@ -17,6 +17,7 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
     private TextField TextField5;
     private TextField TextField6;
     private TextField TextField7;
+    private TextField TextField8;
     private DateField DateField1;
     private DateField DateField2;
     private DateField DateField3;
@@ -84,8 +85,11 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
         TextField6 = new TextField("PIN", "", 8, TextField.NUMERIC | TextField.PASSWORD);
         append(TextField6);
 
-        TextField7 = new TextField("Unknown constraint", "x", 10, TextField.ANY);
+        TextField7 = new TextField("Emoji", "\uD83D\uDE00 ok \uD83D\uDE00", 8, TextField.ANY);
         append(TextField7);
+
+        TextField8 = new TextField("Unknown constraint", "x", 10, TextField.ANY);
+        append(TextField8);
 
         DateField1 = new DateField("When?", DateField.DATE, TimeZone.getTimeZone("Europe/Berlin"));
         append(DateField1);

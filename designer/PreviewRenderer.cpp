@@ -5,242 +5,32 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
+#include <tuple>
+
+using Preview::area;
+using Preview::down;
 
 namespace {
 
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb Gray = qRgb(128, 128, 128);
-constexpr QRgb Blue = qRgb(0, 0, 255);
+// Rows drawn together, some 220 KB of image: a band stays in the processor's
+// cache while its background, items and frames are drawn over one another.
+constexpr int BandRows = 256;
 
-// Far below anything drawn, far from overflowing when a few pixels are added.
-constexpr int MaxY = 1 << 30;
-
-const QString Exclusive = QStringLiteral("EXCLUSIVE");
-const QString LayoutCenter = QStringLiteral("LAYOUT_CENTER");
-const QString LayoutRight = QStringLiteral("LAYOUT_RIGHT");
-const QString ModeDate = QStringLiteral("DATE");
-const QString ModeTime = QStringLiteral("TIME");
-const QString ModeDateTime = QStringLiteral("DATE_TIME");
-const QString DateSample = QStringLiteral("Date __:__:__");
-const QString TimeSample = QStringLiteral("Time __:__");
-
-int down(int y, int by)
-{
-    return static_cast<int>(std::min<qint64>(qint64(y) + by, MaxY));
-}
-
-// The area (left, top, right, bottom), right and bottom excluded.
-QRect area(int left, int top, int right, int bottom)
-{
-    return QRect(left, top, right - left, bottom - top);
-}
-
-// Draws one painting of a form: the items one below the other, from y downward.
-class FormPainter {
-public:
-    FormPainter(QPainter &painter, PreviewText &text, PreviewPictures::Painting &pictures, int width)
-        : m_painter(painter), m_text(text), m_pictures(pictures), W(width), h(text.lineHeight())
-    {
-    }
-
-    void fill(const QRect &rect, QRgb colour)
-    {
-        if (rect.width() > 0 && rect.height() > 0)
-            m_painter.fillRect(rect, QColor::fromRgb(colour));
-    }
-
-    // A 1-pixel border along the inside of `rect`, the inside left as it is.
-    void frame(const QRect &rect, QRgb colour)
-    {
-        fill(area(rect.left(), rect.top(), rect.right() + 1, rect.top() + 1), colour);
-        fill(area(rect.left(), rect.bottom(), rect.right() + 1, rect.bottom() + 1), colour);
-        fill(area(rect.left(), rect.top(), rect.left() + 1, rect.bottom() + 1), colour);
-        fill(area(rect.right(), rect.top(), rect.right() + 1, rect.bottom() + 1), colour);
-    }
-
-    // A box with a black outline, filled with `inside`.
-    void box(const QRect &rect, QRgb inside = PreviewRenderer::ScreenColour)
-    {
-        fill(rect, Black);
-        fill(rect.adjusted(1, 1, -1, -1), inside);
-    }
-
-    // As box, with the corners of a 3-by-3 ellipse: the corner pixels are left out.
-    void roundedBox(const QRect &rect, QRgb inside)
-    {
-        const int l = rect.left(), t = rect.top(), r = rect.right() + 1, b = rect.bottom() + 1;
-        fill(area(l + 1, t, r - 1, t + 1), Black);
-        fill(area(l + 1, b - 1, r - 1, b), Black);
-        fill(area(l, t + 1, l + 1, b - 1), Black);
-        fill(area(r - 1, t + 1, r, b - 1), Black);
-        fill(area(l + 1, t + 1, r - 1, b - 1), inside);
-    }
-
-    // Text with its top left corner at (x, y), over its own background.
-    void text(int x, int y, const QString &text, QRgb ink = Black,
-              QRgb background = PreviewRenderer::ScreenColour)
-    {
-        const QImage cell = m_text.cell(text, ink, background);
-        if (!cell.isNull())
-            m_painter.drawImage(x, y, cell);
-    }
-
-    void clippedText(int x, int y, const QString &text, const QRect &clip)
-    {
-        const QImage cell = m_text.cell(text, Black, PreviewRenderer::ScreenColour);
-        const QRect shown = clip & QRect(QPoint(x, y), cell.size());
-        if (!shown.isEmpty())
-            m_painter.drawImage(shown.topLeft(), cell, shown.translated(-x, -y));
-    }
-
-    // The ticker bar; returns where the items start.
-    int ticker(const QString &tickerText)
-    {
-        fill(area(5, 1, W - 5, h + 2), Black);
-        text(10, 2, tickerText, White, Black);
-        return h + 7;
-    }
-
-    void insertionMarker(int y) { fill(area(5, y, W - 5, y + 1), Blue); }
-
-    void selectionFrame(int top, int bottom) { frame(area(5, top - 3, W - 5, bottom + 5), White); }
-
-    // Draws the item from y down and returns y below it.
-    int item(const TMIDPComponent &item, int y)
-    {
-        if (item.Typ == ItemType::StringItem)
-            return DrawWrapped(item.LabelM + QLatin1Char(' ') + item.Text, y);
-        if (item.Typ == ItemType::TextField)
-            return textField(item, y);
-        if (item.Typ == ItemType::DateField)
-            return dateField(item, y);
-        if (item.Typ == ItemType::ImageItem)
-            return imageItem(item, y);
-        if (item.Typ == ItemType::Gauge)
-            return gauge(item, y);
-        if (item.Typ == ItemType::ChoiceGroup)
-            return choiceGroup(item, y);
-        return y;
-    }
-
-private:
-    // A label at x = 10, wrapped at blanks where it is wider than the screen less
-    // its margins. The first line of a wrapped label starts with two blanks, a
-    // word wider than a line stands alone on its own, and when that is the first
-    // word a line of a single blank comes before it.
-    int DrawWrapped(const QString &label, int y)
-    {
-        const int maxWidth = W - 20;
-        if (m_text.width(label) <= maxWidth)
-            return line(label, y);
-        const QStringList words = label.split(QLatin1Char(' '));
-        QString current;
-        for (int i = 0; i <= words.size(); ++i) {
-            const QString previous = current;
-            const QString word = i == 0 ? QString() : words.at(i - 1);
-            current += QLatin1Char(' ') + word;
-            if (m_text.width(current) > maxWidth) {
-                y = line(previous, y);
-                current = word;
-            }
-        }
-        return line(current, y);
-    }
-
-    int line(const QString &lineText, int y)
-    {
-        text(10, y, lineText);
-        return down(y, h + 1);
-    }
-
-    int textField(const TMIDPComponent &item, int y)
-    {
-        y = DrawWrapped(item.LabelM, y);
-        box(area(10, y, W - 10, y + h + 6));
-        clippedText(13, y + 3, item.Text, area(10, y + 3, W - 12, y + h + 4));
-        return down(y, h + 10);
-    }
-
-    int dateField(const TMIDPComponent &item, int y)
-    {
-        y = DrawWrapped(item.LabelM, y);
-        if (item.Mode == ModeDate || item.Mode == ModeDateTime) {
-            text(10, y, DateSample);
-            y = down(y, h + 10);
-        }
-        if (item.Mode == ModeTime || item.Mode == ModeDateTime) {
-            text(10, y, TimeSample);
-            y = down(y, h + 10);
-        }
-        return y;
-    }
-
-    int imageItem(const TMIDPComponent &item, int y)
-    {
-        y = DrawWrapped(item.LabelM, y);
-        const QImage picture = m_pictures.picture(item.Image);
-        if (picture.isNull())
-            return down(y, 1);
-        int x = 10;
-        if (item.Layout == LayoutCenter)
-            x = (W - picture.width()) / 2;
-        else if (item.Layout == LayoutRight)
-            x = W - picture.width() - 10;
-        m_painter.drawImage(x, y, picture);
-        return down(y, picture.height() + 1);
-    }
-
-    // The bar shows initValue of maxValue; values that are not whole numbers, or
-    // a maximum of 0, leave the box empty.
-    int gauge(const TMIDPComponent &item, int y)
-    {
-        y = DrawWrapped(item.LabelM, y);
-        box(area(10, y, W - 10, y + 10));
-        bool maxIsNumber = false;
-        bool initIsNumber = false;
-        const int maxValue = item.maxValue.toInt(&maxIsNumber);
-        const int initValue = item.initValue.toInt(&initIsNumber);
-        if (maxIsNumber && initIsNumber && maxValue != 0 && maxValue >= initValue) {
-            const double q = double(W - 11) / maxValue * initValue;
-            if (q >= 0)
-                fill(area(11, y + 1, static_cast<int>(std::min(q, double(W))), y + 9), Gray);
-        }
-        return down(y, 11);
-    }
-
-    // One box per comma-separated choice; an exclusive group marks the first.
-    int choiceGroup(const TMIDPComponent &item, int y)
-    {
-        y = DrawWrapped(item.LabelM, y);
-        if (item.ItemList.isEmpty())
-            return y;
-        const int d = h;
-        const QStringList choices = item.ItemList.split(QLatin1Char(','));
-        const bool exclusive = item.ChoiceType == Exclusive;
-        for (int k = 0; k < choices.size(); ++k) {
-            if (exclusive) {
-                roundedBox(area(10, y, 10 + d, y + d), PreviewRenderer::ScreenColour);
-                if (k == 0)
-                    roundedBox(area(12, y + 2, d + 8, y + d - 2), Gray);
-            } else {
-                box(area(10, y, 10 + d, y + d));
-            }
-            text(d + 15, y, choices.at(k));
-            y = down(y, d + 3);
-        }
-        return y;
-    }
-
-    QPainter &m_painter;
-    PreviewText &m_text;
-    PreviewPictures::Painting &m_pictures;
-    const int W; // the designer's width
-    const int h; // the height of every line of text
-};
+// An item draws from 3 pixels above its top (its frame) to 5 below its bottom.
+constexpr int FrameAbove = 3;
+constexpr int FrameBelow = 5;
 
 } // namespace
+
+bool PreviewRenderer::ItemLook::operator==(const ItemLook &other) const
+{
+    const auto fields = [](const ItemLook &look) {
+        return std::tie(look.top, look.bottom, look.selected, look.picture, look.Typ, look.LabelM, look.Text,
+                        look.Mode, look.Layout, look.maxValue, look.initValue, look.ItemList,
+                        look.ChoiceType);
+    };
+    return fields(*this) == fields(other);
+}
 
 PreviewRenderer::PreviewRenderer(const QString &placeholderFolder)
     : m_image(FormModel::InitialWidth, FormModel::InitialHeight, QImage::Format_RGB32),
@@ -260,34 +50,107 @@ void PreviewRenderer::Paint(FormModel &model, const std::optional<QString> &drop
 
 void PreviewRenderer::paintOnce(FormModel &model, const std::optional<QString> &dropTarget)
 {
-    const int W = FormModel::InitialWidth;
-    int H = model.DesignerHeight();
-    QPainter painter(&m_image);
     PreviewPictures::Painting pictures = m_pictures.startPainting(model.ProjectPath());
-    FormPainter form(painter, m_text, pictures, W);
+    Scene scene = layOut(model, dropTarget, pictures);
+    draw(model, scene, pictures);
+    m_drawn = std::move(scene);
+}
 
-    form.fill(area(0, 0, W - 1, H - 1), ScreenColour);
-    int y = 10;
-    if (!model.TickerText().isEmpty())
-        y = form.ticker(model.TickerText());
-
+// Where each item goes, measured as it is drawn; records the positions and
+// raises the designer's height.
+PreviewRenderer::Scene PreviewRenderer::layOut(FormModel &model, const std::optional<QString> &dropTarget,
+                                               PreviewPictures::Painting &pictures)
+{
     const SpeicherListe &items = model.Items();
+    FormPainter measure(nullptr, m_text, pictures, FormModel::InitialWidth);
+    Scene scene;
+    scene.ticker = model.TickerText();
+    scene.items.reserve(static_cast<size_t>(items.size()));
+    int H = model.DesignerHeight();
+    int y = scene.ticker.isEmpty() ? 10 : measure.belowTicker();
     for (int i = 0; i < items.size(); ++i) {
         const TMIDPComponent &item = items.at(i);
         // Where the previous painting put the item: the marker shows where the
         // pointer is, over the picture the user sees.
         if (dropTarget && item.Name == *dropTarget)
-            form.insertionMarker(item.yoben - 2);
+            scene.markers.push_back({i, item.yoben - 2});
         const int top = y;
-        y = form.item(item, y);
-        if (item.selected)
-            form.selectionFrame(top, y);
+        y = measure.item(item, y);
+        const qint64 picture = item.Typ == ItemType::ImageItem ? pictures.picture(item.Image).cacheKey() : 0;
+        scene.items.push_back({top, y, item.selected, picture, item.Typ, item.LabelM, item.Text, item.Mode,
+                               item.Layout, item.maxValue, item.initValue, item.ItemList, item.ChoiceType});
         model.SetItemExtent(i, top, y);
         y = down(y, 10);
         if (H < y) {
             H = down(y, 10);
             model.SetDesignerHeight(H);
         }
+    }
+    scene.height = H;
+    return scene;
+}
+
+void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPictures::Painting &pictures)
+{
+    const int W = FormModel::InitialWidth;
+    QPainter painter(&m_image);
+    FormPainter form(&painter, m_text, pictures, W);
+    const auto itemsFrom = [](const std::vector<ItemLook> &items, size_t first, int bandTop) {
+        while (first < items.size() && items[first].bottom + FrameBelow <= bandTop)
+            ++first;
+        return first;
+    };
+    const auto itemsUpTo = [](const std::vector<ItemLook> &items, size_t first, int bandBottom) {
+        while (first < items.size() && items[first].top - FrameAbove < bandBottom)
+            ++first;
+        return first;
+    };
+    const auto markersIn = [](const std::vector<Marker> &markers, int bandTop, int bandBottom) {
+        std::vector<Marker> inBand;
+        std::copy_if(markers.cbegin(), markers.cend(), std::back_inserter(inBand),
+                     [=](const Marker &marker) { return bandTop <= marker.y && marker.y < bandBottom; });
+        return inBand;
+    };
+
+    size_t first = 0;
+    size_t drawnFirst = 0;
+    for (int bandTop = 0; bandTop < m_image.height(); bandTop += BandRows) {
+        const int bandBottom = bandTop + BandRows;
+        const QRect band = area(0, bandTop, W, bandBottom) & m_image.rect();
+        const QRect screen = area(0, 0, W - 1, scene.height - 1) & band;
+        first = itemsFrom(scene.items, first, bandTop);
+        const size_t last = itemsUpTo(scene.items, first, bandBottom);
+        const std::vector<Marker> markers = markersIn(scene.markers, bandTop, bandBottom);
+        const bool hasTicker = !scene.ticker.isEmpty() && bandTop < form.tickerBottom();
+
+        if (m_drawn) {
+            drawnFirst = itemsFrom(m_drawn->items, drawnFirst, bandTop);
+            const size_t drawnLast = itemsUpTo(m_drawn->items, drawnFirst, bandBottom);
+            const bool unchanged =
+                screen == (area(0, 0, W - 1, m_drawn->height - 1) & band) &&
+                (bandTop >= form.tickerBottom() || scene.ticker == m_drawn->ticker) && first == drawnFirst &&
+                std::equal(scene.items.cbegin() + first, scene.items.cbegin() + last,
+                           m_drawn->items.cbegin() + drawnFirst, m_drawn->items.cbegin() + drawnLast) &&
+                markers == markersIn(m_drawn->markers, bandTop, bandBottom);
+            if (unchanged)
+                continue;
+        }
+
+        painter.setClipRect(band);
+        form.fill(screen, ScreenColour);
+        if (hasTicker)
+            form.ticker(scene.ticker);
+        auto marker = markers.cbegin();
+        for (size_t i = first; i < last; ++i) {
+            for (; marker != markers.cend() && marker->item <= int(i); ++marker)
+                form.insertionMarker(marker->y);
+            const TMIDPComponent &item = model.Items().at(int(i));
+            form.item(item, scene.items[i].top);
+            if (item.selected)
+                form.selectionFrame(scene.items[i].top, scene.items[i].bottom);
+        }
+        for (; marker != markers.cend(); ++marker)
+            form.insertionMarker(marker->y);
     }
 }
 
@@ -302,5 +165,6 @@ bool PreviewRenderer::growImageTo(int height)
     grown.fill(ScreenColour);
     QPainter(&grown).drawImage(0, 0, m_image);
     m_image = grown;
+    m_drawn.reset();
     return true;
 }

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 using FormItems::add;
@@ -473,6 +475,69 @@ private slots:
         renderer.Paint(model);
         QCOMPARE(model.DesignerHeight(), FormModel::InitialHeight);
         QCOMPARE(renderer.PreviewImage().height(), grown);
+    }
+
+    // A renderer that has painted the form before draws only what changed; the
+    // picture must be the one a fresh renderer draws. (The last row and column
+    // are never painted over, so they may keep older drawing.)
+    void repaintingMatchesAFreshPainting()
+    {
+        const QString changing = path(QStringLiteral("project/Res/repaint.png"));
+        QVERIFY(FormItems::writePicture(changing, QSize(30, 20), Red));
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        std::optional<QString> dropTarget;
+        const auto addMixed = [&model](int count) {
+            const QString types[] = {ItemType::StringItem,  ItemType::TextField, ItemType::DateField,
+                                     ItemType::ChoiceGroup, ItemType::Gauge,     ItemType::ImageItem};
+            for (int i = 0; i < count; ++i)
+                add(model, types[i % 6], {{QStringLiteral("Image"), QStringLiteral("repaint.png")}});
+        };
+        const QList<QPair<const char *, std::function<void()>>> steps = {
+            {"a form of mixed items", [&] { addMixed(40); }},
+            {"an item selected", [&] { model.SelectByName(model.Items().at(3).Name); }},
+            {"its label wrapped",
+             [&] {
+                 model.SetSelectedProperty(QStringLiteral("Label"),
+                                           QStringList(30, QStringLiteral("word")).join(QLatin1Char(' ')));
+             }},
+            {"a ticker", [&] { model.SetTickerText(QStringLiteral("News")); }},
+            {"a drag over an item", [&] { dropTarget = model.Items().at(20).Name; }},
+            {"the item moved",
+             [&] {
+                 dropTarget.reset();
+                 model.MoveItem(3, 25);
+             }},
+            {"the picture changed",
+             [&] {
+                 const QDateTime modified = QFileInfo(changing).lastModified();
+                 QVERIFY(FormItems::writePicture(changing, QSize(30, 20), Cyan));
+                 QFile file(changing);
+                 QVERIFY(file.open(QIODevice::ReadWrite) &&
+                         file.setFileTime(modified.addSecs(60), QFileDevice::FileModificationTime));
+             }},
+            {"the selected item deleted", [&] { model.DeleteSelected(); }},
+            {"the ticker removed", [&] { model.SetTickerText(QString()); }},
+            {"the form emptied and refilled",
+             [&] {
+                 model.ClearForm();
+                 addMixed(3);
+             }},
+            {"a longer form", [&] { addMixed(80); }},
+        };
+        for (const auto &[name, change] : steps) {
+            change();
+            renderer.Paint(model, dropTarget);
+            renderer.Paint(model, dropTarget);
+            PreviewRenderer fresh(path(QStringLiteral("program")));
+            fresh.Paint(model, dropTarget);
+            const int height = std::min({model.DesignerHeight(), fresh.PreviewImage().height(),
+                                         renderer.PreviewImage().height()}) -
+                               1;
+            const QRect compared(0, 0, W - 1, height);
+            QVERIFY2(renderer.PreviewImage().copy(compared) == fresh.PreviewImage().copy(compared), name);
+        }
     }
 
     // Large, odd input is drawn without crashing and laid out top to bottom.

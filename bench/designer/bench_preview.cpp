@@ -1,0 +1,140 @@
+// Painting the preview of forms of 100 and 1,000 items, and one pointer move of a
+// drag over a 100-item form. Targets on the development machine: 100 items in
+// under 2 ms, 1,000 items within 12 times that, a drag move in under 2 ms.
+// BM_PaintForm repaints an unchanged form (what every expose, scroll and
+// unrelated change costs); BM_PaintShiftedForm moves every item each time (a
+// ticker appears and goes), so that everything is drawn anew.
+#include "designer/PreviewRenderer.h"
+#include "designer/RIZEZirorez.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every fourth item is an ImageItem; the rest cycle through the other types.
+const QString OtherTypes[] = {ItemType::StringItem, ItemType::TextField, ItemType::DateField,
+                              ItemType::ChoiceGroup, ItemType::Gauge};
+constexpr int SharedPictures = 3;
+
+// A project folder whose res holds a few pictures that the ImageItems share.
+class BenchProject {
+public:
+    BenchProject()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("res"));
+        for (int i = 0; i < SharedPictures; ++i) {
+            QImage picture(32, 24, QImage::Format_ARGB32);
+            picture.fill(QColor::fromHsv(i * 100, 200, 200));
+            picture.save(m_dir.filePath(QStringLiteral("res/picture%1.png").arg(i)));
+        }
+    }
+    QString path() const { return m_dir.path() + QLatin1Char('/'); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void fillForm(FormModel &model, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const bool image = i % 4 == 3;
+        model.SetAction(image ? ItemType::ImageItem : OtherTypes[i % 5]);
+        model.ApplyAction(0, 0);
+        if (image)
+            model.SetSelectedProperty(QStringLiteral("Image"),
+                                      QStringLiteral("picture%1.png").arg(i % SharedPictures));
+        if (i % 3 == 0)
+            model.SetSelectedProperty(QStringLiteral("Label"),
+                                      QStringLiteral("A longer label of item %1 that wraps").arg(i));
+    }
+    model.UnselectAll();
+}
+
+void BM_PaintForm(benchmark::State &state)
+{
+    BenchProject project;
+    FormModel model;
+    model.SetProjectPath(project.path());
+    fillForm(model, static_cast<int>(state.range(0)));
+    PreviewRenderer renderer(project.path());
+    renderer.Paint(model); // the first painting grows the image
+    for (auto _ : state) {
+        renderer.Paint(model);
+        benchmark::DoNotOptimize(renderer.PreviewImage().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PaintForm)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_PaintShiftedForm(benchmark::State &state)
+{
+    BenchProject project;
+    FormModel model;
+    model.SetProjectPath(project.path());
+    fillForm(model, static_cast<int>(state.range(0)));
+    PreviewRenderer renderer(project.path());
+    renderer.Paint(model);
+    const QString tickers[] = {QString(), QStringLiteral("News")};
+    int painting = 0;
+    for (auto _ : state) {
+        model.SetTickerText(tickers[++painting % 2]);
+        renderer.Paint(model);
+        benchmark::DoNotOptimize(renderer.PreviewImage().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PaintShiftedForm)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The pointer moves between two items while one is dragged; each move repaints.
+void BM_DragMove(benchmark::State &state)
+{
+    BenchProject project;
+    // The designer in a scrolling area the size of the phone's screen, as in the
+    // main window: a repaint draws what is visible.
+    QScrollArea screen;
+    screen.resize(240, 320);
+    auto *designer = new TRIZEZirorez;
+    screen.setWidget(designer);
+    designer->SetProjectPath(project.path());
+    fillForm(*designer, 100);
+    screen.show();
+    while (!screen.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    designer->repaint();
+    designer->SelectByName(designer->Items().at(5).Name);
+    const auto send = [designer](QEvent::Type type, int y) {
+        const QPoint at(50, y);
+        QMouseEvent event(type, at, designer->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(designer, &event);
+    };
+    send(QEvent::MouseButtonPress, designer->Items().at(5).yoben + 1);
+    const int stops[] = {designer->Items().at(1).yoben + 1, designer->Items().at(3).yoben + 1};
+    int move = 0;
+    for (auto _ : state) {
+        send(QEvent::MouseMove, stops[++move % 2]);
+        designer->repaint();
+    }
+    if (designer->DropTarget() == TRIZEZirorez::NoDropTarget)
+        state.SkipWithError("the pointer missed the items");
+}
+BENCHMARK(BM_DragMove)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,9 @@
 #include "scripting/engine/Compiler.h"
 #include "scripting/engine/IntrinsicNodes.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace script {
 
 namespace {
@@ -40,9 +43,9 @@ bool setElementsMatch(const Type *a, const Type *b)
     return a->kind == b->kind || (isInteger(a) && isInteger(b));
 }
 
-Compare compareOf(Tok op)
+std::optional<Compare> relationalOperator(const Token &token)
 {
-    switch (op) {
+    switch (token.kind) {
     case Tok::Equal:
         return Compare::Equal;
     case Tok::NotEqual:
@@ -53,9 +56,42 @@ Compare compareOf(Tok op)
         return Compare::LessEqual;
     case Tok::Greater:
         return Compare::Greater;
-    default:
+    case Tok::GreaterEqual:
         return Compare::GreaterEqual;
+    default:
+        return std::nullopt;
     }
+}
+
+std::optional<Operator> addingOperator(const Token &token)
+{
+    if (token.is(Tok::Plus))
+        return Operator::Add;
+    if (token.is(Tok::Minus))
+        return Operator::Subtract;
+    if (token.isKeyword("OR"))
+        return Operator::Or;
+    if (token.isKeyword("XOR"))
+        return Operator::Xor;
+    return std::nullopt;
+}
+
+std::optional<Operator> multiplyingOperator(const Token &token)
+{
+    if (token.is(Tok::Star))
+        return Operator::Multiply;
+    if (token.is(Tok::Slash))
+        return Operator::Divide;
+    static const std::pair<const char *, Operator> keywords[] = {{"DIV", Operator::IntDiv},
+                                                                 {"MOD", Operator::Mod},
+                                                                 {"AND", Operator::And},
+                                                                 {"SHL", Operator::Shl},
+                                                                 {"SHR", Operator::Shr}};
+    for (const auto &[keyword, op] : keywords) {
+        if (token.isKeyword(keyword))
+            return op;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -164,21 +200,21 @@ ExprPtr Compiler::requireVariable(ExprPtr expr, int row, int col)
 
 ExprPtr Compiler::parseExpression(const Type *expected)
 {
+    // Every operator deepens the tree that evaluation walks recursively, so
+    // operator chains count towards the nesting limit too.
     const int outerNesting = m_nesting;
     enterNesting();
     ExprPtr left = parseSimpleExpression(expected);
     for (;;) {
         const Token op = m_token;
-        if (op.is(Tok::Equal) || op.is(Tok::NotEqual) || op.is(Tok::Less) || op.is(Tok::LessEqual) ||
-            op.is(Tok::Greater) || op.is(Tok::GreaterEqual) || op.isKeyword("IN")) {
-            enterNesting();
-            next();
-            ExprPtr right = parseSimpleExpression(left->type);
-            left = comparison(op.kind == Tok::Keyword ? Tok::At : op.kind, std::move(left), std::move(right),
-                              op.row, op.col);
-        } else {
+        const std::optional<Compare> relation = relationalOperator(op);
+        if (!relation && !op.isKeyword("IN"))
             break;
-        }
+        enterNesting();
+        next();
+        ExprPtr right = parseSimpleExpression(left->type);
+        left = relation ? comparison(*relation, std::move(left), std::move(right), op.row, op.col)
+                        : membership(std::move(left), std::move(right), op.row, op.col);
     }
     m_nesting = outerNesting;
     return left;
@@ -186,30 +222,21 @@ ExprPtr Compiler::parseExpression(const Type *expected)
 
 ExprPtr Compiler::parseSimpleExpression(const Type *expected)
 {
-    // Every operator deepens the tree that evaluation walks recursively.
     const int outerNesting = m_nesting;
     const Token start = m_token;
     ExprPtr left;
     if (accept(Tok::Minus)) {
-        left = binary(Tok::Minus, nullptr, parseTerm(expected), start.row, start.col);
+        left = negate(parseTerm(expected), start.row, start.col);
     } else {
         accept(Tok::Plus);
         left = parseTerm(expected);
     }
-    for (;;) {
-        const Token op = m_token;
-        Tok kind;
-        if (op.is(Tok::Plus) || op.is(Tok::Minus))
-            kind = op.kind;
-        else if (op.isKeyword("OR"))
-            kind = Tok::Caret; // stands for "or" below
-        else if (op.isKeyword("XOR"))
-            kind = Tok::At; // stands for "xor" below
-        else
-            break;
+    while (const std::optional<Operator> op = addingOperator(m_token)) {
+        const Token at = m_token;
         enterNesting();
         next();
-        left = binary(kind, std::move(left), parseTerm(left->type), op.row, op.col);
+        ExprPtr right = parseTerm(left->type);
+        left = binary(*op, std::move(left), std::move(right), at.row, at.col);
     }
     m_nesting = outerNesting;
     return left;
@@ -219,100 +246,86 @@ ExprPtr Compiler::parseTerm(const Type *expected)
 {
     const int outerNesting = m_nesting;
     ExprPtr left = parseFactor(expected);
-    for (;;) {
-        const Token op = m_token;
-        if (!(op.is(Tok::Star) || op.is(Tok::Slash) || op.isKeyword("DIV") || op.isKeyword("MOD") ||
-              op.isKeyword("AND") || op.isKeyword("SHL") || op.isKeyword("SHR")))
-            break;
+    while (const std::optional<Operator> op = multiplyingOperator(m_token)) {
+        const Token at = m_token;
         enterNesting();
         next();
         ExprPtr right = parseFactor(left->type);
-        if (op.kind == Tok::Keyword) {
-            // Keyword operators are told apart by their spelling.
-            const Type *l = left->type, *r = right->type;
-            const bool constant = left->isConstant() && right->isConstant();
-            ExprPtr result;
-            if (op.key == "AND" && l && r && l->kind == TypeKind::Boolean && r->kind == TypeKind::Boolean) {
-                result = std::make_unique<AndThen>(std::move(left), std::move(right));
-                result->type = m_types.booleanType();
-            } else if (isInteger(l) && isInteger(r)) {
-                const IntOp intOp = op.key == "DIV"   ? IntOp::Div
-                                    : op.key == "MOD" ? IntOp::Mod
-                                    : op.key == "AND" ? IntOp::And
-                                    : op.key == "SHL" ? IntOp::Shl
-                                                      : IntOp::Shr;
-                const bool wide = isWide(l, r);
-                result = makeIntBinary(intOp, wide, std::move(left), std::move(right));
-                result->type = wide ? m_types.int64Type() : m_types.integerType();
-            } else {
-                failAt(op.row, op.col, "Type mismatch");
-            }
-            result->row = op.row;
-            result->col = op.col;
-            left = constant ? fold(std::move(result)) : std::move(result);
-        } else {
-            left = binary(op.kind, std::move(left), std::move(right), op.row, op.col);
-        }
+        left = binary(*op, std::move(left), std::move(right), at.row, at.col);
     }
     m_nesting = outerNesting;
     return left;
 }
 
-// + - * / or (Caret) xor (At); a null left operand means unary minus.
-ExprPtr Compiler::binary(Tok op, ExprPtr left, ExprPtr right, int row, int col)
+ExprPtr Compiler::negate(ExprPtr operand, int row, int col)
 {
-    const Type *r = right->type;
-    if (!r || (left && !left->type))
-        failAt(row, col, "Type mismatch");
+    const Type *t = operand->type;
+    const bool constant = operand->isConstant();
     ExprPtr result;
-    if (!left) {
-        const bool constant = right->isConstant();
-        if (isInteger(r))
-            result = std::make_unique<IntegerNegate>(std::move(right), r->range == IntegerRange::Int64
-                                                                           ? IntegerRange::Int64
-                                                                           : IntegerRange::Integer);
-        else if (r->kind == TypeKind::Float)
-            result = std::make_unique<FloatNegate>(std::move(right));
-        else
-            failAt(row, col, "Type mismatch");
-        result->type = isInteger(r) && r->range != IntegerRange::Int64 ? m_types.integerType() : r;
-        result->row = row;
-        result->col = col;
-        return constant ? fold(std::move(result)) : std::move(result);
+    if (isInteger(t)) {
+        const bool wide = t->range == IntegerRange::Int64;
+        result = std::make_unique<IntegerNegate>(std::move(operand),
+                                                 wide ? IntegerRange::Int64 : IntegerRange::Integer);
+        result->type = wide ? t : m_types.integerType();
+    } else if (t && t->kind == TypeKind::Float) {
+        result = std::make_unique<FloatNegate>(std::move(operand));
+        result->type = t;
+    } else {
+        failAt(row, col, "Type mismatch");
     }
-    const Type *l = left->type;
+    result->row = row;
+    result->col = col;
+    return constant ? fold(std::move(result)) : std::move(result);
+}
+
+ExprPtr Compiler::binary(Operator op, ExprPtr left, ExprPtr right, int row, int col)
+{
+    const Type *l = left->type, *r = right->type;
+    if (!l || !r)
+        failAt(row, col, "Type mismatch");
     const bool constant = left->isConstant() && right->isConstant();
-    if ((op == Tok::Caret || op == Tok::At) && l->kind == TypeKind::Boolean && r->kind == TypeKind::Boolean) {
-        if (op == Tok::Caret)
+    const bool logical = op == Operator::And || op == Operator::Or || op == Operator::Xor;
+    ExprPtr result;
+    if (logical && l->kind == TypeKind::Boolean && r->kind == TypeKind::Boolean) {
+        // and/or short-circuit, as in Delphi.
+        if (op == Operator::And)
+            result = std::make_unique<AndThen>(std::move(left), std::move(right));
+        else if (op == Operator::Or)
             result = std::make_unique<OrElse>(std::move(left), std::move(right));
         else
             result = std::make_unique<BooleanXor>(std::move(left), std::move(right));
         result->type = m_types.booleanType();
-    } else if (isInteger(l) && isInteger(r) && op != Tok::Slash) {
-        const IntOp intOp = op == Tok::Plus    ? IntOp::Add
-                            : op == Tok::Minus ? IntOp::Sub
-                            : op == Tok::Star  ? IntOp::Mul
-                            : op == Tok::Caret ? IntOp::Or
-                                               : IntOp::Xor;
+    } else if (isInteger(l) && isInteger(r) && op != Operator::Divide) {
+        static const std::pair<Operator, IntOp> integerOps[] = {
+            {Operator::Add, IntOp::Add},      {Operator::Subtract, IntOp::Sub},
+            {Operator::Multiply, IntOp::Mul}, {Operator::IntDiv, IntOp::Div},
+            {Operator::Mod, IntOp::Mod},      {Operator::And, IntOp::And},
+            {Operator::Or, IntOp::Or},        {Operator::Xor, IntOp::Xor},
+            {Operator::Shl, IntOp::Shl},      {Operator::Shr, IntOp::Shr}};
+        const auto found = std::find_if(std::begin(integerOps), std::end(integerOps),
+                                        [op](const auto &entry) { return entry.first == op; });
         const bool wide = isWide(l, r);
-        result = makeIntBinary(intOp, wide, std::move(left), std::move(right));
+        result = makeIntBinary(found->second, wide, std::move(left), std::move(right));
         result->type = wide ? m_types.int64Type() : m_types.integerType();
-    } else if (isNumeric(l) && isNumeric(r) && op != Tok::Caret && op != Tok::At) {
-        const FloatOp floatOp = op == Tok::Plus    ? FloatOp::Add
-                                : op == Tok::Minus ? FloatOp::Sub
-                                : op == Tok::Star  ? FloatOp::Mul
-                                                   : FloatOp::Div;
+    } else if (isNumeric(l) && isNumeric(r) &&
+               (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
+                op == Operator::Divide)) {
+        // "/" always divides as floating point.
+        const FloatOp floatOp = op == Operator::Add        ? FloatOp::Add
+                                : op == Operator::Subtract ? FloatOp::Sub
+                                : op == Operator::Multiply ? FloatOp::Mul
+                                                           : FloatOp::Div;
         result = makeFloatBinary(floatOp, asFloat(std::move(left)), asFloat(std::move(right)));
         result->type = m_types.floatType();
-    } else if (op == Tok::Plus && isStringLike(l) && isStringLike(r)) {
+    } else if (op == Operator::Add && isStringLike(l) && isStringLike(r)) {
         result = std::make_unique<Concat>(asString(std::move(left)), asString(std::move(right)));
         result->type = m_types.stringType();
     } else if (l->kind == TypeKind::Set && r->kind == TypeKind::Set &&
                setElementsMatch(l->element, r->element) &&
-               (op == Tok::Plus || op == Tok::Minus || op == Tok::Star)) {
-        const SetOp setOp = op == Tok::Plus    ? SetOp::Union
-                            : op == Tok::Minus ? SetOp::Difference
-                                               : SetOp::Intersection;
+               (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply)) {
+        const SetOp setOp = op == Operator::Add        ? SetOp::Union
+                            : op == Operator::Subtract ? SetOp::Difference
+                                                       : SetOp::Intersection;
         const Type *type = l->element ? l : r;
         result = std::make_unique<SetBinary>(setOp, std::move(left), std::move(right));
         result->type = type;
@@ -324,37 +337,42 @@ ExprPtr Compiler::binary(Tok op, ExprPtr left, ExprPtr right, int row, int col)
     return constant ? fold(std::move(result)) : std::move(result);
 }
 
-// Tok::At stands for "in".
-ExprPtr Compiler::comparison(Tok op, ExprPtr left, ExprPtr right, int row, int col)
+ExprPtr Compiler::membership(ExprPtr element, ExprPtr set, int row, int col)
+{
+    const Type *e = element->type, *s = set->type;
+    if (!e || !s || !e->isOrdinal() || s->kind != TypeKind::Set || !setElementsMatch(e, s->element))
+        failAt(row, col, "Type mismatch");
+    const bool constant = element->isConstant() && set->isConstant();
+    ExprPtr result = std::make_unique<InSet>(std::move(element), std::move(set));
+    result->type = m_types.booleanType();
+    result->row = row;
+    result->col = col;
+    return constant ? fold(std::move(result)) : std::move(result);
+}
+
+ExprPtr Compiler::comparison(Compare cmp, ExprPtr left, ExprPtr right, int row, int col)
 {
     const Type *l = left->type, *r = right->type;
     if (!l || !r)
         failAt(row, col, "Type mismatch");
     const bool constant = left->isConstant() && right->isConstant();
     ExprPtr result;
-    if (op == Tok::At) {
-        if (!l->isOrdinal() || r->kind != TypeKind::Set || !setElementsMatch(l, r->element))
-            failAt(row, col, "Type mismatch");
-        result = std::make_unique<InSet>(std::move(left), std::move(right));
-    } else {
-        const Compare cmp = compareOf(op);
-        if (isInteger(l) && isInteger(r))
-            result = makeIntCompare(cmp, std::move(left), std::move(right));
-        else if (isNumeric(l) && isNumeric(r))
-            result = makeFloatCompare(cmp, asFloat(std::move(left)), asFloat(std::move(right)));
-        else if (l->kind == TypeKind::Char && r->kind == TypeKind::Char)
-            result = makeIntCompare(cmp, std::move(left), std::move(right));
-        else if (isStringLike(l) && isStringLike(r))
-            result = makeStringCompare(cmp, asString(std::move(left)), asString(std::move(right)));
-        else if ((l->kind == TypeKind::Boolean && r->kind == TypeKind::Boolean) ||
-                 (l->kind == TypeKind::Enumeration && l == r))
-            result = makeIntCompare(cmp, std::move(left), std::move(right));
-        else if (l->kind == TypeKind::Set && r->kind == TypeKind::Set &&
-                 setElementsMatch(l->element, r->element) && cmp != Compare::Less && cmp != Compare::Greater)
-            result = makeSetCompare(cmp, std::move(left), std::move(right));
-        else
-            failAt(row, col, "Type mismatch");
-    }
+    if (isInteger(l) && isInteger(r))
+        result = makeIntCompare(cmp, std::move(left), std::move(right));
+    else if (isNumeric(l) && isNumeric(r))
+        result = makeFloatCompare(cmp, asFloat(std::move(left)), asFloat(std::move(right)));
+    else if (l->kind == TypeKind::Char && r->kind == TypeKind::Char)
+        result = makeIntCompare(cmp, std::move(left), std::move(right));
+    else if (isStringLike(l) && isStringLike(r))
+        result = makeStringCompare(cmp, asString(std::move(left)), asString(std::move(right)));
+    else if ((l->kind == TypeKind::Boolean && r->kind == TypeKind::Boolean) ||
+             (l->kind == TypeKind::Enumeration && l == r))
+        result = makeIntCompare(cmp, std::move(left), std::move(right));
+    else if (l->kind == TypeKind::Set && r->kind == TypeKind::Set &&
+             setElementsMatch(l->element, r->element) && cmp != Compare::Less && cmp != Compare::Greater)
+        result = makeSetCompare(cmp, std::move(left), std::move(right));
+    else
+        failAt(row, col, "Type mismatch");
     result->type = m_types.booleanType();
     result->row = row;
     result->col = col;
@@ -407,7 +425,7 @@ ExprPtr Compiler::parseFactor(const Type *expected)
         break;
     case Tok::Minus:
         next();
-        result = binary(Tok::Minus, nullptr, parseFactor(expected), start.row, start.col);
+        result = negate(parseFactor(expected), start.row, start.col);
         break;
     case Tok::Plus:
         next();

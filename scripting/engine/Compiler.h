@@ -12,6 +12,10 @@
 
 namespace script {
 
+// The arithmetic and logical operators; which node they become depends on
+// the operand types.
+enum class Operator { Add, Subtract, Multiply, Divide, IntDiv, Mod, And, Or, Xor, Shl, Shr };
+
 // Parses and resolves in one pass: declarations become symbols, statements
 // and expressions become typed nodes. Stops at the first error by throwing
 // CompileFailure; hints are collected as they arise.
@@ -95,8 +99,10 @@ private:
     ExprPtr variableNode(Symbol &symbol) const;
     ExprPtr callRoutine(const Routine &routine, int row, int col);
     std::vector<ExprPtr> parseArguments(const Routine &routine, int row, int col);
-    ExprPtr binary(Tok op, ExprPtr left, ExprPtr right, int row, int col);
-    ExprPtr comparison(Tok op, ExprPtr left, ExprPtr right, int row, int col);
+    ExprPtr negate(ExprPtr operand, int row, int col);
+    ExprPtr binary(Operator op, ExprPtr left, ExprPtr right, int row, int col);
+    ExprPtr comparison(Compare op, ExprPtr left, ExprPtr right, int row, int col);
+    ExprPtr membership(ExprPtr element, ExprPtr set, int row, int col);
     ExprPtr coerce(ExprPtr expr, const Type *to, int row, int col);
     ExprPtr asFloat(ExprPtr expr);
     ExprPtr asString(ExprPtr expr);

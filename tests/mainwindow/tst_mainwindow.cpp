@@ -112,6 +112,8 @@ private slots:
         QCOMPARE(screen->size(), QSize(236, 273));
         QCOMPARE(screen->widget(), m_window->designer());
         QCOMPARE(m_window->designer()->size(), QSize(217, 273));
+        const auto *phone = m_window->findChild<QLabel *>(QStringLiteral("Image1"));
+        QCOMPARE(phone->pixmap().size(), QSize(385, 681));
         QVERIFY(!m_program->scriptingWindow()->isVisible());
         QVERIFY(!m_program->aboutBox()->isVisible());
     }
@@ -162,7 +164,7 @@ private slots:
                                        QString(), QStringLiteral("|"), QString()}));
         for (QAction *entry : bar->actions()) {
             if (!entry->isSeparator())
-                QVERIFY2(!entry->icon().isNull(), qPrintable(entry->text()));
+                QVERIFY2(!entry->icon().pixmap(24).isNull(), qPrintable(entry->text()));
         }
         // The last two buttons show no hint.
         for (const char *name : {"actScripting", "actHelp"}) {

@@ -26,7 +26,7 @@ private slots:
         QCOMPARE(entries->iconSize(), QSize(28, 28));
         QCOMPARE(entries->viewport()->cursor().shape(), Qt::PointingHandCursor);
         for (int i = 0; i < entries->count(); ++i)
-            QVERIFY2(!entries->item(i)->icon().isNull(), qPrintable(entries->item(i)->text()));
+            QVERIFY2(!entries->item(i)->icon().pixmap(28).isNull(), qPrintable(entries->item(i)->text()));
     }
 
     void selectedTool_data()

@@ -24,20 +24,6 @@ private:
 
 } // namespace
 
-int64_t CallExpr::evalInt(Frame &frame)
-{
-    Value v;
-    eval(frame, v);
-    return v.i;
-}
-
-double CallExpr::evalFloat(Frame &frame)
-{
-    Value v;
-    eval(frame, v);
-    return v.f;
-}
-
 void CallExpr::passArguments(Frame &frame, Value *cells)
 {
     for (size_t i = 0; i < arguments.size(); ++i) {

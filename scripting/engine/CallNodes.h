@@ -11,8 +11,6 @@ struct CallExpr : Expr {
     {
         type = r->result;
     }
-    int64_t evalInt(Frame &frame) override;
-    double evalFloat(Frame &frame) override;
     const Routine *routine;
     std::vector<ExprPtr> arguments;
 

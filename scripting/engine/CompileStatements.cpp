@@ -108,31 +108,46 @@ StmtPtr Compiler::parseStatement()
     return stmt;
 }
 
+ExprPtr Compiler::parseCondition()
+{
+    const Token start = m_token;
+    return coerce(parseExpression(), m_types.booleanType(), start.row, start.col);
+}
+
+// The statement after then, else, do or a case label; it may be empty.
+StmtPtr Compiler::parseBody()
+{
+    StmtPtr body = parseStatement();
+    if (!body)
+        body = std::make_unique<Block>();
+    return body;
+}
+
+StmtPtr Compiler::parseLoopBody()
+{
+    ++m_loopDepth;
+    StmtPtr body = parseBody();
+    --m_loopDepth;
+    return body;
+}
+
 StmtPtr Compiler::parseIf()
 {
     auto stmt = std::make_unique<IfStatement>();
-    const Token start = m_token;
-    stmt->condition = coerce(parseExpression(), m_types.booleanType(), start.row, start.col);
+    stmt->condition = parseCondition();
     expectKeyword("THEN", "'THEN' expected");
-    stmt->thenBranch = parseStatement();
+    stmt->thenBranch = parseBody();
     if (acceptKeyword("ELSE"))
-        stmt->elseBranch = parseStatement();
-    if (!stmt->thenBranch)
-        stmt->thenBranch = std::make_unique<Block>();
+        stmt->elseBranch = parseBody();
     return stmt;
 }
 
 StmtPtr Compiler::parseWhile()
 {
     auto stmt = std::make_unique<WhileStatement>();
-    const Token start = m_token;
-    stmt->condition = coerce(parseExpression(), m_types.booleanType(), start.row, start.col);
+    stmt->condition = parseCondition();
     expectKeyword("DO", "'DO' expected");
-    ++m_loopDepth;
-    stmt->body = parseStatement();
-    --m_loopDepth;
-    if (!stmt->body)
-        stmt->body = std::make_unique<Block>();
+    stmt->body = parseLoopBody();
     return stmt;
 }
 
@@ -142,8 +157,7 @@ StmtPtr Compiler::parseRepeat()
     ++m_loopDepth;
     stmt->body = parseStatementList("UNTIL", "'UNTIL' expected");
     --m_loopDepth;
-    const Token start = m_token;
-    stmt->condition = coerce(parseExpression(), m_types.booleanType(), start.row, start.col);
+    stmt->condition = parseCondition();
     return stmt;
 }
 
@@ -168,11 +182,7 @@ StmtPtr Compiler::parseFor()
     bound = m_token;
     stmt->last = coerce(parseExpression(), type, bound.row, bound.col);
     expectKeyword("DO", "'DO' expected");
-    ++m_loopDepth;
-    stmt->body = parseStatement();
-    --m_loopDepth;
-    if (!stmt->body)
-        stmt->body = std::make_unique<Block>();
+    stmt->body = parseLoopBody();
     return stmt;
 }
 
@@ -217,9 +227,7 @@ StmtPtr Compiler::parseCase()
                 ordinalCase->labels.push_back({low.i, high.i, branch});
         } while (accept(Tok::Comma));
         expect(Tok::Colon, "colon (':') expected");
-        StmtPtr body = parseStatement();
-        if (!body)
-            body = std::make_unique<Block>();
+        StmtPtr body = parseBody();
         (byText ? stringCase->branches : ordinalCase->branches).push_back(std::move(body));
         ++branch;
         if (!accept(Tok::Semicolon) && !m_token.isKeyword("END") && !m_token.isKeyword("ELSE"))
@@ -260,10 +268,8 @@ StmtPtr Compiler::parseWith()
         nested.push_back(std::move(with));
     } while (accept(Tok::Comma));
     expectKeyword("DO", "'DO' expected");
-    StmtPtr body = parseStatement();
+    StmtPtr body = parseBody();
     m_withScopes.resize(outerScopes);
-    if (!body)
-        body = std::make_unique<Block>();
     // "with a, b do s" is "with a do with b do s".
     for (auto with = nested.rbegin(); with != nested.rend(); ++with) {
         (*with)->body = std::move(body);

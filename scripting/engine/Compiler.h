@@ -77,6 +77,9 @@ private:
     StmtPtr parseStatement();
     StmtPtr parseCompound();
     std::unique_ptr<struct Block> parseStatementList(const char *terminator, const char *message);
+    ExprPtr parseCondition();
+    StmtPtr parseBody();
+    StmtPtr parseLoopBody();
     StmtPtr parseIf();
     StmtPtr parseWhile();
     StmtPtr parseRepeat();

@@ -111,10 +111,6 @@ inline Aggregate *aggregateOf(const Value &value)
 const std::bitset<256> &bitsOf(const Value &value);
 void setBits(Value &value, const std::bitset<256> &bits);
 
-} // namespace script
-
-namespace script {
-
 // Strings and arrays stay below this many elements, so a runaway script gets
 // a run-time error instead of exhausting the host's memory.
 constexpr int64_t MaxLength = int64_t(1) << 26;

@@ -40,6 +40,12 @@ begin
     values[k] := 0;
 end;
 
+function Doubled(row: TRow): Integer;
+begin
+  row[1] := row[1] * 2;
+  Result := row[1];
+end;
+
 procedure Grow(var values: TNames);
 begin
   SetLength(values, Length(values) + 1);
@@ -68,6 +74,7 @@ begin
   SetLength(d, 3);
   Writeln(IntToStr(d[2]));
   Writeln(Joined(['x', 'y']) + ' ' + Joined([]));
+  Writeln(IntToStr(Doubled(a)) + ' ' + IntToStr(a[1]));
   Clear(a);
   Writeln(IntToStr(Sum(a)) + ' ' + IntToStr(b[1]));
   Grow(names);

@@ -61,4 +61,10 @@ begin
   end;
   Writeln(Describe(list[0].origin) + Describe(list[2].origin) + Describe(s.origin));
   Writeln(Describe(MakePoint(3, 4)) + IntToStr(MakePoint(3, 4).y));
+  with a, t do
+  begin
+    x := 7;
+    name := 'both';
+  end;
+  Writeln(Describe(a) + ' ' + t.name);
 end.

@@ -23,6 +23,8 @@ begin
   FLAG := TRUE;
   if flag xor False then
     WRITELN('names ignore case');
+  if (True > False) and (False < True) and (Flag = True) then
+    Writeln('booleans compare');
   if not flag or (calls > 0) then
     Writeln('not binds tighter than or')
 end.

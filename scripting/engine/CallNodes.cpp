@@ -79,7 +79,7 @@ void HostRoutineCall::eval(Frame &frame, Value &out)
 
 void NativeCall::eval(Frame &frame, Value &out)
 {
-    Value cells[4];
+    Value cells[MaxNativeArguments];
     passArguments(frame, cells);
     routine->native(frame.machine, cells, out);
 }

@@ -564,13 +564,11 @@ std::vector<ExprPtr> Compiler::parseArguments(const Routine &routine, int row, i
             ExprPtr argument = parseExpression(param.type);
             if (param.byReference()) {
                 argument = requireVariable(std::move(argument), start.row, start.col);
-                if (!argument || !sameType(argument->type, param.type)) {
-                    const bool openMatch = param.type->kind == TypeKind::OpenArray && argument &&
-                                           argument->type->isArray() &&
-                                           sameType(argument->type->element, param.type->element);
-                    if (!openMatch)
-                        failAt(start.row, start.col, "Type mismatch");
-                }
+                const Type *t = argument->type;
+                const bool openMatch = param.type->kind == TypeKind::OpenArray && t->isArray() &&
+                                       sameType(t->element, param.type->element);
+                if (!sameType(t, param.type) && !openMatch)
+                    failAt(start.row, start.col, "Type mismatch");
             } else {
                 argument = coerce(std::move(argument), param.type, start.row, start.col);
                 if (param.mode == ParamMode::Value && argument->isVariable() &&

@@ -3,6 +3,8 @@
 #include "scripting/engine/Builtins.h"
 #include "scripting/engine/StmtNodes.h"
 
+#include <stdexcept>
+
 namespace script {
 
 namespace {
@@ -164,8 +166,12 @@ void Compiler::declareBuiltins()
         m_scopes.declare(std::move(s));
     }
 
-    for (const auto &builtin : builtinDeclarations())
-        registerRoutine(asciiText(builtin.declaration))->native = builtin.function;
+    for (const auto &builtin : builtinDeclarations()) {
+        Routine *routine = registerRoutine(asciiText(builtin.declaration));
+        if (routine->params.size() > MaxNativeArguments)
+            throw std::logic_error("built-in with too many parameters: " + routine->name);
+        routine->native = builtin.function;
+    }
 }
 
 void Compiler::registerType(const std::string &name, const Text &declaration)

@@ -466,7 +466,10 @@ void CopyOf::eval(Frame &frame, Value &out)
 {
     Value v;
     operand->eval(frame, v);
-    copyValue(out, v, type);
+    if (type->kind == TypeKind::DynamicArray || type->kind == TypeKind::OpenArray)
+        copyElements(out, v, type->element);
+    else
+        copyValue(out, v, type);
 }
 
 } // namespace script

@@ -211,7 +211,7 @@ struct ArrayConstructor : Expr {
     std::vector<ExprPtr> elements;
 };
 
-// A copy of a record or static array, for value parameters and assignments.
+// A copy of a record or array, for value parameters and assignments.
 struct CopyOf : Expr {
     explicit CopyOf(ExprPtr o) : operand(std::move(o)) { type = operand->type; }
     void eval(Frame &frame, Value &out) override;

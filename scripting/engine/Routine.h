@@ -23,6 +23,7 @@ struct Param {
 using HostFunction = std::function<void(HostCall &)>;
 // Built-in routines work on the cells directly: arguments, then the result.
 using NativeFunction = void (*)(Machine &machine, Value *arguments, Value &result);
+constexpr size_t MaxNativeArguments = 4;
 
 // A procedure or function: one written in the script, one the host
 // registered, or one of the built-in routines.

@@ -176,14 +176,31 @@ void copyValue(Value &target, const Value &source, const Type *type)
         target = source;
         return;
     }
+    if (type->kind == TypeKind::StaticArray) {
+        copyElements(target, source, type->element);
+        return;
+    }
     const auto &from = aggregateOf(source)->items;
     auto copy = makeRef<Aggregate>();
     copy->items.resize(from.size());
-    for (size_t i = 0; i < from.size(); ++i) {
-        const Type *itemType = type->kind == TypeKind::Record ? type->fields[i].type : type->element;
-        copyValue(copy->items[i], from[i], itemType);
-    }
+    for (size_t i = 0; i < from.size(); ++i)
+        copyValue(copy->items[i], from[i], type->fields[i].type);
     target.i = 0;
+    target.object = copy;
+}
+
+void copyElements(Value &target, const Value &source, const Type *elementType)
+{
+    target.i = 0;
+    if (!source.object) {
+        target.object.reset();
+        return;
+    }
+    const auto &from = aggregateOf(source)->items;
+    auto copy = makeRef<Aggregate>();
+    copy->items.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i)
+        copyValue(copy->items[i], from[i], elementType);
     target.object = copy;
 }
 

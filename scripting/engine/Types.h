@@ -101,6 +101,9 @@ void initialiseValue(Value &value, const Type *type);
 // deeply, everything else shared.
 void copyValue(Value &target, const Value &source, const Type *type);
 
+// A fresh array holding copies of the elements of `source`.
+void copyElements(Value &target, const Value &source, const Type *elementType);
+
 // Structural equality, so "array of Integer" declared twice is one type.
 bool sameType(const Type *a, const Type *b);
 

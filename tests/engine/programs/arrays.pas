@@ -40,6 +40,12 @@ begin
     values[k] := 0;
 end;
 
+function FirstDoubled(values: array of Integer): Integer;
+begin
+  values[0] := values[0] * 2;
+  Result := values[0];
+end;
+
 function Doubled(row: TRow): Integer;
 begin
   row[1] := row[1] * 2;
@@ -75,6 +81,7 @@ begin
   Writeln(IntToStr(d[2]));
   Writeln(Joined(['x', 'y']) + ' ' + Joined([]));
   Writeln(IntToStr(Doubled(a)) + ' ' + IntToStr(a[1]));
+  Writeln(IntToStr(FirstDoubled(d)) + ' ' + IntToStr(d[0]));
   Clear(a);
   Writeln(IntToStr(Sum(a)) + ' ' + IntToStr(b[1]));
   Grow(names);

@@ -41,9 +41,15 @@ FormPainter::FormPainter(QPainter *painter, PreviewText &text, PreviewPictures::
 {
 }
 
+void FormPainter::setVisibleRows(int top, int bottom)
+{
+    m_visibleTop = top;
+    m_visibleBottom = bottom;
+}
+
 void FormPainter::fill(const QRect &rect, QRgb colour)
 {
-    if (m_painter && rect.width() > 0 && rect.height() > 0)
+    if (rect.width() > 0 && rect.height() > 0 && shows(rect.top(), rect.bottom() + 1))
         m_painter->fillRect(rect, QColor::fromRgb(colour));
 }
 
@@ -121,7 +127,7 @@ void FormPainter::roundedBox(const QRect &rect, QRgb inside)
 // Text with its top left corner at (x, y), over its own background.
 void FormPainter::text(int x, int y, const QString &text, QRgb ink, QRgb background)
 {
-    if (!m_painter)
+    if (!shows(y, y + h))
         return;
     const QImage cell = m_text.cell(text, ink, background);
     if (!cell.isNull())
@@ -130,7 +136,7 @@ void FormPainter::text(int x, int y, const QString &text, QRgb ink, QRgb backgro
 
 void FormPainter::clippedText(int x, int y, const QString &text, const QRect &clip)
 {
-    if (!m_painter)
+    if (!shows(clip.top(), clip.bottom() + 1))
         return;
     const QImage cell = m_text.cell(text, Black, ScreenColour);
     const QRect shown = clip & QRect(QPoint(x, y), cell.size());
@@ -200,7 +206,7 @@ int FormPainter::imageItem(const TMIDPComponent &item, int y)
         x = (W - picture.width()) / 2;
     else if (item.Layout == LayoutRight)
         x = W - picture.width() - 10;
-    if (m_painter)
+    if (shows(y, y + picture.height()))
         m_painter->drawImage(x, y, picture);
     return down(y, picture.height() + 1);
 }

@@ -3,8 +3,10 @@
 #include "designer/PreviewPictures.h"
 
 #include <QRect>
+
 #include <QRgb>
 #include <QString>
+#include <climits>
 
 class PreviewText;
 class QPainter;
@@ -32,6 +34,10 @@ class FormPainter {
 public:
     FormPainter(QPainter *painter, PreviewText &text, PreviewPictures::Painting &pictures, int width);
 
+    // Only rows from top to bottom (excluded) are drawn; parts wholly outside
+    // them are skipped, however long an item is.
+    void setVisibleRows(int top, int bottom);
+
     void fill(const QRect &rect, QRgb colour);
 
     // The rows above this hold the ticker bar and its text.
@@ -46,6 +52,10 @@ public:
     int item(const TMIDPComponent &item, int y);
 
 private:
+    bool shows(int top, int bottom) const
+    {
+        return m_painter && top < m_visibleBottom && bottom > m_visibleTop;
+    }
     void frame(const QRect &rect, QRgb colour);
     void box(const QRect &rect);
     void roundedBox(const QRect &rect, QRgb inside);
@@ -65,4 +75,6 @@ private:
     PreviewPictures::Painting &m_pictures;
     const int W; // the designer's width
     const int h; // the height of every line of text
+    int m_visibleTop = INT_MIN;
+    int m_visibleBottom = INT_MAX;
 };

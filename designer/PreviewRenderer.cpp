@@ -3,6 +3,7 @@
 #include "designer/FormModel.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <iterator>
@@ -13,8 +14,7 @@ using Preview::down;
 
 namespace {
 
-// Rows drawn together, some 220 KB of image: a band stays in the processor's
-// cache while its background, items and frames are drawn over one another.
+// The image is compared with the last painting in bands of this many rows.
 constexpr int BandRows = 256;
 
 // An item draws from 3 pixels above its top (its frame) to 5 below its bottom.
@@ -91,11 +91,17 @@ PreviewRenderer::Scene PreviewRenderer::layOut(FormModel &model, const std::opti
     return scene;
 }
 
+// Draws what changed since the last painting: the image is looked at in bands
+// of rows, and a band is drawn again when anything in it differs.
 void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPictures::Painting &pictures)
 {
     const int W = FormModel::InitialWidth;
     QPainter painter(&m_image);
     FormPainter form(&painter, m_text, pictures, W);
+    const QRect screen = area(0, 0, W - 1, scene.height - 1);
+    const auto footprint = [](const ItemLook &item) {
+        return area(0, item.top - FrameAbove, FormModel::InitialWidth, item.bottom + FrameBelow);
+    };
     const auto itemsFrom = [](const std::vector<ItemLook> &items, size_t first, int bandTop) {
         while (first < items.size() && items[first].bottom + FrameBelow <= bandTop)
             ++first;
@@ -113,46 +119,54 @@ void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPi
         return inBand;
     };
 
+    QRegion changed;
     size_t first = 0;
     size_t drawnFirst = 0;
     for (int bandTop = 0; bandTop < m_image.height(); bandTop += BandRows) {
         const int bandBottom = bandTop + BandRows;
         const QRect band = area(0, bandTop, W, bandBottom) & m_image.rect();
-        const QRect screen = area(0, 0, W - 1, scene.height - 1) & band;
+        if (!m_drawn) {
+            changed += band;
+            continue;
+        }
         first = itemsFrom(scene.items, first, bandTop);
+        drawnFirst = itemsFrom(m_drawn->items, drawnFirst, bandTop);
         const size_t last = itemsUpTo(scene.items, first, bandBottom);
-        const std::vector<Marker> markers = markersIn(scene.markers, bandTop, bandBottom);
-        const bool hasTicker = !scene.ticker.isEmpty() && bandTop < form.tickerBottom();
-
-        if (m_drawn) {
-            drawnFirst = itemsFrom(m_drawn->items, drawnFirst, bandTop);
-            const size_t drawnLast = itemsUpTo(m_drawn->items, drawnFirst, bandBottom);
-            const bool unchanged =
-                screen == (area(0, 0, W - 1, m_drawn->height - 1) & band) &&
-                (bandTop >= form.tickerBottom() || scene.ticker == m_drawn->ticker) && first == drawnFirst &&
-                std::equal(scene.items.cbegin() + first, scene.items.cbegin() + last,
-                           m_drawn->items.cbegin() + drawnFirst, m_drawn->items.cbegin() + drawnLast) &&
-                markers == markersIn(m_drawn->markers, bandTop, bandBottom);
-            if (unchanged)
-                continue;
-        }
-
-        painter.setClipRect(band);
-        form.fill(screen, ScreenColour);
-        if (hasTicker)
-            form.ticker(scene.ticker);
-        auto marker = markers.cbegin();
-        for (size_t i = first; i < last; ++i) {
-            for (; marker != markers.cend() && marker->item <= int(i); ++marker)
-                form.insertionMarker(marker->y);
-            const TMIDPComponent &item = model.Items().at(int(i));
-            form.item(item, scene.items[i].top);
-            if (item.selected)
-                form.selectionFrame(scene.items[i].top, scene.items[i].bottom);
-        }
-        for (; marker != markers.cend(); ++marker)
-            form.insertionMarker(marker->y);
+        const size_t drawnLast = itemsUpTo(m_drawn->items, drawnFirst, bandBottom);
+        const bool unchanged =
+            (screen & band) == (area(0, 0, W - 1, m_drawn->height - 1) & band) &&
+            (bandTop >= form.tickerBottom() || scene.ticker == m_drawn->ticker) && first == drawnFirst &&
+            std::equal(scene.items.cbegin() + first, scene.items.cbegin() + last,
+                       m_drawn->items.cbegin() + drawnFirst, m_drawn->items.cbegin() + drawnLast) &&
+            markersIn(scene.markers, bandTop, bandBottom) == markersIn(m_drawn->markers, bandTop, bandBottom);
+        if (!unchanged)
+            changed += band;
     }
+    if (changed.isEmpty())
+        return;
+
+    // Everything is drawn in the order of a whole painting, each part once,
+    // clipped to the changed bands.
+    painter.setClipRegion(changed);
+    const QRect bounds = changed.boundingRect();
+    form.setVisibleRows(bounds.top(), bounds.bottom() + 1);
+    form.fill(screen, ScreenColour);
+    if (!scene.ticker.isEmpty())
+        form.ticker(scene.ticker);
+    auto marker = scene.markers.cbegin();
+    for (size_t i = 0; i < scene.items.size(); ++i) {
+        for (; marker != scene.markers.cend() && marker->item <= int(i); ++marker)
+            form.insertionMarker(marker->y);
+        const ItemLook &look = scene.items[i];
+        if (!changed.intersects(footprint(look)))
+            continue;
+        const TMIDPComponent &item = model.Items().at(int(i));
+        form.item(item, look.top);
+        if (item.selected)
+            form.selectionFrame(look.top, look.bottom);
+    }
+    for (; marker != scene.markers.cend(); ++marker)
+        form.insertionMarker(marker->y);
 }
 
 bool PreviewRenderer::growImageTo(int height)

@@ -11,6 +11,9 @@ using FormItems::add;
 namespace {
 
 const QString Select = QStringLiteral("Select");
+// Drops that are not onto an item.
+constexpr int BelowEveryItem = -1;
+constexpr int NotMoved = -2;
 
 // "A B C" as a list of words.
 QStringList words(const char *text)
@@ -81,13 +84,14 @@ private slots:
     void dragging_data()
     {
         QTest::addColumn<int>("dragged");
-        QTest::addColumn<int>("droppedOn"); // -1: below every item
+        QTest::addColumn<int>("droppedOn");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("down") << 1 << 3 << words("0 2 1 3");
         QTest::newRow("up") << 3 << 1 << words("0 3 1 2");
         QTest::newRow("onto itself") << 1 << 1 << words("0 1 2 3");
         QTest::newRow("onto the next item") << 1 << 2 << words("0 1 2 3");
-        QTest::newRow("below the last item") << 0 << -1 << words("0 1 2 3");
+        QTest::newRow("below the last item") << 0 << BelowEveryItem << words("0 1 2 3");
+        QTest::newRow("clicked, not moved") << 2 << NotMoved << words("0 1 2 3");
     }
 
     void dragging()
@@ -96,11 +100,15 @@ private slots:
         QFETCH(int, droppedOn);
         QFETCH(QStringList, order);
         showForm({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-        const int target = droppedOn < 0 ? m_designer->Items().at(3).yunten + 5 : middleOf(droppedOn);
         press(middleOf(dragged));
         QVERIFY(m_designer->Dragging());
-        moveTo(target);
-        release(target);
+        int releasedAt = middleOf(dragged);
+        if (droppedOn != NotMoved) {
+            releasedAt =
+                droppedOn == BelowEveryItem ? m_designer->Items().at(3).yunten + 5 : middleOf(droppedOn);
+            moveTo(releasedAt);
+        }
+        release(releasedAt);
         QVERIFY(!m_designer->Dragging());
         QCOMPARE(labels(), order);
         // The moved item stays the one selected item, painted at its new place.

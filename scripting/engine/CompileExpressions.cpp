@@ -198,10 +198,17 @@ ExprPtr Compiler::requireVariable(ExprPtr expr, int row, int col)
 
 // ---- precedence levels
 
+// Every operator deepens the tree that evaluation walks recursively, so
+// operator chains count towards the nesting limit too; folded constants
+// leave no tree behind.
+void Compiler::deepenUnlessConstant(const Expr &built)
+{
+    if (!built.isConstant())
+        enterNesting();
+}
+
 ExprPtr Compiler::parseExpression(const Type *expected)
 {
-    // Every operator deepens the tree that evaluation walks recursively, so
-    // operator chains count towards the nesting limit too.
     const int outerNesting = m_nesting;
     enterNesting();
     ExprPtr left = parseSimpleExpression(expected);
@@ -210,11 +217,11 @@ ExprPtr Compiler::parseExpression(const Type *expected)
         const std::optional<Compare> relation = relationalOperator(op);
         if (!relation && !op.isKeyword("IN"))
             break;
-        enterNesting();
         next();
         ExprPtr right = parseSimpleExpression(left->type);
         left = relation ? comparison(*relation, std::move(left), std::move(right), op.row, op.col)
                         : membership(std::move(left), std::move(right), op.row, op.col);
+        deepenUnlessConstant(*left);
     }
     m_nesting = outerNesting;
     return left;
@@ -233,10 +240,10 @@ ExprPtr Compiler::parseSimpleExpression(const Type *expected)
     }
     while (const std::optional<Operator> op = addingOperator(m_token)) {
         const Token at = m_token;
-        enterNesting();
         next();
         ExprPtr right = parseTerm(left->type);
         left = binary(*op, std::move(left), std::move(right), at.row, at.col);
+        deepenUnlessConstant(*left);
     }
     m_nesting = outerNesting;
     return left;
@@ -248,10 +255,10 @@ ExprPtr Compiler::parseTerm(const Type *expected)
     ExprPtr left = parseFactor(expected);
     while (const std::optional<Operator> op = multiplyingOperator(m_token)) {
         const Token at = m_token;
-        enterNesting();
         next();
         ExprPtr right = parseFactor(left->type);
         left = binary(*op, std::move(left), std::move(right), at.row, at.col);
+        deepenUnlessConstant(*left);
     }
     m_nesting = outerNesting;
     return left;

@@ -53,6 +53,7 @@ private:
     [[noreturn]] void failAt(int row, int col, const std::string &text) const;
     void enterNesting();
     void leaveNesting() { --m_nesting; }
+    void deepenUnlessConstant(const Expr &built);
 
     // ---- declarations (Compiler.cpp)
     void declareBuiltins();

@@ -12,25 +12,6 @@ namespace {
 constexpr int MaxNesting = 200;
 // Cells one value of a type occupies, so a declaration cannot demand more
 // memory than a script could sensibly use.
-constexpr int64_t MaxCellsPerValue = int64_t(1) << 22;
-
-int64_t cellCount(const Type *type)
-{
-    if (type->kind == TypeKind::Record) {
-        int64_t cells = 1;
-        for (const auto &field : type->fields)
-            cells += cellCount(field.type);
-        return std::min(cells, MaxCellsPerValue + 1);
-    }
-    if (type->kind == TypeKind::StaticArray) {
-        const int64_t each = cellCount(type->element);
-        if (type->length() > (MaxCellsPerValue + 1) / each)
-            return MaxCellsPerValue + 1;
-        return 1 + type->length() * each;
-    }
-    return 1;
-}
-
 } // namespace
 
 Compiler::Compiler(Program &program, std::vector<CompileMessage> &messages)
@@ -361,7 +342,7 @@ const Type *Compiler::parseType()
     else
         fail("Type expected");
     leaveNesting();
-    if (cellCount(type) > MaxCellsPerValue)
+    if (type->cellCount() > MaxCellsPerValue)
         failAt(start.row, start.col, "Type too large");
     return type;
 }
@@ -423,7 +404,7 @@ const Type *Compiler::parseArrayType()
         array.low = bound->first;
         array.high = bound->second;
         array.element = element;
-        if (cellCount(&array) > MaxCellsPerValue)
+        if (array.cellCount() > MaxCellsPerValue)
             fail("Type too large");
         element = m_types.add(std::move(array));
     }

@@ -2,6 +2,7 @@
 
 #include "scripting/engine/Format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace script {
@@ -33,7 +34,10 @@ void SetStringLength::eval(Frame &frame, Value &)
 
 void SetArrayLength::eval(Frame &frame, Value &)
 {
-    const size_t newLength = checkedLength(length->evalInt(frame));
+    const int64_t requested = length->evalInt(frame);
+    // Elements that are records or static arrays take many cells each.
+    checkedLength(std::min(requested, MaxLength + 1) * target->type->element->cellCount());
+    const size_t newLength = checkedLength(requested);
     Value *cell = target->locate(frame, nullptr);
     Aggregate *array = aggregateOf(*cell);
     const size_t oldLength = array ? array->items.size() : 0;

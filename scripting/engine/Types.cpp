@@ -2,6 +2,7 @@
 
 #include "scripting/engine/Text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace script {
@@ -60,6 +61,23 @@ int64_t Type::ordinalHigh() const
     default:
         return 0;
     }
+}
+
+int64_t Type::cellCount() const
+{
+    if (kind == TypeKind::Record) {
+        int64_t cells = 1;
+        for (const auto &field : fields)
+            cells = std::min(cells + field.type->cellCount(), MaxCellsPerValue + 1);
+        return cells;
+    }
+    if (kind == TypeKind::StaticArray) {
+        const int64_t each = element->cellCount();
+        if (length() > (MaxCellsPerValue + 1) / each)
+            return MaxCellsPerValue + 1;
+        return 1 + length() * each;
+    }
+    return 1;
 }
 
 int Type::fieldIndex(const std::string &upperName) const

@@ -62,6 +62,8 @@ struct Type {
     int64_t ordinalHigh() const;
     int64_t length() const { return high - low + 1; }
     int fieldIndex(const std::string &upperName) const;
+    // Cells one value occupies (capped just above MaxCellsPerValue).
+    int64_t cellCount() const;
     std::string displayName() const;
 };
 
@@ -90,6 +92,10 @@ private:
     const Type *m_char = nullptr;
     const Type *m_string = nullptr;
 };
+
+// The most cells one value of a declared type may take, so a declaration
+// cannot demand more memory than a script could sensibly use.
+constexpr int64_t MaxCellsPerValue = int64_t(1) << 22;
 
 // Wraps an integer into the range of the type it is stored in.
 int64_t wrapInteger(int64_t value, IntegerRange range);

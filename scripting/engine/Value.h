@@ -111,9 +111,9 @@ inline Aggregate *aggregateOf(const Value &value)
 const std::bitset<256> &bitsOf(const Value &value);
 void setBits(Value &value, const std::bitset<256> &bits);
 
-// Strings and arrays stay below this many elements, so a runaway script gets
-// a run-time error instead of exhausting the host's memory.
-constexpr int64_t MaxLength = int64_t(1) << 26;
+// Strings and arrays stay below this many elements (cells), so a runaway
+// script gets a run-time error instead of exhausting the host's memory.
+constexpr int64_t MaxLength = int64_t(1) << 24;
 // `length` checked against MaxLength; negative lengths count as 0.
 size_t checkedLength(int64_t length);
 

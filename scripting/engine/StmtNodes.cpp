@@ -150,15 +150,21 @@ Flow TryExcept::exec(Frame &frame)
     } catch (ScriptError &error) {
         if (!error.catchable)
             throw;
-        Machine &machine = frame.machine;
-        const ErrorKind outerKind = machine.exceptionKind;
-        Text outerParam = std::move(machine.exceptionParam);
-        machine.exceptionKind = error.kind;
-        machine.exceptionParam = error.param;
-        const Flow flow = execute(*handler, frame);
-        machine.exceptionKind = outerKind;
-        machine.exceptionParam = std::move(outerParam);
-        return flow;
+        // ExceptionType and ExceptionParam describe this error inside the
+        // handler, and the outer one again after it, however it ends.
+        struct HandledError {
+            Machine &machine;
+            ErrorKind outerKind;
+            Text outerParam;
+            ~HandledError()
+            {
+                machine.exceptionKind = outerKind;
+                machine.exceptionParam = std::move(outerParam);
+            }
+        } handled{frame.machine, frame.machine.exceptionKind, std::move(frame.machine.exceptionParam)};
+        frame.machine.exceptionKind = error.kind;
+        frame.machine.exceptionParam = error.param;
+        return execute(*handler, frame);
     }
 }
 

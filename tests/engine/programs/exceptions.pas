@@ -85,4 +85,14 @@ begin
   except
     Writeln('rethrown: ' + ExceptionParam);
   end;
+  try
+    Fail('outer');
+  except
+    try
+      Fail('inner');
+    except
+      Writeln('handling ' + ExceptionParam);
+    end;
+    Writeln('back to ' + ExceptionParam);
+  end;
 end.

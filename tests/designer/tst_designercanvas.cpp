@@ -221,6 +221,20 @@ private slots:
         QCOMPARE(m_designer->PreviewImage().pixel(5, markerY), PreviewRenderer::ScreenColour);
     }
 
+    // The preview image stands one pixel right of and below the control's corner.
+    void previewIsShownAtOneOne()
+    {
+        showForm({QStringLiteral("A")});
+        m_designer->SelectByName(QStringLiteral("A"));
+        m_designer->repaint();
+        const QImage shown = m_designer->grab().toImage();
+        const int frameTop = m_designer->Items().at(0).yoben - 3;
+        QCOMPARE(m_designer->PreviewImage().pixel(5, frameTop), qRgb(255, 255, 255));
+        QCOMPARE(shown.pixel(6, frameTop + 1), qRgb(255, 255, 255));
+        QCOMPARE(shown.pixel(5, frameTop + 1), PreviewRenderer::ScreenColour);
+        QCOMPARE(shown.pixel(0, 0), PreviewRenderer::ScreenColour);
+    }
+
     // Where names repeat, the later item of the dragged name is moved and the
     // later item of the target's name is the one it is placed before.
     void repeatedNames_data()

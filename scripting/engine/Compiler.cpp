@@ -116,10 +116,10 @@ void Compiler::declareBuiltins()
 
     Type exceptionType{TypeKind::Enumeration, "TPSExceptionType"};
     exceptionType.enumNames = errorKindNames();
-    m_exceptionType = m_types.add(std::move(exceptionType));
-    declareType("TPSExceptionType", m_exceptionType);
+    const Type *exceptionKinds = m_types.add(std::move(exceptionType));
+    declareType("TPSExceptionType", exceptionKinds);
     for (size_t i = 0; i < errorKindNames().size(); ++i)
-        declareConstant(errorKindNames()[i], m_exceptionType, int64_t(i));
+        declareConstant(errorKindNames()[i], exceptionKinds, int64_t(i));
 
     static const std::pair<const char *, Intrinsic> intrinsics[] = {
         {"Length", Intrinsic::Length},
@@ -388,10 +388,9 @@ const Type *Compiler::parseArrayType()
             bounds.emplace_back(symbol->type->ordinalLow(), symbol->type->ordinalHigh());
             continue;
         }
-        const Type *lowType = nullptr, *highType = nullptr;
-        const int64_t low = parseConstantOrdinal(&lowType);
+        const int64_t low = parseConstantOrdinal();
         expect(Tok::DotDot, "'..' expected");
-        const int64_t high = parseConstantOrdinal(&highType);
+        const int64_t high = parseConstantOrdinal();
         if (high < low || high - low >= MaxLength)
             failAt(start.row, start.col, "Invalid array bounds");
         bounds.emplace_back(low, high);
@@ -439,14 +438,13 @@ const Type *Compiler::parseSetType()
     return m_types.setOf(element);
 }
 
-int64_t Compiler::parseConstantOrdinal(const Type **type)
+int64_t Compiler::parseConstantOrdinal()
 {
     const int row = m_token.row, col = m_token.col;
     ExprPtr value = parseSimpleExpression(nullptr);
     auto *constant = dynamic_cast<ConstExpr *>(value.get());
     if (!constant || !value->type || !value->type->isOrdinal())
         failAt(row, col, "Constant expression expected");
-    *type = value->type;
     return constant->value.i;
 }
 

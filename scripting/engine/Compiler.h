@@ -12,6 +12,8 @@
 
 namespace script {
 
+struct Block;
+
 // The arithmetic and logical operators; which node they become depends on
 // the operand types.
 enum class Operator { Add, Subtract, Multiply, Divide, IntDiv, Mod, And, Or, Xor, Shl, Shr };
@@ -67,7 +69,7 @@ private:
     const Type *parseArrayType();
     const Type *parseEnumType();
     const Type *parseSetType();
-    int64_t parseConstantOrdinal(const Type **type);
+    int64_t parseConstantOrdinal();
     std::unique_ptr<Routine> parseRoutineHeader(bool isFunction);
     void parseRoutine(bool isFunction);
     void declareSymbol(Symbol symbol);
@@ -76,8 +78,7 @@ private:
 
     // ---- statements (CompileStatements.cpp)
     StmtPtr parseStatement();
-    StmtPtr parseCompound();
-    std::unique_ptr<struct Block> parseStatementList(const char *terminator, const char *message);
+    std::unique_ptr<Block> parseStatementList(const char *terminator, const char *message);
     ExprPtr parseCondition();
     StmtPtr parseBody();
     StmtPtr parseLoopBody();
@@ -128,7 +129,6 @@ private:
     RoutineContext m_context;
     int m_nesting = 0;
     int m_loopDepth = 0;
-    const Type *m_exceptionType = nullptr;
 };
 
 } // namespace script

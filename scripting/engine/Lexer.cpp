@@ -1,7 +1,9 @@
 #include "scripting/engine/Lexer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace script {

@@ -3,7 +3,6 @@
 #include "scripting/engine/Text.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace script {

@@ -82,9 +82,14 @@ StmtPtr Compiler::parseStatement()
         leaveNesting();
         return nullptr; // the empty statement
     }
-    if (acceptKeyword("BEGIN"))
-        stmt = parseStatementList("END", "'END' expected");
-    else if (acceptKeyword("IF"))
+    if (acceptKeyword("BEGIN")) {
+        std::unique_ptr<Block> block = parseStatementList("END", "'END' expected");
+        // A block of one statement is that statement, one node less to run.
+        if (block->statements.size() == 1)
+            stmt = std::move(block->statements.front());
+        else
+            stmt = std::move(block);
+    } else if (acceptKeyword("IF"))
         stmt = parseIf();
     else if (acceptKeyword("WHILE"))
         stmt = parseWhile();
@@ -102,8 +107,10 @@ StmtPtr Compiler::parseStatement()
         stmt = parseSimpleStatement();
     else
         fail("Identifier expected");
-    stmt->row = start.row;
-    stmt->col = start.col;
+    if (stmt->row == 0) {
+        stmt->row = start.row;
+        stmt->col = start.col;
+    }
     leaveNesting();
     return stmt;
 }
@@ -171,6 +178,9 @@ StmtPtr Compiler::parseFor()
     if (!variable->isVariable() || !variable->type || !variable->type->isOrdinal())
         failAt(start.row, start.col, "Variable expected");
     const Type *type = variable->type;
+    stmt->plainVariable = dynamic_cast<LocalVar *>(variable.get()) ||
+                          dynamic_cast<GlobalVar *>(variable.get()) ||
+                          dynamic_cast<RefParam *>(variable.get());
     stmt->variable = std::move(variable);
     expect(Tok::Assign, "Assignment expected");
     Token bound = m_token;

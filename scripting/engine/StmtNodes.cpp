@@ -97,8 +97,9 @@ Flow ForStatement::exec(Frame &frame)
     const int64_t to = last->evalInt(frame);
     if (downto ? from < to : from > to)
         return Flow::Normal;
+    Value *cell = plainVariable ? variable->locate(frame, nullptr) : nullptr;
     for (int64_t i = from;; downto ? --i : ++i) {
-        variable->locate(frame, nullptr)->i = i;
+        (cell ? cell : variable->locate(frame, nullptr))->i = i;
         const Flow flow = execute(*body, frame);
         if (flow == Flow::Break)
             break;

@@ -102,6 +102,8 @@ struct ForStatement : Stmt {
     Flow exec(Frame &frame) override;
     ExprPtr variable, first, last;
     bool downto = false;
+    // A plain variable's cell is found once, not at every iteration.
+    bool plainVariable = false;
     StmtPtr body;
 };
 

@@ -3,8 +3,8 @@
 #include "designer/FormFile.h"
 #include "designer/FormModel.h"
 #include "designer/PreviewRenderer.h"
+#include "designer/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -108,7 +108,7 @@ int RenderCommand::execute(const QStringList &arguments)
     const QString project = parsed.project.isEmpty() ? defaultProject(parsed.form) : parsed.project;
     model.SetProjectPath(QDir(project).absolutePath() + QLatin1Char('/'));
 
-    PreviewRenderer renderer(QCoreApplication::applicationDirPath());
+    PreviewRenderer renderer(ProgramFolder());
     renderer.Paint(model);
     if (!writePng(renderer.PreviewImage(), parsed.output, error))
         return fail(error);

@@ -1,6 +1,7 @@
 #include "designer/RIZEZirorez.h"
 
-#include <QCoreApplication>
+#include "designer/ProgramFolder.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,7 +15,7 @@ const QPoint ImageOffset(1, 1);
 } // namespace
 
 TRIZEZirorez::TRIZEZirorez(QWidget *parent)
-    : QWidget(parent), m_renderer(QCoreApplication::applicationDirPath())
+    : QWidget(parent), m_renderer(ProgramFolder())
 {
     setObjectName(QStringLiteral("RIZEZirorez1"));
     // Every pixel is painted from the preview image; nothing needs clearing first.

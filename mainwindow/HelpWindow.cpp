@@ -1,6 +1,6 @@
 #include "mainwindow/HelpWindow.h"
 
-#include "project/ProjectState.h"
+#include "designer/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

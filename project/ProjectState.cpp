@@ -1,6 +1,5 @@
 #include "project/ProjectState.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 ProjectState &projectState()
@@ -15,9 +14,4 @@ QString withTrailingSeparator(const QString &path)
     if (path.isEmpty() || path.endsWith(separator) || path.endsWith(QLatin1Char('/')))
         return path;
     return path + separator;
-}
-
-QString ProgramFolder()
-{
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }

@@ -15,6 +15,3 @@ ProjectState &projectState();
 // `path` with one separator appended unless it already ends with one; an empty
 // path stays empty.
 QString withTrailingSeparator(const QString &path);
-
-// The folder of the running program, where bird.png, Scripts/ and help/ lie.
-QString ProgramFolder();

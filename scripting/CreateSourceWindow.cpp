@@ -1,8 +1,8 @@
 #include "scripting/CreateSourceWindow.h"
 
+#include "designer/ProgramFolder.h"
 #include "designer/TextFile.h"
 #include "mainwindow/Dialogs.h"
-#include "project/ProjectState.h"
 #include "scripting/ScriptApi.h"
 #include "scripting/SourceEditor.h"
 #include "toolwindows/NavigationBar.h"

@@ -1,0 +1,9 @@
+#include "designer/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString ProgramFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}

@@ -45,7 +45,7 @@ std::string withThousands(const std::string &fixed)
 // the value has, as Delphi's Format does (printf would round 2.25 to 2.2).
 std::string fixedForm(double value, int decimals)
 {
-    char buffer[64];
+    char buffer[512]; // room for the 309 digits of the largest double and 200 decimals
     if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
         std::snprintf(buffer, sizeof buffer, "%.*f", std::fabs(value) >= 1e15 ? 0 : decimals, value);
         return buffer;

@@ -47,7 +47,7 @@ std::string fixedForm(double value, int decimals)
 {
     char buffer[512]; // room for the 309 digits of the largest double and 200 decimals
     if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
-        std::snprintf(buffer, sizeof buffer, "%.*f", std::fabs(value) >= 1e15 ? 0 : decimals, value);
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
         return buffer;
     }
     std::snprintf(buffer, sizeof buffer, "%.14e", value);

@@ -388,6 +388,8 @@ StmtPtr Compiler::makeAssignment(ExprPtr target, ExprPtr value, int row, int col
     if (type->isOrdinal()) {
         if (auto *local = dynamic_cast<LocalVar *>(target.get()))
             return std::make_unique<AssignLocalOrdinal>(local->slot, std::move(value));
+        if (auto *global = dynamic_cast<GlobalVar *>(target.get()))
+            return std::make_unique<AssignGlobalOrdinal>(global->slot, std::move(value));
         return std::make_unique<AssignOrdinal>(std::move(target), std::move(value));
     }
     if (type->kind == TypeKind::Float)

@@ -42,6 +42,17 @@ struct AssignLocalOrdinal : Stmt {
     ExprPtr value;
 };
 
+struct AssignGlobalOrdinal : Stmt {
+    AssignGlobalOrdinal(int s, ExprPtr v) : slot(size_t(s)), value(std::move(v)) {}
+    Flow exec(Frame &frame) override
+    {
+        frame.machine.globals[slot].i = value->evalInt(frame);
+        return Flow::Normal;
+    }
+    size_t slot;
+    ExprPtr value;
+};
+
 struct AssignFloat : Stmt {
     AssignFloat(ExprPtr t, ExprPtr v) : target(std::move(t)), value(std::move(v)) {}
     Flow exec(Frame &frame) override;

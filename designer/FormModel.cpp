@@ -64,8 +64,14 @@ void FormModel::notifySelectionChanged(const TMIDPComponent &item) const
         m_onSelectionChanged(item.Name, item.Typ);
 }
 
-void FormModel::SetFormName(const QString &name) { m_formName = name; }
-void FormModel::SetFormLabel(const QString &label) { m_formLabel = label; }
+void FormModel::SetFormName(const QString &name)
+{
+    m_formName = name;
+}
+void FormModel::SetFormLabel(const QString &label)
+{
+    m_formLabel = label;
+}
 
 void FormModel::SetTickerText(const QString &text)
 {
@@ -73,7 +79,10 @@ void FormModel::SetTickerText(const QString &text)
     requestRepaint();
 }
 
-void FormModel::SetFormSelected(bool selected) { m_formSelected = selected; }
+void FormModel::SetFormSelected(bool selected)
+{
+    m_formSelected = selected;
+}
 
 void FormModel::SetProjectPath(const QString &path)
 {
@@ -140,7 +149,8 @@ void FormModel::GetSelectedProperty(const QString &name, QString &out) const
         out = item->Name;
     } else if (name == ListenerGetProperty) {
         out = item->ItemStateChangedListener ? True : False;
-    } else if (const auto found = textFieldsByProperty().constFind(name); found != textFieldsByProperty().cend()) {
+    } else if (const auto found = textFieldsByProperty().constFind(name);
+               found != textFieldsByProperty().cend()) {
         out = item->*found.value();
     }
 }
@@ -148,15 +158,16 @@ void FormModel::GetSelectedProperty(const QString &name, QString &out) const
 void FormModel::SetSelectedProperty(const QString &name, const QString &value)
 {
     const auto textField = textFieldsByProperty().constFind(name);
-    const bool known = name == NameProperty || name == ListenerSetProperty ||
-                       textField != textFieldsByProperty().cend();
+    const bool known =
+        name == NameProperty || name == ListenerSetProperty || textField != textFieldsByProperty().cend();
     for (int i = 0; known && i < CountItems(); ++i) {
         if (!m_items.at(i).selected)
             continue;
         if (name == NameProperty) {
             m_items.rename(i, value);
         } else if (name == ListenerSetProperty) {
-            m_items.editFields(i, [&](TMIDPComponent &item) { item.ItemStateChangedListener = value == True; });
+            m_items.editFields(i,
+                               [&](TMIDPComponent &item) { item.ItemStateChangedListener = value == True; });
         } else {
             m_items.editFields(i, [&](TMIDPComponent &item) { item.*textField.value() = value; });
         }
@@ -385,8 +396,7 @@ void FormModel::ReadFormLine(const QString &text)
             m_formLabel = KeyValue(text, u"Label:");
             m_tickerText = KeyValue(text, u"FormTickerText:");
         } else if (type == QLatin1String("Command")) {
-            AddCommand(KeyValue(text, u"Caption:"), KeyValue(text, u"Priority:"),
-                       KeyValue(text, u"CType:"));
+            AddCommand(KeyValue(text, u"Caption:"), KeyValue(text, u"Priority:"), KeyValue(text, u"CType:"));
         }
     }
     requestRepaint();

@@ -30,7 +30,10 @@ public:
     FormModel &operator=(const FormModel &) = delete;
 
     void setRepaintHook(std::function<void()> hook) { m_repaintHook = std::move(hook); }
-    void setSelectionChangedHandler(SelectionChangedHandler handler) { m_onSelectionChanged = std::move(handler); }
+    void setSelectionChangedHandler(SelectionChangedHandler handler)
+    {
+        m_onSelectionChanged = std::move(handler);
+    }
 
     // Form properties.
     const QString &FormName() const { return m_formName; }

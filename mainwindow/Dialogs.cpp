@@ -30,7 +30,8 @@ bool QtDialogs::textInput(QWidget *parent, const QString &title, const QString &
     return accepted;
 }
 
-QString QtDialogs::openFile(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+QString QtDialogs::openFile(QWidget *parent, const QString &caption, const QString &folder,
+                            const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }

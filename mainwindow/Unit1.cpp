@@ -100,13 +100,13 @@ QAction *TForm1::addAction(const char *objectName, const QString &text, const QS
 
 void TForm1::createActions()
 {
-    m_newProject = addAction("actNewProject", QStringLiteral("Create new project..."), QStringLiteral("Ctrl+Alt+N"),
-                             "new-project");
+    m_newProject = addAction("actNewProject", QStringLiteral("Create new project..."),
+                             QStringLiteral("Ctrl+Alt+N"), "new-project");
     m_newProject->setToolTip(QStringLiteral("New project..."));
     m_newForm = addAction("actNewForm", QStringLiteral("New form..."), QStringLiteral("Ctrl+N"), "new-form");
     m_newForm->setToolTip(QStringLiteral("New form"));
-    m_openProject = addAction("actOpenProject", QStringLiteral("Open project"), QStringLiteral("Ctrl+O"),
-                              "open-project");
+    m_openProject =
+        addAction("actOpenProject", QStringLiteral("Open project"), QStringLiteral("Ctrl+O"), "open-project");
     m_save = addAction("actSave", QStringLiteral("Save selected form"), QStringLiteral("Ctrl+S"), "save");
     m_save->setToolTip(QStringLiteral("Save"));
     connect(m_save, &QAction::triggered, this, &TForm1::saveCurrentForm);
@@ -277,9 +277,9 @@ void TForm1::dockToolWindows()
     // The left column is 150 pixels wide; the palette takes no more than its
     // entries need, so the phone keeps its room.
     resizeDocks({m_explorerWindow, m_paletteWindow}, {150, 120}, Qt::Horizontal);
-    for (ToolWindow *window : {static_cast<ToolWindow *>(m_explorerWindow),
-                               static_cast<ToolWindow *>(m_propertiesWindow),
-                               static_cast<ToolWindow *>(m_paletteWindow)})
+    for (ToolWindow *window :
+         {static_cast<ToolWindow *>(m_explorerWindow), static_cast<ToolWindow *>(m_propertiesWindow),
+          static_cast<ToolWindow *>(m_paletteWindow)})
         window->show();
 }
 
@@ -316,17 +316,18 @@ bool TForm1::saveCurrentForm()
     QString error;
     if (FormFile::save(*m_designer, path, error))
         return true;
-    m_dialogs.error(this, QStringLiteral("Error"),
-                    QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
+    m_dialogs.error(
+        this, QStringLiteral("Error"),
+        QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
     return false;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    const QString question = m_designer->Enabled()
-                                 ? QStringLiteral("Do you want to quit the program? The currrent form will be "
-                                                  "saved first.")
-                                 : QStringLiteral("Do you want to quit the program?");
+    const QString question =
+        m_designer->Enabled() ? QStringLiteral("Do you want to quit the program? The currrent form will be "
+                                               "saved first.")
+                              : QStringLiteral("Do you want to quit the program?");
     // A form that could not be saved keeps the program open, so no edit is lost.
     if (m_dialogs.question(this, QStringLiteral("Quit"), question) && saveCurrentForm())
         event->accept();

@@ -44,7 +44,8 @@ TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, QWidget *parent)
 
 TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, QWidget *parent)
     : QWidget(parent, Qt::Window), m_form(form), m_dialogs(dialogs),
-      m_scriptsFolder(options.scriptsFolder.isEmpty() ? scriptsFolderBesideTheProgram() : options.scriptsFolder),
+      m_scriptsFolder(options.scriptsFolder.isEmpty() ? scriptsFolderBesideTheProgram()
+                                                      : options.scriptsFolder),
       m_stopQuestionAfterMs(options.stopQuestionAfterMs)
 {
     setObjectName(QStringLiteral("FoCreate"));
@@ -114,9 +115,10 @@ QWidget *TFoCreate::createHeader()
 
     auto *picture = new QLabel;
     picture->setPixmap(QIcon(QStringLiteral(":/icons/scripting.svg")).pixmap(QSize(48, 48)));
-    auto *text = new QLabel(QStringLiteral("Select a script and start it. You can copy the result to your favorite "
-                                           "IDE using the clipboard. You can create your own scripts! See the help "
-                                           "file for more details."));
+    auto *text =
+        new QLabel(QStringLiteral("Select a script and start it. You can copy the result to your favorite "
+                                  "IDE using the clipboard. You can create your own scripts! See the help "
+                                  "file for more details."));
     text->setWordWrap(true);
 
     auto *texts = new QVBoxLayout;
@@ -157,8 +159,8 @@ void TFoCreate::scanScripts()
 {
     // In the order the file system lists them, as the user sees them there.
     const QStringList scripts =
-        QDir(m_scriptsFolder).entryList({QStringLiteral("*.pas")}, QDir::Files | QDir::Hidden | QDir::System,
-                                        QDir::Unsorted);
+        QDir(m_scriptsFolder)
+            .entryList({QStringLiteral("*.pas")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     const QIcon icon(QStringLiteral(":/icons/script.svg"));
     for (const QString &script : scripts)
         m_navigationBar->addEntry(ScriptsGroup, icon, script);
@@ -185,7 +187,9 @@ void TFoCreate::navigationEntryClicked(int group, int entry)
 void TFoCreate::PSScript1Compile(script::ScriptEngine &engine)
 {
     script::ConsoleCallbacks console;
-    console.writeln = [this](const std::string &line) { m_pendingSourceLines.append(QString::fromStdString(line)); };
+    console.writeln = [this](const std::string &line) {
+        m_pendingSourceLines.append(QString::fromStdString(line));
+    };
     console.systemOut = [this](const std::string &line) { addOutput(QString::fromStdString(line)); };
     console.readln = [this](const std::string &question) {
         flushSourceLines();
@@ -206,7 +210,8 @@ void TFoCreate::runScript(const QString &caption)
     QString error;
     if (!TextFile::readText(path, source, error)) {
         m_dialogs.error(this, QStringLiteral("Error"),
-                        QStringLiteral("The script \"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(path), error));
+                        QStringLiteral("The script \"%1\" cannot be read: %2")
+                            .arg(QDir::toNativeSeparators(path), error));
         return;
     }
     m_outputList->clear();

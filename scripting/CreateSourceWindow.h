@@ -22,7 +22,7 @@ class TFoCreate : public QWidget {
 
 public:
     struct Options {
-        QString scriptsFolder;         // empty: the Scripts folder beside the program
+        QString scriptsFolder;          // empty: the Scripts folder beside the program
         int stopQuestionAfterMs = 5000; // a script running this long is offered to be stopped
     };
 

@@ -10,7 +10,8 @@ using script::Text;
 namespace {
 
 const char *const kComponentDeclaration =
-    "record wert, Name, Typ,LabelM,Text,Constraints,MaxSize,Mode,TimeZone,Layout,AlternText,Image,Interactive,"
+    "record wert, Name, "
+    "Typ,LabelM,Text,Constraints,MaxSize,Mode,TimeZone,Layout,AlternText,Image,Interactive,"
     "maxValue,initValue,imageList,ItemList,ChoiceType:String;yoben,yunten:integer; selected:boolean; "
     "ItemStateChangedListener:boolean; end;";
 const char *const kCommandDeclaration = "record caption,priority,ctype:String; end;";
@@ -140,10 +141,12 @@ void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
             fillCommand(call.result(), TCommand{error, error, error});
         }
     });
-    engine.registerRoutine("function GetFormTickerText:String;",
-                           [&form](HostCall &call) { call.result().setText(toScriptText(form.TickerText())); });
-    engine.registerRoutine("function GetFormLabel:String;",
-                           [&form](HostCall &call) { call.result().setText(toScriptText(form.FormLabel())); });
+    engine.registerRoutine("function GetFormTickerText:String;", [&form](HostCall &call) {
+        call.result().setText(toScriptText(form.TickerText()));
+    });
+    engine.registerRoutine("function GetFormLabel:String;", [&form](HostCall &call) {
+        call.result().setText(toScriptText(form.FormLabel()));
+    });
     engine.registerRoutine("function GetFormName:String;",
                            [&form](HostCall &call) { call.result().setText(toScriptText(form.FormName())); });
     engine.registerRoutine("function NumToken(aString: String; SepChar: Char):integer;", [](HostCall &call) {
@@ -151,7 +154,8 @@ void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
     });
     engine.registerRoutine(
         "function GetToken(aString: String; SepChar:Char; TokenNum: integer):String;", [](HostCall &call) {
-            const QString token = GetToken(argumentString(call, 0), separatorOf(call, 1), argumentInteger(call, 2));
+            const QString token =
+                GetToken(argumentString(call, 0), separatorOf(call, 1), argumentInteger(call, 2));
             call.result().setText(toScriptText(token));
         });
     script::registerConsoleRoutines(engine, console);
@@ -160,7 +164,7 @@ void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
     });
     engine.registerRoutine(
         "function StringReplace(mainstring,findstring,replacewith:String):String;", [](HostCall &call) {
-            call.result().setText(
-                StringReplace(call.argument(0).toText(), call.argument(1).toText(), call.argument(2).toText()));
+            call.result().setText(StringReplace(call.argument(0).toText(), call.argument(1).toText(),
+                                                call.argument(2).toText()));
         });
 }

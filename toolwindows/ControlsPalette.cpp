@@ -14,7 +14,7 @@ struct PaletteEntry {
 };
 
 const PaletteEntry kEntries[TForm3::EntryCount] = {
-    {"Pointer", "palette-pointer"},  {"Text", "palette-text"},      {"Edit", "palette-edit"},
+    {"Pointer", "palette-pointer"},    {"Text", "palette-text"},       {"Edit", "palette-edit"},
     {"Date/Time", "palette-datetime"}, {"Listbox", "palette-listbox"}, {"Gauge", "palette-gauge"},
     {"Image", "palette-image"},
 };

@@ -34,10 +34,13 @@ private slots:
         QCOMPARE(lines.size(), 36);
         QCOMPARE(lines.at(0), QStringLiteral("kept"));
         QCOMPARE(lines.at(1), QStringLiteral("# Quorvex File - do not change."));
-        QCOMPARE(lines.at(2), QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:StringItem1#"
-                                             "Text:Text#"));
-        QCOMPARE(lines.at(3), QStringLiteral("RIZEZirorezObject#Type:Form#Name:Main#Label:Welcome#FormTickerText:#"));
-        QCOMPARE(lines.at(4), QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Exit#Priority:1#CType:Exit#"));
+        QCOMPARE(lines.at(2),
+                 QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:StringItem1#"
+                                "Text:Text#"));
+        QCOMPARE(lines.at(3),
+                 QStringLiteral("RIZEZirorezObject#Type:Form#Name:Main#Label:Welcome#FormTickerText:#"));
+        QCOMPARE(lines.at(4),
+                 QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Exit#Priority:1#CType:Exit#"));
         for (int i = 5; i < 36; ++i)
             QCOMPARE(lines.at(i), EmptyCommandLine);
     }
@@ -47,7 +50,8 @@ private slots:
         FormModel model;
         const QStringList lines = written(model);
         QCOMPARE(lines.size(), 34);
-        QCOMPARE(lines.at(1), QStringLiteral("RIZEZirorezObject#Type:Form#Name:Form1#Label:Form1#FormTickerText:#"));
+        QCOMPARE(lines.at(1),
+                 QStringLiteral("RIZEZirorezObject#Type:Form#Name:Form1#Label:Form1#FormTickerText:#"));
         QCOMPARE(lines.last(), EmptyCommandLine);
     }
 
@@ -59,14 +63,17 @@ private slots:
         QTest::newRow("StringItem") << QStringLiteral("StringItem")
                                     << p + QStringLiteral("StringItem#Name:StringItem1#Label:L#Text:T#");
         QTest::newRow("TextField") << QStringLiteral("TextField")
-                                   << p + QStringLiteral("TextField#Name:TextField1#Label:L#Text:T#Constraints:C#"
-                                                         "MaxSize:M#ItemStateListener:true#");
+                                   << p + QStringLiteral(
+                                              "TextField#Name:TextField1#Label:L#Text:T#Constraints:C#"
+                                              "MaxSize:M#ItemStateListener:true#");
         QTest::newRow("DateField") << QStringLiteral("DateField")
-                                   << p + QStringLiteral("DateField#Name:DateField1#Label:L#TimeZone:Z#Mode:M#"
-                                                         "ItemStateListener:true#");
+                                   << p + QStringLiteral(
+                                              "DateField#Name:DateField1#Label:L#TimeZone:Z#Mode:M#"
+                                              "ItemStateListener:true#");
         QTest::newRow("ChoiceGroup") << QStringLiteral("ChoiceGroup")
-                                     << p + QStringLiteral("ChoiceGroup#Name:ChoiceGroup1#Label:L#ItemList:I#"
-                                                           "ImageList:J#ChoiceType:C#ItemStateListener:true#");
+                                     << p + QStringLiteral(
+                                                "ChoiceGroup#Name:ChoiceGroup1#Label:L#ItemList:I#"
+                                                "ImageList:J#ChoiceType:C#ItemStateListener:true#");
         QTest::newRow("Gauge") << QStringLiteral("Gauge")
                                << p + QStringLiteral("Gauge#Name:Gauge1#Label:L#InitValue:V#MaxValue:M#"
                                                      "Interactive:I#ItemStateListener:true#");
@@ -103,8 +110,9 @@ private slots:
     void readerSetsFieldsOfTheType()
     {
         FormModel model;
-        model.ReadFormLine(QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:X#Label:L#InitValue:5#MaxValue:9#"
-                                          "Interactive:False#ItemStateListener:true#Text:stray#"));
+        model.ReadFormLine(
+            QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:X#Label:L#InitValue:5#MaxValue:9#"
+                           "Interactive:False#ItemStateListener:true#Text:stray#"));
         const TMIDPComponent gauge = model.CopyItem(0);
         QCOMPARE(gauge.Name, QStringLiteral("Gauge1")); // never taken from the line
         QCOMPARE(gauge.initValue, QStringLiteral("5"));
@@ -118,8 +126,10 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("listener");
-        QTest::newRow("true") << QStringLiteral("RIZEZirorezObject#Type:TextField#ItemStateListener:true#") << true;
-        QTest::newRow("True") << QStringLiteral("RIZEZirorezObject#Type:TextField#ItemStateListener:True#") << false;
+        QTest::newRow("true") << QStringLiteral("RIZEZirorezObject#Type:TextField#ItemStateListener:true#")
+                              << true;
+        QTest::newRow("True") << QStringLiteral("RIZEZirorezObject#Type:TextField#ItemStateListener:True#")
+                              << false;
         QTest::newRow("missing") << QStringLiteral("RIZEZirorezObject#Type:TextField#Label:x#") << false;
         QTest::newRow("StringItem ignores it")
             << QStringLiteral("RIZEZirorezObject#Type:StringItem#ItemStateListener:true#") << false;
@@ -175,14 +185,15 @@ private slots:
         QTest::newRow("field") << QStringLiteral("P#Type:Gauge#Label:L#") << QStringLiteral("Label:")
                                << QStringLiteral("L");
         QTest::newRow("empty value") << QStringLiteral("P#Label:#") << QStringLiteral("Label:") << QString();
-        QTest::newRow("no closing #") << QStringLiteral("P#Label:abc") << QStringLiteral("Label:") << QString();
+        QTest::newRow("no closing #")
+            << QStringLiteral("P#Label:abc") << QStringLiteral("Label:") << QString();
         QTest::newRow("missing") << QStringLiteral("P#Type:Gauge#") << QStringLiteral("Label:") << QString();
-        QTest::newRow("first of two") << QStringLiteral("P#Text:a#Text:b#") << QStringLiteral("Text:")
-                                      << QStringLiteral("a");
+        QTest::newRow("first of two")
+            << QStringLiteral("P#Text:a#Text:b#") << QStringLiteral("Text:") << QStringLiteral("a");
         QTest::newRow("key inside a value") << QStringLiteral("P#Label:Text:Hi#Text:real#")
                                             << QStringLiteral("Text:") << QStringLiteral("real");
-        QTest::newRow("key as a suffix of another") << QStringLiteral("P#AlternText:a#Text:b#")
-                                                    << QStringLiteral("Text:") << QStringLiteral("b");
+        QTest::newRow("key as a suffix of another")
+            << QStringLiteral("P#AlternText:a#Text:b#") << QStringLiteral("Text:") << QStringLiteral("b");
         QTest::newRow("across line breaks") << QStringLiteral("P#Type:Gauge#\r\nP#Label:x#")
                                             << QStringLiteral("Label:") << QStringLiteral("x");
     }
@@ -264,18 +275,22 @@ private slots:
         FormModel model;
         model.ClearForm();
         for (const char *type : {"TextField", "TextField", "StringItem"})
-            model.ReadFormLine(QStringLiteral("RIZEZirorezObject#Type:%1#Name:Saved#Label:x#").arg(QLatin1String(type)));
-        QCOMPARE(model.GetItemNames(), (QStringList{QStringLiteral("TextField1"), QStringLiteral("TextField2"),
-                                                    QStringLiteral("StringItem1")}));
+            model.ReadFormLine(
+                QStringLiteral("RIZEZirorezObject#Type:%1#Name:Saved#Label:x#").arg(QLatin1String(type)));
+        QCOMPARE(model.GetItemNames(),
+                 (QStringList{QStringLiteral("TextField1"), QStringLiteral("TextField2"),
+                              QStringLiteral("StringItem1")}));
     }
 
     void pastingTheSameLineTwice()
     {
         FormModel model;
-        const QString line = QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:a#Text:b#");
+        const QString line =
+            QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:a#Text:b#");
         model.ReadFormLine(line);
         model.ReadFormLine(line);
-        QCOMPARE(model.GetItemNames(), (QStringList{QStringLiteral("StringItem1"), QStringLiteral("StringItem2")}));
+        QCOMPARE(model.GetItemNames(),
+                 (QStringList{QStringLiteral("StringItem1"), QStringLiteral("StringItem2")}));
         QVERIFY(!model.Items().at(0).selected);
         QVERIFY(model.Items().at(1).selected);
     }

@@ -55,21 +55,24 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString S = QStringLiteral("StringItem");
         QTest::newRow("empty form") << QStringList() << QStringList() << S << QStringLiteral("StringItem1");
-        QTest::newRow("gap is filled") << QStringList{S, S} << QStringList{QStringLiteral("StringItem1"),
-                                                                             QStringLiteral("StringItem3")}
-                                       << S << QStringLiteral("StringItem2");
-        QTest::newRow("names are case-sensitive") << QStringList{S} << QStringList{QStringLiteral("stringitem1")}
-                                                  << S << QStringLiteral("StringItem1");
-        QTest::newRow("leading zero is another name") << QStringList{S} << QStringList{QStringLiteral("StringItem01")}
-                                                      << S << QStringLiteral("StringItem1");
-        QTest::newRow("a later number does not count") << QStringList{S} << QStringList{QStringLiteral("StringItem2")}
-                                                       << S << QStringLiteral("StringItem1");
-        QTest::newRow("a rename frees its old name") << QStringList{S, S, S}
-                                                     << QStringList{QStringLiteral("StringItem1"), QStringLiteral("X"),
-                                                                    QStringLiteral("StringItem3")}
-                                                     << S << QStringLiteral("StringItem2");
-        QTest::newRow("other bases do not count") << QStringList{QStringLiteral("Gauge")} << QStringList() << S
-                                                  << QStringLiteral("StringItem1");
+        QTest::newRow("gap is filled")
+            << QStringList{S, S} << QStringList{QStringLiteral("StringItem1"), QStringLiteral("StringItem3")}
+            << S << QStringLiteral("StringItem2");
+        QTest::newRow("names are case-sensitive")
+            << QStringList{S} << QStringList{QStringLiteral("stringitem1")} << S
+            << QStringLiteral("StringItem1");
+        QTest::newRow("leading zero is another name")
+            << QStringList{S} << QStringList{QStringLiteral("StringItem01")} << S
+            << QStringLiteral("StringItem1");
+        QTest::newRow("a later number does not count")
+            << QStringList{S} << QStringList{QStringLiteral("StringItem2")} << S
+            << QStringLiteral("StringItem1");
+        QTest::newRow("a rename frees its old name")
+            << QStringList{S, S, S}
+            << QStringList{QStringLiteral("StringItem1"), QStringLiteral("X"), QStringLiteral("StringItem3")}
+            << S << QStringLiteral("StringItem2");
+        QTest::newRow("other bases do not count")
+            << QStringList{QStringLiteral("Gauge")} << QStringList() << S << QStringLiteral("StringItem1");
     }
 
     void uniqueName()
@@ -108,17 +111,19 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("fields"); // "Property=value" for every non-empty text field
         QTest::addColumn<QString>("wert");
-        QTest::newRow("StringItem") << QStringLiteral("StringItem") << QStringList{QStringLiteral("Text=Text")}
-                                    << QString();
-        QTest::newRow("TextField") << QStringLiteral("TextField") << QStringList{QStringLiteral("Constraints=ANY")}
+        QTest::newRow("StringItem") << QStringLiteral("StringItem")
+                                    << QStringList{QStringLiteral("Text=Text")} << QString();
+        QTest::newRow("TextField") << QStringLiteral("TextField")
+                                   << QStringList{QStringLiteral("Constraints=ANY")}
                                    << QStringLiteral("Text");
-        QTest::newRow("DateField") << QStringLiteral("DateField") << QStringList{QStringLiteral("Mode=DATE_TIME")}
-                                   << QStringLiteral("Date");
+        QTest::newRow("DateField") << QStringLiteral("DateField")
+                                   << QStringList{QStringLiteral("Mode=DATE_TIME")} << QStringLiteral("Date");
         QTest::newRow("ImageItem") << QStringLiteral("ImageItem")
                                    << QStringList{QStringLiteral("Layout=LAYOUT_DEFAULT")}
                                    << QStringLiteral("c:\\stars.png");
         QTest::newRow("Gauge") << QStringLiteral("Gauge")
-                               << QStringList{QStringLiteral("InitValue=25"), QStringLiteral("Interactive=True"),
+                               << QStringList{QStringLiteral("InitValue=25"),
+                                              QStringLiteral("Interactive=True"),
                                               QStringLiteral("MaxValue=100")}
                                << QString();
         QTest::newRow("ChoiceGroup") << QStringLiteral("ChoiceGroup")
@@ -139,11 +144,11 @@ private slots:
         QCOMPARE(selectedProperty(model, QStringLiteral("Label")), name);
         QCOMPARE(selectedProperty(model, QStringLiteral("Listener")), QStringLiteral("false"));
         const QStringList textProperties{
-            QStringLiteral("Text"),      QStringLiteral("Constraints"), QStringLiteral("MaxSize"),
-            QStringLiteral("Mode"),      QStringLiteral("TimeZone"),    QStringLiteral("Layout"),
-            QStringLiteral("AlternText"), QStringLiteral("Image"),      QStringLiteral("InitValue"),
-            QStringLiteral("MaxValue"),  QStringLiteral("Interactive"), QStringLiteral("ImageList"),
-            QStringLiteral("ItemList"),  QStringLiteral("ChoiceType")};
+            QStringLiteral("Text"),       QStringLiteral("Constraints"), QStringLiteral("MaxSize"),
+            QStringLiteral("Mode"),       QStringLiteral("TimeZone"),    QStringLiteral("Layout"),
+            QStringLiteral("AlternText"), QStringLiteral("Image"),       QStringLiteral("InitValue"),
+            QStringLiteral("MaxValue"),   QStringLiteral("Interactive"), QStringLiteral("ImageList"),
+            QStringLiteral("ItemList"),   QStringLiteral("ChoiceType")};
         for (const QString &property : textProperties) {
             QString expected;
             for (const QString &field : fields) {
@@ -165,8 +170,8 @@ private slots:
         model.SelectByName(QStringLiteral("StringItem1"));
         model.SetFormSelected(false);
         insert(model, QStringLiteral("Gauge"));
-        QCOMPARE(model.GetItemNames(), (QStringList{QStringLiteral("StringItem1"), QStringLiteral("TextField1"),
-                                                    QStringLiteral("Gauge1")}));
+        QCOMPARE(model.GetItemNames(), (QStringList{QStringLiteral("StringItem1"),
+                                                    QStringLiteral("TextField1"), QStringLiteral("Gauge1")}));
         QCOMPARE(model.SelectedItem()->Name, QStringLiteral("Gauge1"));
         QVERIFY(!model.Items().at(0).selected);
         QVERIFY(!model.Items().at(1).selected);
@@ -266,14 +271,22 @@ private slots:
             QString TMIDPComponent::*field;
         };
         const Case cases[] = {
-            {"Label", &TMIDPComponent::LabelM},          {"Text", &TMIDPComponent::Text},
-            {"Constraints", &TMIDPComponent::Constraints}, {"MaxSize", &TMIDPComponent::MaxSize},
-            {"Mode", &TMIDPComponent::Mode},              {"TimeZone", &TMIDPComponent::TimeZone},
-            {"Layout", &TMIDPComponent::Layout},          {"AlternText", &TMIDPComponent::AlternText},
-            {"Image", &TMIDPComponent::Image},            {"InitValue", &TMIDPComponent::initValue},
-            {"MaxValue", &TMIDPComponent::maxValue},      {"Interactive", &TMIDPComponent::Interactive},
-            {"ImageList", &TMIDPComponent::imageList},    {"ItemList", &TMIDPComponent::ItemList},
-            {"ChoiceType", &TMIDPComponent::ChoiceType},  {"Name", &TMIDPComponent::Name},
+            {"Label", &TMIDPComponent::LabelM},
+            {"Text", &TMIDPComponent::Text},
+            {"Constraints", &TMIDPComponent::Constraints},
+            {"MaxSize", &TMIDPComponent::MaxSize},
+            {"Mode", &TMIDPComponent::Mode},
+            {"TimeZone", &TMIDPComponent::TimeZone},
+            {"Layout", &TMIDPComponent::Layout},
+            {"AlternText", &TMIDPComponent::AlternText},
+            {"Image", &TMIDPComponent::Image},
+            {"InitValue", &TMIDPComponent::initValue},
+            {"MaxValue", &TMIDPComponent::maxValue},
+            {"Interactive", &TMIDPComponent::Interactive},
+            {"ImageList", &TMIDPComponent::imageList},
+            {"ItemList", &TMIDPComponent::ItemList},
+            {"ChoiceType", &TMIDPComponent::ChoiceType},
+            {"Name", &TMIDPComponent::Name},
         };
         for (const Case &c : cases) {
             FormModel model;
@@ -304,7 +317,8 @@ private slots:
         model.SetSelectedProperty(QStringLiteral("ItemStateListener"), QStringLiteral("true"));
         model.SetSelectedProperty(QStringLiteral("ItemStateListener"), value);
         QCOMPARE(model.CopyItem(0).ItemStateChangedListener, set);
-        QCOMPARE(selectedProperty(model, QStringLiteral("Listener")), set ? QStringLiteral("true") : QStringLiteral("false"));
+        QCOMPARE(selectedProperty(model, QStringLiteral("Listener")),
+                 set ? QStringLiteral("true") : QStringLiteral("false"));
         QCOMPARE(selectedProperty(model, QStringLiteral("ItemStateListener")), QStringLiteral("<unchanged>"));
         model.SetSelectedProperty(QStringLiteral("Listener"), QStringLiteral("true")); // not a setter name
         QCOMPARE(model.CopyItem(0).ItemStateChangedListener, set);
@@ -343,7 +357,8 @@ private slots:
         FormModel model;
         for (const char *caption : {"A", "B", "C"})
             model.AddCommand(QString::fromLatin1(caption), QStringLiteral("1"), QStringLiteral("OK"));
-        model.AddCommand(QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("Back")); // duplicates allowed
+        model.AddCommand(QStringLiteral("B"), QStringLiteral("2"),
+                         QStringLiteral("Back")); // duplicates allowed
         model.DeleteCommand(QStringLiteral("B"));
         QStringList captions;
         model.ListCommands(captions);

@@ -19,11 +19,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QToolBar>
-#include <QPushButton>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -121,25 +121,30 @@ private slots:
     void menusFollowTheCommandTable()
     {
         QCOMPARE(menuEntries(menu("menuFile")),
-                 (QStringList{QStringLiteral("Create new project...\tCtrl+Alt+N"), QStringLiteral("New form...\tCtrl+N"),
-                              QStringLiteral("|"), QStringLiteral("Open project\tCtrl+O"),
+                 (QStringList{QStringLiteral("Create new project...\tCtrl+Alt+N"),
+                              QStringLiteral("New form...\tCtrl+N"), QStringLiteral("|"),
+                              QStringLiteral("Open project\tCtrl+O"),
                               QStringLiteral("Save selected form\tCtrl+S"), QStringLiteral("Close project"),
                               QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("Exit\tCtrl+Q")}));
         QCOMPARE(menuEntries(menu("menuEdit")),
                  (QStringList{QStringLiteral("Cut\tCtrl+X"), QStringLiteral("Copy\tCtrl+C"),
-                              QStringLiteral("Paste\tCtrl+V"), QStringLiteral("|"), QStringLiteral("Delete\tDel")}));
-        QCOMPARE(menuEntries(menu("menuCreate")), QStringList{QStringLiteral("Open scripting window...\tF5")});
+                              QStringLiteral("Paste\tCtrl+V"), QStringLiteral("|"),
+                              QStringLiteral("Delete\tDel")}));
+        QCOMPARE(menuEntries(menu("menuCreate")),
+                 QStringList{QStringLiteral("Open scripting window...\tF5")});
         QCOMPARE(menuEntries(menu("menuWindows")),
                  (QStringList{QStringLiteral("Properties"), QStringLiteral("GuiControls"),
                               QStringLiteral("Project Explorer")}));
         QCOMPARE(menuEntries(menu("menuHelp")),
                  (QStringList{QStringLiteral("Using Varnholt Lumora\tF1"), QStringLiteral("|"),
-                              QStringLiteral("Search for updates..."), QStringLiteral("|"), QStringLiteral("&About")}));
+                              QStringLiteral("Search for updates..."), QStringLiteral("|"),
+                              QStringLiteral("&About")}));
         QStringList titles;
         for (const QAction *entry : m_window->menuBar()->actions())
             titles << entry->text();
-        QCOMPARE(titles, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Create"),
-                                      QStringLiteral("Windows"), QStringLiteral("&Help")}));
+        QCOMPARE(titles,
+                 (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Create"),
+                              QStringLiteral("Windows"), QStringLiteral("&Help")}));
         // Five recent-project entries wait, hidden, between the separators.
         const QList<QAction *> file = menu("menuFile")->actions();
         for (int i = 7; i < 12; ++i)
@@ -157,11 +162,12 @@ private slots:
             buttons << (entry->isSeparator() ? QStringLiteral("|") : entry->toolTip());
         // The last two buttons have no hint of their own (checked below).
         buttons[11] = buttons[13] = QString();
-        QCOMPARE(buttons, (QStringList{QStringLiteral("New project..."), QStringLiteral("New form"), QStringLiteral("|"),
-                                       QStringLiteral("Open project"), QStringLiteral("Save"), QStringLiteral("|"),
-                                       QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
-                                       QStringLiteral("Delete"), QStringLiteral("|"),
-                                       QString(), QStringLiteral("|"), QString()}));
+        QCOMPARE(buttons,
+                 (QStringList{QStringLiteral("New project..."), QStringLiteral("New form"),
+                              QStringLiteral("|"), QStringLiteral("Open project"), QStringLiteral("Save"),
+                              QStringLiteral("|"), QStringLiteral("Cut"), QStringLiteral("Copy"),
+                              QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("|"),
+                              QString(), QStringLiteral("|"), QString()}));
         for (QAction *entry : bar->actions()) {
             if (!entry->isSeparator())
                 QVERIFY2(!entry->icon().pixmap(24).isNull(), qPrintable(entry->text()));
@@ -189,11 +195,11 @@ private slots:
         QFETCH(bool, open);
         m_window->setStatus(3 - state); // start from the other state
         m_window->setStatus(state);
-        for (const char *name : {"actNewForm", "actSave", "actCut", "actCopy", "actPaste", "actDelete", "actScripting",
-                                 "actCloseProject"})
+        for (const char *name : {"actNewForm", "actSave", "actCut", "actCopy", "actPaste", "actDelete",
+                                 "actScripting", "actCloseProject"})
             QVERIFY2(action(name)->isEnabled() == open, name);
-        for (const char *name : {"actNewProject", "actOpenProject", "actExit", "actHelp", "actUpdates", "actAbout",
-                                 "actWindowsProperties"})
+        for (const char *name : {"actNewProject", "actOpenProject", "actExit", "actHelp", "actUpdates",
+                                 "actAbout", "actWindowsProperties"})
             QVERIFY2(action(name)->isEnabled(), name);
         QCOMPARE(menu("menuEdit")->menuAction()->isEnabled(), open);
         QCOMPARE(menu("menuCreate")->menuAction()->isEnabled(), open);
@@ -221,8 +227,8 @@ private slots:
                                     << int(Qt::LeftDockWidgetArea);
         QTest::newRow("GuiControls") << QStringLiteral("actWindowsControls") << QStringLiteral("Form3")
                                      << int(Qt::RightDockWidgetArea);
-        QTest::newRow("Project Explorer") << QStringLiteral("actWindowsExplorer") << QStringLiteral("Form4")
-                                          << int(Qt::LeftDockWidgetArea);
+        QTest::newRow("Project Explorer")
+            << QStringLiteral("actWindowsExplorer") << QStringLiteral("Form4") << int(Qt::LeftDockWidgetArea);
     }
 
     void windowsEntriesShowAndHideTheToolWindows()
@@ -321,7 +327,8 @@ private slots:
         if (!existed) {
             action("actHelp")->trigger();
             QCOMPARE(m_dialogs.shown.size(), 1);
-            QVERIFY(m_dialogs.shown.first().startsWith(QStringLiteral("error|Error|The help pages were not found")));
+            QVERIFY(m_dialogs.shown.first().startsWith(
+                QStringLiteral("error|Error|The help pages were not found")));
             m_dialogs.shown.clear();
             // Now give the program its help pages.
             QVERIFY(QDir().mkpath(QFileInfo(contents).path()));

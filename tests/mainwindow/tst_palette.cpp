@@ -18,9 +18,10 @@ private slots:
         QStringList captions;
         for (int i = 0; i < bar->entryCount(0); ++i)
             captions << bar->entryCaption(0, i);
-        QCOMPARE(captions, (QStringList{QStringLiteral("Pointer"), QStringLiteral("Text"), QStringLiteral("Edit"),
-                                        QStringLiteral("Date/Time"), QStringLiteral("Listbox"),
-                                        QStringLiteral("Gauge"), QStringLiteral("Image")}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("Pointer"), QStringLiteral("Text"), QStringLiteral("Edit"),
+                              QStringLiteral("Date/Time"), QStringLiteral("Listbox"), QStringLiteral("Gauge"),
+                              QStringLiteral("Image")}));
         const auto *entries = bar->findChild<QListWidget *>(QStringLiteral("Standard"));
         QVERIFY(entries);
         QCOMPARE(entries->iconSize(), QSize(28, 28));

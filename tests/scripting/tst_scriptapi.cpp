@@ -11,7 +11,8 @@ void fillThreeItemForm(FormModel &form)
     form.ClearForm();
     const char *const lines[] = {
         "RIZEZirorezObject#Type:StringItem#Label:Hello#Text:World#",
-        "RIZEZirorezObject#Type:TextField#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#ItemStateListener:true#",
+        "RIZEZirorezObject#Type:TextField#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#ItemStateListener:"
+        "true#",
         "RIZEZirorezObject#Type:Form#Name:Main#Label:Welcome#FormTickerText:News#",
         "RIZEZirorezObject#Type:Command#Caption:Exit#Priority:1#CType:EXIT#",
         "RIZEZirorezObject#Type:Command#Caption:Ok#Priority:2#CType:OK#",
@@ -78,13 +79,15 @@ private slots:
             << QStringList{QStringLiteral("00")};
         QTest::newRow("first and last item")
             << false
-            << QStringLiteral("c := GetControl(0); Writeln(c.Typ + ' ' + c.Name + ' ' + c.LabelM + ' ' + c.Text); "
-                              "c := GetControl(2); Writeln(c.Typ + ' ' + c.initValue + '/' + c.maxValue);")
+            << QStringLiteral(
+                   "c := GetControl(0); Writeln(c.Typ + ' ' + c.Name + ' ' + c.LabelM + ' ' + c.Text); "
+                   "c := GetControl(2); Writeln(c.Typ + ' ' + c.initValue + '/' + c.maxValue);")
             << QStringList{QStringLiteral("StringItem StringItem1 Hello World"), QStringLiteral("Gauge 5/9")};
         QTest::newRow("all text fields reach the record")
             << false
-            << QStringLiteral("c := GetControl(1); Writeln(c.wert + '|' + c.Constraints + '|' + c.MaxSize + '|' + "
-                              "c.Text); if c.ItemStateChangedListener then Writeln('listener');")
+            << QStringLiteral(
+                   "c := GetControl(1); Writeln(c.wert + '|' + c.Constraints + '|' + c.MaxSize + '|' + "
+                   "c.Text); if c.ItemStateChangedListener then Writeln('listener');")
             << QStringList{QStringLiteral("123|ANY|20|Ann"), QStringLiteral("listener")};
         QTest::newRow("a copy is never selected or placed")
             << false
@@ -111,29 +114,34 @@ private slots:
             << QStringList{QStringLiteral("Main Welcome News")};
         QTest::newRow("tokens")
             << true
-            << QStringLiteral("Writeln(IntToStr(NumToken('', ',')) + IntToStr(NumToken('abc', ',')) + "
-                              "IntToStr(NumToken('a,,b', ',')) + IntToStr(NumToken('a#b', '#'))); "
-                              "Writeln('[' + GetToken('a,,b', ',', 2) + '][' + GetToken('a,,b', ',', 3) + '][' + "
-                              "GetToken('abc', ',', 0) + ']');")
+            << QStringLiteral(
+                   "Writeln(IntToStr(NumToken('', ',')) + IntToStr(NumToken('abc', ',')) + "
+                   "IntToStr(NumToken('a,,b', ',')) + IntToStr(NumToken('a#b', '#'))); "
+                   "Writeln('[' + GetToken('a,,b', ',', 2) + '][' + GetToken('a,,b', ',', 3) + '][' + "
+                   "GetToken('abc', ',', 0) + ']');")
             << QStringList{QStringLiteral("0132"), QStringLiteral("[][b][]")};
         QTest::newRow("removeIlligalChar")
             << true
-            << QStringLiteral("Writeln(removeIlligalChar('Form-1.java')); Writeln('[' + removeIlligalChar('') + ']'); "
-                              "Writeln(removeIlligalChar('Hello World!')); Writeln(removeIlligalChar('a_Übel'));")
-            << QStringList{QStringLiteral("Form_1_java"), QStringLiteral("[]"), QStringLiteral("Hello_World_"),
-                           QStringLiteral("a__bel")};
+            << QStringLiteral(
+                   "Writeln(removeIlligalChar('Form-1.java')); Writeln('[' + removeIlligalChar('') + ']'); "
+                   "Writeln(removeIlligalChar('Hello World!')); Writeln(removeIlligalChar('a_Übel'));")
+            << QStringList{QStringLiteral("Form_1_java"), QStringLiteral("[]"),
+                           QStringLiteral("Hello_World_"), QStringLiteral("a__bel")};
         QTest::newRow("StringReplace")
             << true
-            << QStringLiteral("Writeln(StringReplace('aaa', 'aa', 'b')); Writeln(StringReplace('Abc', 'a', 'x')); "
-                              "Writeln(StringReplace('abc', '', 'x')); Writeln('[' + StringReplace('', 'a', 'x') + ']'); "
-                              "Writeln(StringReplace('abab', 'b', 'bb'));")
-            << QStringList{QStringLiteral("ba"), QStringLiteral("Abc"), QStringLiteral("abc"), QStringLiteral("[]"),
-                           QStringLiteral("abbabb")};
+            << QStringLiteral(
+                   "Writeln(StringReplace('aaa', 'aa', 'b')); Writeln(StringReplace('Abc', 'a', 'x')); "
+                   "Writeln(StringReplace('abc', '', 'x')); Writeln('[' + StringReplace('', 'a', 'x') + "
+                   "']'); "
+                   "Writeln(StringReplace('abab', 'b', 'bb'));")
+            << QStringList{QStringLiteral("ba"), QStringLiteral("Abc"), QStringLiteral("abc"),
+                           QStringLiteral("[]"), QStringLiteral("abbabb")};
         QTest::newRow("empty Writeln and SystemOut")
             << true << QStringLiteral("Writeln(''); SystemOut('note');")
             << QStringList{QString(), QStringLiteral("out: note")};
         QTest::newRow("Readln answers and cancels")
-            << true << QStringLiteral("Writeln('[' + Readln('Name?') + ']'); Writeln('[' + Readln('Again?') + ']');")
+            << true
+            << QStringLiteral("Writeln('[' + Readln('Name?') + ']'); Writeln('[' + Readln('Again?') + ']');")
             << QStringList{QStringLiteral("[Ann]"), QStringLiteral("[]")};
     }
 
@@ -148,7 +156,8 @@ private slots:
         else
             fillThreeItemForm(form);
         const QString source =
-            QStringLiteral("var c: TMIDPComponent; k: TCommand;\nbegin\n  c := c; k := k;\n  %1\nend.").arg(body);
+            QStringLiteral("var c: TMIDPComponent; k: TCommand;\nbegin\n  c := c; k := k;\n  %1\nend.")
+                .arg(body);
         const RunResult result = runScript(form, source, {QStringLiteral("Ann")});
         QVERIFY2(result.compiled, qPrintable(result.error));
         QVERIFY2(result.executed, qPrintable(result.error));
@@ -174,7 +183,8 @@ private slots:
         else
             fillThreeItemForm(form);
         const RunResult result = runScript(
-            form, QStringLiteral("begin Writeln('before'); GetControl(%1); Writeln('after'); end.").arg(index));
+            form,
+            QStringLiteral("begin Writeln('before'); GetControl(%1); Writeln('after'); end.").arg(index));
         QVERIFY(result.compiled);
         QVERIFY(!result.executed);
         QCOMPARE(result.lines, QStringList{QStringLiteral("before")});
@@ -187,7 +197,8 @@ private slots:
         FormModel form;
         for (int i = 1; i <= 32; ++i)
             form.AddCommand(QStringLiteral("C%1").arg(i), QStringLiteral("1"), QStringLiteral("OK"));
-        const RunResult result = runScript(form, QStringLiteral("begin Writeln(IntToStr(GetCommandsCount)); end."));
+        const RunResult result =
+            runScript(form, QStringLiteral("begin Writeln(IntToStr(GetCommandsCount)); end."));
         QCOMPARE(result.lines, QStringList{QStringLiteral("32")});
     }
 
@@ -217,9 +228,10 @@ private slots:
         FormModel form;
         form.ClearForm();
         form.SetFormLabel(QStringLiteral("Grüße 😀"));
-        const RunResult result = runScript(
-            form, QStringLiteral("var s: String; begin s := GetFormLabel; Writeln(IntToStr(Length(s)) + ' ' + "
-                                 "Copy(s, 3, 1) + ' ' + Copy(s, 7, 1)); end."));
+        const RunResult result =
+            runScript(form, QStringLiteral(
+                                "var s: String; begin s := GetFormLabel; Writeln(IntToStr(Length(s)) + ' ' + "
+                                "Copy(s, 3, 1) + ' ' + Copy(s, 7, 1)); end."));
         QVERIFY2(result.executed, qPrintable(result.error));
         QCOMPARE(result.lines, QStringList{QStringLiteral("7 ü 😀")});
     }

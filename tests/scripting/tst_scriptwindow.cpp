@@ -152,8 +152,10 @@ private slots:
         const QStringList entries = outputEntries(*m_window);
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries.at(0), QStringLiteral("Source script succesfully compiled"));
-        QVERIFY2(entries.at(1).startsWith(QStringLiteral("Error while executing script: ")), qPrintable(entries.at(1)));
-        QVERIFY2(entries.at(1).contains(QStringLiteral("List index out of bounds (0)")), qPrintable(entries.at(1)));
+        QVERIFY2(entries.at(1).startsWith(QStringLiteral("Error while executing script: ")),
+                 qPrintable(entries.at(1)));
+        QVERIFY2(entries.at(1).contains(QStringLiteral("List index out of bounds (0)")),
+                 qPrintable(entries.at(1)));
     }
 
     void deepRecursionIsARunTimeError()
@@ -196,7 +198,7 @@ private slots:
     void endlessScriptCanBeStopped()
     {
         writeScript(QStringLiteral("Loop.pas"), "begin Writeln('start'); while True do begin end; end.");
-        openWindow(0); // ask at once
+        openWindow(0);                            // ask at once
         m_dialogs.questionAnswers.enqueue(false); // keep it running once
         m_dialogs.questionAnswers.enqueue(true);  // then stop it
         m_window->runScript(QStringLiteral("Loop.pas"));

@@ -16,6 +16,7 @@ class ScriptEngineTest : public QObject {
 private slots:
     void recordTypesAndRoutinesByDeclaration();
     void hostRoutinesSeeDeclaredTypesAndVarParameters();
+    void hostRoutinesReadAndResizeArrays();
     void hostExceptionBecomesRuntimeError();
     void interruptStopsEndlessScript();
     void compileHandlerRunsForEveryCompilation();
@@ -112,6 +113,33 @@ void ScriptEngineTest::hostRoutinesSeeDeclaredTypesAndVarParameters()
     QVERIFY(h.engine.run());
     QCOMPARE(seen, std::string("a,b|,|2"));
     QCOMPARE(h.lines, (std::vector<std::string>{"token42abab"}));
+}
+
+void ScriptEngineTest::hostRoutinesReadAndResizeArrays()
+{
+    Harness h([](ScriptEngine &e) {
+        e.registerType("TNames", "array of string");
+        e.registerRoutine("function Total(values: array of Integer): Integer;", [](HostCall &call) {
+            int64_t total = 0;
+            for (int i = 0; i < call.argument(0).count(); ++i)
+                total += call.argument(0).item(i).toInteger();
+            call.result().setInteger(total);
+        });
+        e.registerRoutine("procedure Names(var list: TNames);", [](HostCall &call) {
+            auto list = call.argument(0);
+            list.resize(list.count() + 2);
+            list.item(list.count() - 1).setUtf8("last");
+        });
+    });
+    QVERIFY(h.compile("var n: TNames; d: array of Integer;\n"
+                      "begin\n"
+                      "  SetLength(n, 1); n[0] := 'first'; Names(n);\n"
+                      "  SetLength(d, 2); d[0] := 5; d[1] := 6;\n"
+                      "  Writeln(IntToStr(Length(n)) + n[0] + '/' + n[1] + '/' + n[2] + ' ' + "
+                      "IntToStr(Total([1, 2, 3]) + Total(d)));\n"
+                      "end."));
+    QVERIFY(h.engine.run());
+    QCOMPARE(h.lines, (std::vector<std::string>{"3first//last 17"}));
 }
 
 void ScriptEngineTest::hostExceptionBecomesRuntimeError()

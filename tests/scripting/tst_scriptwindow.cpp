@@ -1,3 +1,4 @@
+#include "designer/FormFile.h"
 #include "designer/FormModel.h"
 #include "scripting/CreateSourceWindow.h"
 #include "scripting/SourceEditor.h"
@@ -206,6 +207,27 @@ private slots:
         QVERIFY(m_dialogs.shown.first().startsWith(QStringLiteral("question|Script running|")));
         QCOMPARE(m_window->sourcePane()->toPlainText(), QStringLiteral("start"));
         QVERIFY(outputEntries(*m_window).last().startsWith(QStringLiteral("Error while executing script: ")));
+    }
+
+    // The scripts we ship, run in the window on a form of every item type.
+    void shippedGeneratorsRunInTheWindow()
+    {
+        const QString shipped = QStringLiteral(LUMORA_SOURCE_DIR "/Scripts");
+        QString error;
+        QVERIFY(FormFile::load(
+            m_form, QStringLiteral(LUMORA_SOURCE_DIR "/tests/scripting/generators/every-item.form"), error));
+        TFoCreate::Options options;
+        options.scriptsFolder = shipped;
+        TFoCreate window(m_form, m_dialogs, options);
+        QCOMPARE(window.scriptNames().size(), QDir(shipped).entryList({QStringLiteral("*.pas")}).size());
+        for (int i = 0; i < window.scriptNames().size(); ++i) {
+            window.navigationBar()->clickEntry(0, i);
+            const QStringList entries = outputEntries(window);
+            QVERIFY2(entries.last() == QStringLiteral("Source script succesfully executed"),
+                     qPrintable(entries.join(QLatin1Char('\n'))));
+            QVERIFY(window.sourcePane()->toPlainText().contains(QStringLiteral("public class ")));
+        }
+        QVERIFY(m_dialogs.shown.isEmpty());
     }
 
     void copyJoinsLinesWithCrLf()

@@ -22,8 +22,11 @@ void SpeicherListe::clear()
 {
     if (!m_items.empty())
         ++m_removals;
+    // A cleared form is mostly read again at a similar size: keep the room.
+    const qsizetype names = m_nameCounts.size();
     m_items.clear();
     m_nameCounts.clear();
+    m_nameCounts.reserve(names);
     m_selectedCount = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/RenderCommand.h"
 
+#include "cli/CommandArguments.h"
+
 #include "designer/FormFile.h"
 #include "designer/FormModel.h"
 #include "designer/PreviewRenderer.h"
@@ -13,40 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-struct RenderArguments {
-    QString form;
-    QString output;
-    QString project;
-};
-
-// Reads the arguments into `parsed`; on failure says why in `error`.
-bool parse(const QStringList &arguments, RenderArguments &parsed, QString &error)
-{
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("-o") || argument == QLatin1String("--project")) {
-            if (i + 1 == arguments.size()) {
-                error = QStringLiteral("%1 needs a value").arg(argument);
-                return false;
-            }
-            (argument == QLatin1String("-o") ? parsed.output : parsed.project) = arguments.at(++i);
-        } else if (argument.startsWith(QLatin1Char('-'))) {
-            error = QStringLiteral("unknown option %1").arg(argument);
-            return false;
-        } else if (parsed.form.isEmpty()) {
-            parsed.form = argument;
-        } else {
-            error = QStringLiteral("more than one form file given");
-            return false;
-        }
-    }
-    if (parsed.form.isEmpty() || parsed.output.isEmpty()) {
-        error = QStringLiteral("a form file and -o PREVIEW.png are needed");
-        return false;
-    }
-    return true;
-}
 
 // A form lies in the forms folder of its project.
 QString defaultProject(const QString &form)
@@ -95,22 +63,27 @@ QString RenderCommand::usage() const
 
 int RenderCommand::execute(const QStringList &arguments)
 {
-    RenderArguments parsed;
+    const QString output = QStringLiteral("-o");
+    const QString projectOption = QStringLiteral("--project");
+    CommandArguments parsed;
     QString error;
-    if (!parse(arguments, parsed, error))
+    if (CommandArguments::parse(arguments, {output, projectOption}, parsed, error) &&
+        (parsed.file.isEmpty() || !parsed.options.contains(output)))
+        error = QStringLiteral("a form file and -o PREVIEW.png are needed");
+    if (!error.isEmpty())
         return fail(error + QStringLiteral("\nusage: lumora-cli ") + usage());
 
     FormModel model;
-    if (!FormFile::load(model, parsed.form, error))
-        return fail(QStringLiteral("cannot read %1: %2").arg(parsed.form, error));
+    if (!FormFile::load(model, parsed.file, error))
+        return fail(QStringLiteral("cannot read %1: %2").arg(parsed.file, error));
     // Opening a form in the designer ends with the form itself selected.
     model.UnselectAll();
-    const QString project = parsed.project.isEmpty() ? defaultProject(parsed.form) : parsed.project;
+    const QString project = parsed.options.value(projectOption, defaultProject(parsed.file));
     model.SetProjectPath(QDir(project).absolutePath() + QLatin1Char('/'));
 
     PreviewRenderer renderer(ProgramFolder());
     renderer.Paint(model);
-    if (!writePng(renderer.PreviewImage(), parsed.output, error))
+    if (!writePng(renderer.PreviewImage(), parsed.options.value(output), error))
         return fail(error);
     return Success;
 }

@@ -1,5 +1,7 @@
 #include "cli/RunCommand.h"
 
+#include "cli/CommandArguments.h"
+
 #include "designer/FormFile.h"
 #include "designer/FormModel.h"
 #include "designer/TextFile.h"
@@ -33,24 +35,6 @@ std::string readLine(const std::string &question)
     return line;
 }
 
-// SCRIPT.pas [--form FILE.form], in any order.
-bool parseArguments(const QStringList &arguments, QString &scriptPath, QString &formPath)
-{
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--form")) {
-            if (++i >= arguments.size() || !formPath.isEmpty())
-                return false;
-            formPath = arguments.at(i);
-        } else if (argument.startsWith(QLatin1String("--")) || !scriptPath.isEmpty()) {
-            return false;
-        } else {
-            scriptPath = argument;
-        }
-    }
-    return !scriptPath.isEmpty();
-}
-
 } // namespace
 
 QString RunCommand::name() const
@@ -65,14 +49,19 @@ QString RunCommand::usage() const
 
 int RunCommand::execute(const QStringList &arguments)
 {
-    QString scriptPath;
-    QString formPath;
-    if (!parseArguments(arguments, scriptPath, formPath)) {
-        std::fprintf(stderr, "usage: lumora-cli %s\n", qPrintable(usage()));
+    const QString formOption = QStringLiteral("--form");
+    CommandArguments parsed;
+    QString error;
+    if (CommandArguments::parse(arguments, {formOption}, parsed, error) && parsed.file.isEmpty())
+        error = QStringLiteral("a script file is needed");
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "lumora-cli run: %s\nusage: lumora-cli %s\n", qPrintable(error),
+                     qPrintable(usage()));
         return UnusableArguments;
     }
+    const QString &scriptPath = parsed.file;
+    const QString formPath = parsed.options.value(formOption);
     QString source;
-    QString error;
     if (!TextFile::readText(scriptPath, source, error)) {
         std::fprintf(stderr, "lumora-cli: %s: %s\n", qPrintable(scriptPath), qPrintable(error));
         return UnusableArguments;

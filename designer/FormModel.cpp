@@ -191,7 +191,7 @@ void FormModel::SelectByName(const QString &name)
 void FormModel::ApplyAction(int x, int y)
 {
     Q_UNUSED(x) // a new item always goes to the end, wherever the click was
-    UnselectAll();
+    m_items.unselectAll();
     if (ItemType::isItemType(m_action)) {
         TMIDPComponent item = newItem(m_action);
         item.Name = UniqueName(m_action);
@@ -284,12 +284,17 @@ void FormModel::MoveItem(int from, int to)
 
 void FormModel::AddCommand(const QString &caption, const QString &priority, const QString &ctype)
 {
-    if (!SelectedItem()) {
-        const int slot = IndexOfCommand(QString());
-        if (slot != NoCommandIndex)
-            m_commands.at(static_cast<size_t>(slot - 1)) = TCommand{caption, priority, ctype};
-    }
+    storeCommand(caption, priority, ctype);
     requestRepaint();
+}
+
+void FormModel::storeCommand(const QString &caption, const QString &priority, const QString &ctype)
+{
+    if (SelectedItem())
+        return;
+    const int slot = IndexOfCommand(QString());
+    if (slot != NoCommandIndex)
+        m_commands.at(static_cast<size_t>(slot - 1)) = TCommand{caption, priority, ctype};
 }
 
 void FormModel::ListCommands(QStringList &list) const
@@ -387,7 +392,7 @@ void FormModel::WriteForm(QStringList &lines) const
 void FormModel::ReadFormLine(const QString &text)
 {
     if (text.startsWith(FormFile::ObjectPrefix)) {
-        UnselectAll();
+        m_items.unselectAll();
         const QString type = KeyValue(text, u"Type:");
         if (ItemType::isItemType(type)) {
             readItemLine(type, text);
@@ -396,7 +401,8 @@ void FormModel::ReadFormLine(const QString &text)
             m_formLabel = KeyValue(text, u"Label:");
             m_tickerText = KeyValue(text, u"FormTickerText:");
         } else if (type == QLatin1String("Command")) {
-            AddCommand(KeyValue(text, u"Caption:"), KeyValue(text, u"Priority:"), KeyValue(text, u"CType:"));
+            storeCommand(KeyValue(text, u"Caption:"), KeyValue(text, u"Priority:"),
+                         KeyValue(text, u"CType:"));
         }
     }
     requestRepaint();

@@ -91,10 +91,10 @@ public:
     void SetItemExtent(int index, int top, int bottom) { m_items.setExtent(index, top, bottom); }
     void MoveItem(int from, int to);
 
-protected:
-    void requestRepaint() const;
-
 private:
+    // Every change ends with one repaint request, however many parts it changed.
+    void requestRepaint() const;
+    void storeCommand(const QString &caption, const QString &priority, const QString &ctype);
     static TMIDPComponent newItem(const QString &type);
     void readItemLine(const QString &type, const QString &line);
     void notifySelectionChanged(const TMIDPComponent &item) const;

@@ -13,7 +13,6 @@
 class SpeicherListe {
 public:
     int size() const { return static_cast<int>(m_items.size()); }
-    bool isEmpty() const { return m_items.empty(); }
     const TMIDPComponent &at(int index) const { return m_items.at(static_cast<size_t>(index)); }
     const std::vector<TMIDPComponent> &items() const { return m_items; }
 

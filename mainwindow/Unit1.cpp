@@ -221,19 +221,19 @@ void TForm1::createCentralArea()
     phone->setPixmap(QIcon(QStringLiteral(":/resources/phone.svg")).pixmap(QSize(385, 681)));
     phone->setGeometry(16, 0, 385, 681);
 
-    m_screenArea = new QScrollArea(phoneArea);
-    m_screenArea->setObjectName(QStringLiteral("ScrollBox1"));
-    m_screenArea->setGeometry(85, 50, 236, 273);
-    m_screenArea->setFrameShape(QFrame::NoFrame);
-    m_screenArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_screenArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette screen = m_screenArea->palette();
+    auto *screenArea = new QScrollArea(phoneArea);
+    screenArea->setObjectName(QStringLiteral("ScrollBox1"));
+    screenArea->setGeometry(85, 50, 236, 273);
+    screenArea->setFrameShape(QFrame::NoFrame);
+    screenArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    screenArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette screen = screenArea->palette();
     screen.setColor(QPalette::Window, ScreenColour);
-    m_screenArea->setPalette(screen);
-    m_screenArea->viewport()->setPalette(screen);
-    m_screenArea->viewport()->setAutoFillBackground(true);
+    screenArea->setPalette(screen);
+    screenArea->viewport()->setPalette(screen);
+    screenArea->viewport()->setAutoFillBackground(true);
     m_designer = new TRIZEZirorez;
-    m_screenArea->setWidget(m_designer);
+    screenArea->setWidget(m_designer);
 
     softKeyCaption(QStringLiteral("Phone"), phoneArea)->move(88, 330);
     softKeyCaption(QStringLiteral("Options"), phoneArea)->move(248, 330);

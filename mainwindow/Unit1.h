@@ -7,7 +7,6 @@ class GradientHeader;
 class HelpWindow;
 class QAction;
 class QMenu;
-class QScrollArea;
 class TFoAbout;
 class TFoCreate;
 class TForm2;
@@ -66,7 +65,6 @@ private:
     Dialogs &m_dialogs;
     TRIZEZirorez *m_designer = nullptr;
     GradientHeader *m_header = nullptr;
-    QScrollArea *m_screenArea = nullptr;
     TForm2 *m_propertiesWindow = nullptr;
     TForm3 *m_paletteWindow = nullptr;
     TForm4 *m_explorerWindow = nullptr;

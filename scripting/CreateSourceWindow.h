@@ -33,7 +33,6 @@ public:
     QListWidget *outputList() const { return m_outputList; }
     NavigationBar *navigationBar() const { return m_navigationBar; }
     QCheckBox *clearSourceOutputBox() const { return m_clearSourceOutput; }
-    QString scriptsFolder() const { return m_scriptsFolder; }
 
     // The captions of the "Scripts" group, in the order the folder lists them.
     QStringList scriptNames() const;

@@ -127,10 +127,8 @@ void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
     engine.registerRoutine("function GetControlsCount:integer;",
                            [&form](HostCall &call) { call.result().setInteger(form.CountItems()); });
     engine.registerRoutine("function GetCommandsCount:Integer;", [&form](HostCall &call) {
-        int count = 0;
-        while (count < FormModel::CommandSlotCount && !form.Command(count + 1).isFree())
-            ++count;
-        call.result().setInteger(count);
+        // The used slots stand before the first free one.
+        call.result().setInteger(form.IndexOfCommand(QString()) - 1);
     });
     engine.registerRoutine("function GetCommand(i:integer):TCommand;", [&form](HostCall &call) {
         const int slot = argumentInteger(call, 0);

@@ -63,13 +63,6 @@ int NavigationBar::addEntry(int group, const QIcon &icon, const QString &caption
     return target.entries->count() - 1;
 }
 
-void NavigationBar::clearEntries(int group)
-{
-    const Group &target = m_groups.at(static_cast<size_t>(group));
-    target.entries->clear();
-    fitHeight(target);
-}
-
 void NavigationBar::addGroupWidget(int group, QWidget *widget)
 {
     m_groups.at(static_cast<size_t>(group)).layout->addWidget(widget);

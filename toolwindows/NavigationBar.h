@@ -21,7 +21,6 @@ public:
     int addGroup(const QString &caption);
     // Returns the new entry's index within its group.
     int addEntry(int group, const QIcon &icon, const QString &caption);
-    void clearEntries(int group);
     // Adds a widget below the entries of a group (a check box, for example).
     void addGroupWidget(int group, QWidget *widget);
 

@@ -24,16 +24,6 @@ bool isNumeric(const Type *t)
     return t && t->isNumeric();
 }
 
-// Integer arithmetic is 64-bit when either side is Int64 or Cardinal, 32-bit
-// otherwise, whatever the order of the operands.
-bool isWide(const Type *a, const Type *b)
-{
-    auto wide = [](const Type *t) {
-        return t->range == IntegerRange::Int64 || t->range == IntegerRange::Cardinal;
-    };
-    return wide(a) || wide(b);
-}
-
 bool setElementsMatch(const Type *a, const Type *b)
 {
     if (!a || !b)
@@ -96,8 +86,18 @@ std::optional<Operator> multiplyingOperator(const Token &token)
 
 } // namespace
 
-ExprPtr Compiler::fold(ExprPtr expr)
+bool isWide(const Type *a, const Type *b)
 {
+    auto wide = [](const Type *t) {
+        return t->range == IntegerRange::Int64 || t->range == IntegerRange::Cardinal;
+    };
+    return wide(a) || wide(b);
+}
+
+ExprPtr Compiler::fold(ExprPtr expr, bool operandsConstant)
+{
+    if (!operandsConstant)
+        return expr;
     static Machine constantMachine(0, nullptr, 0);
     Frame frame{constantMachine, nullptr};
     try {
@@ -122,7 +122,7 @@ ExprPtr Compiler::asFloat(ExprPtr expr)
     const bool constant = expr->isConstant();
     ExprPtr converted = std::make_unique<IntToFloat>(std::move(expr));
     converted->type = m_types.floatType();
-    return constant ? fold(std::move(converted)) : std::move(converted);
+    return fold(std::move(converted), constant);
 }
 
 ExprPtr Compiler::asString(ExprPtr expr)
@@ -132,7 +132,7 @@ ExprPtr Compiler::asString(ExprPtr expr)
     const bool constant = expr->isConstant();
     ExprPtr converted = std::make_unique<CharToString>(std::move(expr));
     converted->type = m_types.stringType();
-    return constant ? fold(std::move(converted)) : std::move(converted);
+    return fold(std::move(converted), constant);
 }
 
 ExprPtr Compiler::coerce(ExprPtr expr, const Type *to, int row, int col)
@@ -150,7 +150,7 @@ ExprPtr Compiler::coerce(ExprPtr expr, const Type *to, int row, int col)
         {
             ExprPtr narrowed = std::make_unique<NarrowInteger>(std::move(expr), to->range);
             narrowed->type = to;
-            return constant ? fold(std::move(narrowed)) : std::move(narrowed);
+            return fold(std::move(narrowed), constant);
         }
     case TypeKind::Float:
         if (isNumeric(from))
@@ -282,7 +282,7 @@ ExprPtr Compiler::negate(ExprPtr operand, int row, int col)
     }
     result->row = row;
     result->col = col;
-    return constant ? fold(std::move(result)) : std::move(result);
+    return fold(std::move(result), constant);
 }
 
 ExprPtr Compiler::binary(Operator op, ExprPtr left, ExprPtr right, int row, int col)
@@ -341,7 +341,7 @@ ExprPtr Compiler::binary(Operator op, ExprPtr left, ExprPtr right, int row, int 
     }
     result->row = row;
     result->col = col;
-    return constant ? fold(std::move(result)) : std::move(result);
+    return fold(std::move(result), constant);
 }
 
 ExprPtr Compiler::membership(ExprPtr element, ExprPtr set, int row, int col)
@@ -354,7 +354,7 @@ ExprPtr Compiler::membership(ExprPtr element, ExprPtr set, int row, int col)
     result->type = m_types.booleanType();
     result->row = row;
     result->col = col;
-    return constant ? fold(std::move(result)) : std::move(result);
+    return fold(std::move(result), constant);
 }
 
 ExprPtr Compiler::comparison(Compare cmp, ExprPtr left, ExprPtr right, int row, int col)
@@ -383,7 +383,7 @@ ExprPtr Compiler::comparison(Compare cmp, ExprPtr left, ExprPtr right, int row, 
     result->type = m_types.booleanType();
     result->row = row;
     result->col = col;
-    return constant ? fold(std::move(result)) : std::move(result);
+    return fold(std::move(result), constant);
 }
 
 // ---- factors
@@ -459,8 +459,7 @@ ExprPtr Compiler::parseFactor(const Type *expected)
             result->type = t->kind == TypeKind::Boolean ? t
                            : isWide(t, t)               ? m_types.int64Type()
                                                         : m_types.integerType();
-            if (constant)
-                result = fold(std::move(result));
+            result = fold(std::move(result), constant);
             break;
         }
         [[fallthrough]];
@@ -534,7 +533,7 @@ ExprPtr Compiler::parseIdentifier()
             failAt(name.row, name.col, "Type mismatch");
         const bool constant = operand->isConstant();
         ExprPtr cast = std::make_unique<OrdinalCast>(std::move(operand), target);
-        return constant ? fold(std::move(cast)) : std::move(cast);
+        return fold(std::move(cast), constant);
     }
     case Symbol::Kind::Routine:
         return parseSelectors(callRoutine(*symbol->routine, name.row, name.col));
@@ -678,7 +677,7 @@ ExprPtr Compiler::parseBracketList(const Type *expected)
     set->type = element ? m_types.setOf(element) : m_types.setOf(nullptr);
     set->row = start.row;
     set->col = start.col;
-    return constant ? fold(std::move(set)) : std::move(set);
+    return fold(std::move(set), constant);
 }
 
 } // namespace script

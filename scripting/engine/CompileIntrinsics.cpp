@@ -79,8 +79,7 @@ ExprPtr Compiler::parseIntrinsic(Intrinsic intrinsic, int row, int col)
             mismatch(0);
         const bool isConstant = args[0]->isConstant();
         result = std::make_unique<OrdinalCast>(std::move(args[0]), m_types.integerType());
-        if (isConstant)
-            result = fold(std::move(result));
+        result = fold(std::move(result), isConstant);
         break;
     }
     case Intrinsic::Succ:
@@ -94,8 +93,7 @@ ExprPtr Compiler::parseIntrinsic(Intrinsic intrinsic, int row, int col)
                                      std::move(args[0]), constant(1, m_types.int64Type()));
         step->type = m_types.int64Type();
         result = std::make_unique<OrdinalCast>(std::move(step), t);
-        if (isConstant)
-            result = fold(std::move(result));
+        result = fold(std::move(result), isConstant);
         break;
     }
     case Intrinsic::Inc:
@@ -126,8 +124,7 @@ ExprPtr Compiler::parseIntrinsic(Intrinsic intrinsic, int row, int col)
             mismatch(0);
         result->type =
             t->kind == TypeKind::Integer && t->range != IntegerRange::Int64 ? m_types.integerType() : t;
-        if (isConstant)
-            result = fold(std::move(result));
+        result = fold(std::move(result), isConstant);
         break;
     }
     case Intrinsic::Max:
@@ -136,10 +133,8 @@ ExprPtr Compiler::parseIntrinsic(Intrinsic intrinsic, int row, int col)
         const Type *a = args[0]->type, *b = args[1]->type;
         const bool isMax = intrinsic == Intrinsic::Max;
         if (a->kind == TypeKind::Integer && b->kind == TypeKind::Integer) {
-            const bool wide = a->range == IntegerRange::Int64 || b->range == IntegerRange::Int64 ||
-                              a->range == IntegerRange::Cardinal || b->range == IntegerRange::Cardinal;
             result = std::make_unique<IntMinMax>(std::move(args[0]), std::move(args[1]), isMax);
-            result->type = wide ? m_types.int64Type() : m_types.integerType();
+            result->type = isWide(a, b) ? m_types.int64Type() : m_types.integerType();
         } else if (a->isNumeric() && b->isNumeric()) {
             result = std::make_unique<FloatMinMax>(coerce(std::move(args[0]), m_types.floatType(), row, col),
                                                    coerce(std::move(args[1]), m_types.floatType(), row, col),

@@ -2,6 +2,8 @@
 #include "scripting/engine/Compiler.h"
 #include "scripting/engine/StmtNodes.h"
 
+#include <typeinfo>
+
 namespace script {
 
 namespace {
@@ -12,22 +14,23 @@ bool isTerminator(const Token &token)
            token.isKeyword("FINALLY") || token.isKeyword("ELSE");
 }
 
+// The slot of a local, global or var-parameter node, a variable whose cell is
+// found without evaluating anything; -1 for any other node.
+int plainSlot(const Expr &e)
+{
+    if (auto *local = dynamic_cast<const LocalVar *>(&e))
+        return local->slot;
+    if (auto *global = dynamic_cast<const GlobalVar *>(&e))
+        return global->slot;
+    if (auto *reference = dynamic_cast<const RefParam *>(&e))
+        return reference->slot;
+    return -1;
+}
+
 // Whether two variable nodes name the same cell, for the s := s + x shortcut.
 bool sameVariable(const Expr &a, const Expr &b)
 {
-    if (auto *x = dynamic_cast<const LocalVar *>(&a)) {
-        auto *y = dynamic_cast<const LocalVar *>(&b);
-        return y && x->slot == y->slot;
-    }
-    if (auto *x = dynamic_cast<const GlobalVar *>(&a)) {
-        auto *y = dynamic_cast<const GlobalVar *>(&b);
-        return y && x->slot == y->slot;
-    }
-    if (auto *x = dynamic_cast<const RefParam *>(&a)) {
-        auto *y = dynamic_cast<const RefParam *>(&b);
-        return y && x->slot == y->slot;
-    }
-    return false;
+    return typeid(a) == typeid(b) && plainSlot(a) >= 0 && plainSlot(a) == plainSlot(b);
 }
 
 // s := s + a + b as an in-place append: the left spine of the concatenation
@@ -178,9 +181,7 @@ StmtPtr Compiler::parseFor()
     if (!variable->isVariable() || !variable->type || !variable->type->isOrdinal())
         failAt(start.row, start.col, "Variable expected");
     const Type *type = variable->type;
-    stmt->plainVariable = dynamic_cast<LocalVar *>(variable.get()) ||
-                          dynamic_cast<GlobalVar *>(variable.get()) ||
-                          dynamic_cast<RefParam *>(variable.get());
+    stmt->plainVariable = plainSlot(*variable) >= 0;
     stmt->variable = std::move(variable);
     expect(Tok::Assign, "Assignment expected");
     Token bound = m_token;
@@ -322,12 +323,10 @@ StmtPtr Compiler::parseExit()
     const Routine *routine = m_context.routine;
     if (!routine || !routine->result)
         failAt(start.row, start.col, "Invalid number of parameters");
-    ExprPtr result = std::make_unique<LocalVar>(routine->resultSlot);
-    result->type = routine->result;
     ExprPtr value = parseExpression(routine->result);
     expect(Tok::RightParen, "Closing parenthesis expected");
     return std::make_unique<ExitWithResult>(
-        makeAssignment(std::move(result), std::move(value), start.row, start.col));
+        makeAssignment(resultVariable(*routine), std::move(value), start.row, start.col));
 }
 
 StmtPtr Compiler::parseSimpleStatement()
@@ -351,11 +350,9 @@ StmtPtr Compiler::parseSimpleStatement()
         if (symbol && symbol->kind == Symbol::Kind::Routine && symbol->routine == current) {
             next();
             if (accept(Tok::Assign)) {
-                ExprPtr result = std::make_unique<LocalVar>(current->resultSlot);
-                result->type = current->result;
                 const Token valueStart = m_token;
-                return makeAssignment(std::move(result), parseExpression(current->result), valueStart.row,
-                                      valueStart.col);
+                return makeAssignment(resultVariable(*current), parseExpression(current->result),
+                                      valueStart.row, valueStart.col);
             }
             return std::make_unique<ExprStatement>(
                 parseSelectors(callRoutine(*current, start.row, start.col)));
@@ -370,6 +367,14 @@ StmtPtr Compiler::parseSimpleStatement()
     if (!dynamic_cast<CallExpr *>(target.get()) && target->type)
         fail(m_token.is(Tok::Equal) ? "Assignment expected" : "Semicolon (';') expected");
     return std::make_unique<ExprStatement>(std::move(target));
+}
+
+// The function result's cell, as the target of an assignment.
+ExprPtr Compiler::resultVariable(const Routine &routine)
+{
+    ExprPtr result = std::make_unique<LocalVar>(routine.resultSlot);
+    result->type = routine.result;
+    return result;
 }
 
 StmtPtr Compiler::makeAssignment(ExprPtr target, ExprPtr value, int row, int col)

@@ -18,6 +18,10 @@ struct Block;
 // the operand types.
 enum class Operator { Add, Subtract, Multiply, Divide, IntDiv, Mod, And, Or, Xor, Shl, Shr };
 
+// Integer arithmetic is 64-bit when either side is Int64 or Cardinal, 32-bit
+// otherwise, whatever the order of the operands.
+bool isWide(const Type *a, const Type *b);
+
 // Parses and resolves in one pass: declarations become symbols, statements
 // and expressions become typed nodes. Stops at the first error by throwing
 // CompileFailure; hints are collected as they arise.
@@ -92,6 +96,7 @@ private:
     StmtPtr parseSimpleStatement();
     StmtPtr parseExit();
     StmtPtr makeAssignment(ExprPtr target, ExprPtr value, int row, int col);
+    static ExprPtr resultVariable(const Routine &routine);
 
     // ---- expressions (CompileExpressions.cpp)
     ExprPtr parseExpression(const Type *expected = nullptr);
@@ -111,7 +116,8 @@ private:
     ExprPtr coerce(ExprPtr expr, const Type *to, int row, int col);
     ExprPtr asFloat(ExprPtr expr);
     ExprPtr asString(ExprPtr expr);
-    ExprPtr fold(ExprPtr expr);
+    // `expr` evaluated into a constant when its operands all are constants.
+    ExprPtr fold(ExprPtr expr, bool operandsConstant);
     ExprPtr requireVariable(ExprPtr expr, int row, int col);
 
     // ---- built-ins with their own nodes (CompileIntrinsics.cpp)

@@ -34,33 +34,35 @@ void arrayIndexError(int64_t index, int64_t length)
 
 // ---- fields and elements
 
+namespace {
+
+// `use` applied to the value of `expr`: to a variable's own cell, so that
+// reading a field or element copies nothing else, or else to the evaluated
+// value. `isVariable` is expr.isVariable(), kept by the node.
+template <class Use> auto useOperand(Expr &expr, bool isVariable, Frame &frame, Use use)
+{
+    if (isVariable)
+        return use(*expr.locate(frame, nullptr));
+    Value value;
+    expr.eval(frame, value);
+    return use(value);
+}
+
+} // namespace
+
 void FieldAccess::eval(Frame &frame, Value &out)
 {
-    if (baseIsVariable) {
-        out = aggregateOf(*base->locate(frame, nullptr))->items[size_t(index)];
-        return;
-    }
-    Value record;
-    base->eval(frame, record);
-    out = aggregateOf(record)->items[size_t(index)];
+    useOperand(*base, baseIsVariable, frame, [&](const Value &record) { out = field(record); });
 }
 
 int64_t FieldAccess::evalInt(Frame &frame)
 {
-    if (baseIsVariable)
-        return aggregateOf(*base->locate(frame, nullptr))->items[size_t(index)].i;
-    Value record;
-    base->eval(frame, record);
-    return aggregateOf(record)->items[size_t(index)].i;
+    return useOperand(*base, baseIsVariable, frame, [this](const Value &record) { return field(record).i; });
 }
 
 double FieldAccess::evalFloat(Frame &frame)
 {
-    if (baseIsVariable)
-        return aggregateOf(*base->locate(frame, nullptr))->items[size_t(index)].f;
-    Value record;
-    base->eval(frame, record);
-    return aggregateOf(record)->items[size_t(index)].f;
+    return useOperand(*base, baseIsVariable, frame, [this](const Value &record) { return field(record).f; });
 }
 
 Value *FieldAccess::locate(Frame &frame, Ref<Object> *keepAlive)
@@ -80,36 +82,26 @@ Value &ArrayElement::element(Aggregate *array, int64_t position) const
     return array->items[size_t(offset)];
 }
 
+// The index is evaluated before the array, here as in locate().
 void ArrayElement::eval(Frame &frame, Value &out)
 {
     const int64_t position = index->evalInt(frame);
-    if (baseIsVariable) {
-        out = element(aggregateOf(*base->locate(frame, nullptr)), position);
-        return;
-    }
-    Value array;
-    base->eval(frame, array);
-    out = element(aggregateOf(array), position);
+    useOperand(*base, baseIsVariable, frame,
+               [&](const Value &array) { out = element(aggregateOf(array), position); });
 }
 
 int64_t ArrayElement::evalInt(Frame &frame)
 {
     const int64_t position = index->evalInt(frame);
-    if (baseIsVariable)
-        return element(aggregateOf(*base->locate(frame, nullptr)), position).i;
-    Value array;
-    base->eval(frame, array);
-    return element(aggregateOf(array), position).i;
+    return useOperand(*base, baseIsVariable, frame,
+                      [&](const Value &array) { return element(aggregateOf(array), position).i; });
 }
 
 double ArrayElement::evalFloat(Frame &frame)
 {
     const int64_t position = index->evalInt(frame);
-    if (baseIsVariable)
-        return element(aggregateOf(*base->locate(frame, nullptr)), position).f;
-    Value array;
-    base->eval(frame, array);
-    return element(aggregateOf(array), position).f;
+    return useOperand(*base, baseIsVariable, frame,
+                      [&](const Value &array) { return element(aggregateOf(array), position).f; });
 }
 
 Value *ArrayElement::locate(Frame &frame, Ref<Object> *keepAlive)
@@ -124,18 +116,10 @@ Value *ArrayElement::locate(Frame &frame, Ref<Object> *keepAlive)
 int64_t StringChar::evalInt(Frame &frame)
 {
     const int64_t position = index->evalInt(frame);
-    if (text->isVariable()) {
-        const Text &s = textOf(*text->locate(frame, nullptr));
-        if (position < 1 || position > int64_t(s.size()))
-            stringIndexError();
-        return s[size_t(position - 1)];
-    }
-    Value v;
-    text->eval(frame, v);
-    const Text &s = textOf(v);
-    if (position < 1 || position > int64_t(s.size()))
-        stringIndexError();
-    return s[size_t(position - 1)];
+    return useOperand(*text, textIsVariable, frame, [position](const Value &string) -> int64_t {
+        const Text &s = textOf(string);
+        return s[stringOffset(position, s.size())];
+    });
 }
 
 // ---- arithmetic and comparisons

@@ -60,6 +60,9 @@ struct FieldAccess : Expr {
     ExprPtr base;
     int index;
     bool baseIsVariable;
+
+private:
+    const Value &field(const Value &record) const { return aggregateOf(record)->items[size_t(index)]; }
 };
 
 // Element of a static, dynamic or open array, checked against its bounds.
@@ -84,13 +87,26 @@ private:
 
 // s[i], 1-based; writing goes through StringCharAssign.
 struct StringChar : OrdinalExpr {
-    StringChar(ExprPtr s, ExprPtr i) : text(std::move(s)), index(std::move(i)) {}
+    StringChar(ExprPtr s, ExprPtr i)
+        : text(std::move(s)), index(std::move(i)), textIsVariable(text->isVariable())
+    {
+    }
     int64_t evalInt(Frame &frame) override;
     ExprPtr text;
     ExprPtr index;
+    bool textIsVariable;
 };
 
 [[noreturn]] void stringIndexError();
+
+// The 0-based offset of 1-based `position` in a string of `length`
+// characters; raises "Out of string range" outside it.
+inline size_t stringOffset(int64_t position, size_t length)
+{
+    if (position < 1 || position > int64_t(length))
+        stringIndexError();
+    return size_t(position - 1);
+}
 [[noreturn]] void arrayIndexError(int64_t index, int64_t length);
 
 enum class IntOp { Add, Sub, Mul, Div, Mod, And, Or, Xor, Shl, Shr };

@@ -113,16 +113,7 @@ void HostValue::resize(int length)
 {
     if (checked(m_type)->kind != TypeKind::DynamicArray || length < 0)
         throw std::logic_error("resize needs a dynamic array and a length from 0");
-    auto array = makeRef<Aggregate>();
-    array->items.resize(size_t(length));
-    const auto *old = aggregateOf(*m_cell);
-    for (size_t i = 0; i < array->items.size(); ++i) {
-        if (old && i < old->items.size())
-            array->items[i] = old->items[i];
-        else
-            initialiseValue(array->items[i], m_type->element);
-    }
-    m_cell->object = array;
+    resizeArray(*m_cell, size_t(length), m_type->element);
 }
 
 std::string HostValue::typeName() const

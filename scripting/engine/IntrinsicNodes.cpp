@@ -38,19 +38,7 @@ void SetArrayLength::eval(Frame &frame, Value &)
     // Elements that are records or static arrays take many cells each.
     checkedLength(std::min(requested, MaxLength + 1) * target->type->element->cellCount());
     const size_t newLength = checkedLength(requested);
-    Value *cell = target->locate(frame, nullptr);
-    Aggregate *array = aggregateOf(*cell);
-    const size_t oldLength = array ? array->items.size() : 0;
-    if (!array || cell->object.shared()) {
-        auto copy = makeRef<Aggregate>();
-        if (array)
-            copy->items = array->items;
-        cell->object = copy;
-        array = copy.get();
-    }
-    array->items.resize(newLength);
-    for (size_t i = oldLength; i < newLength; ++i)
-        initialiseValue(array->items[i], target->type->element);
+    resizeArray(*target->locate(frame, nullptr), newLength, target->type->element);
 }
 
 void IncDec::eval(Frame &frame, Value &)

@@ -35,8 +35,7 @@ struct SetStringLength : Expr {
     ExprPtr target, length;
 };
 
-// New elements start as zero values; a shared array is copied first, as in
-// Delphi, so other holders keep their elements.
+// SetLength on a dynamic array, through resizeArray.
 struct SetArrayLength : Expr {
     SetArrayLength(ExprPtr t, ExprPtr l) : target(std::move(t)), length(std::move(l)) {}
     void eval(Frame &frame, Value &out) override;

@@ -1,5 +1,7 @@
 #include "scripting/engine/StmtNodes.h"
 
+#include "scripting/engine/ExprNodes.h"
+
 namespace script {
 
 Flow ExprStatement::exec(Frame &frame)
@@ -59,9 +61,8 @@ Flow StringCharAssign::exec(Frame &frame)
     const int64_t c = value->evalInt(frame);
     const int64_t position = index->evalInt(frame);
     Value *cell = target->locate(frame, nullptr);
-    if (position < 1 || position > int64_t(textOf(*cell).size()))
-        raiseError(ErrorKind::OutOfRange, "Out of string range");
-    mutableText(*cell)[size_t(position - 1)] = char32_t(c);
+    const size_t offset = stringOffset(position, textOf(*cell).size());
+    mutableText(*cell)[offset] = char32_t(c);
     return Flow::Normal;
 }
 

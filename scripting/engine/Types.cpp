@@ -222,6 +222,22 @@ void copyElements(Value &target, const Value &source, const Type *elementType)
     target.object = copy;
 }
 
+void resizeArray(Value &cell, size_t length, const Type *elementType)
+{
+    Aggregate *array = aggregateOf(cell);
+    const size_t oldLength = array ? array->items.size() : 0;
+    if (!array || cell.object.shared()) {
+        auto copy = makeRef<Aggregate>();
+        if (array)
+            copy->items = array->items;
+        cell.object = copy;
+        array = copy.get();
+    }
+    array->items.resize(length);
+    for (size_t i = oldLength; i < length; ++i)
+        initialiseValue(array->items[i], elementType);
+}
+
 bool sameType(const Type *a, const Type *b)
 {
     if (a == b)

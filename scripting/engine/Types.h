@@ -109,6 +109,10 @@ void copyValue(Value &target, const Value &source, const Type *type);
 
 // A fresh array holding copies of the elements of `source`.
 void copyElements(Value &target, const Value &source, const Type *elementType);
+// Gives the dynamic array in `cell` `length` elements, new ones zero values.
+// A shared array is copied first, as in Delphi, so other holders keep their
+// elements.
+void resizeArray(Value &cell, size_t length, const Type *elementType);
 
 // Structural equality, so "array of Integer" declared twice is one type.
 bool sameType(const Type *a, const Type *b);

@@ -127,12 +127,14 @@ int main(int argc, char **argv)
     const std::string folder = argc > 1 ? argv[1] : LUMORA_BENCH_PROGRAMS;
     std::printf("%-10s %12s %12s %8s\n", "program", "engine (ms)", "lua5.4 (ms)", "ratio");
     bool allWithinTarget = true;
+    bool allOutputsMatch = true;
     for (const char *name : {"fib", "loops", "strings", "sort", "records"}) {
         std::string ours, theirs;
         const double engine = engineSeconds(readFile(folder + "/" + name + ".pas"), ours);
         const double lua = luaSeconds(folder + "/" + name + ".lua", theirs);
         const double ratio = engine / lua;
         allWithinTarget = allWithinTarget && ratio <= 2.0;
+        allOutputsMatch = allOutputsMatch && ours == theirs;
         std::printf("%-10s %12.1f %12.1f %8.2f%s\n", name, engine * 1000, lua * 1000, ratio,
                     ours == theirs ? "" : "  (outputs differ!)");
     }
@@ -142,5 +144,6 @@ int main(int argc, char **argv)
                 compileSeconds(script) * 1000);
     std::printf(allWithinTarget ? "every ratio is within the target of 2.0\n"
                                 : "some ratio is above the target of 2.0\n");
-    return 0;
+    // A program that computes something else measures nothing.
+    return allOutputsMatch ? 0 : 1;
 }

@@ -1,0 +1,6 @@
+var
+  s: string;
+begin
+  s := 'abc';
+  Writeln((s + 'd')[5]);
+end.

@@ -227,9 +227,13 @@ void resizeArray(Value &cell, size_t length, const Type *elementType)
     Aggregate *array = aggregateOf(cell);
     const size_t oldLength = array ? array->items.size() : 0;
     if (!array || cell.object.shared()) {
+        // The copy's elements are values of their own: records and static
+        // arrays in it must not stay shared with the old array.
         auto copy = makeRef<Aggregate>();
-        if (array)
-            copy->items = array->items;
+        const size_t kept = std::min(oldLength, length);
+        copy->items.resize(kept);
+        for (size_t i = 0; i < kept; ++i)
+            copyValue(copy->items[i], array->items[i], elementType);
         cell.object = copy;
         array = copy.get();
     }

@@ -4,7 +4,7 @@
 #include "designer/RIZEZirorez.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/Unit1.h"
-#include "scripting/CreateSourceWindow.h"
+#include "scriptwindow/CreateSourceWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "designer/RIZEZirorez.h"
 
-#include "designer/ProgramFolder.h"
+#include "designer/model/ProgramFolder.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +14,7 @@ const QPoint ImageOffset(1, 1);
 
 } // namespace
 
-TRIZEZirorez::TRIZEZirorez(QWidget *parent)
-    : QWidget(parent), m_renderer(ProgramFolder())
+TRIZEZirorez::TRIZEZirorez(QWidget *parent) : QWidget(parent), m_renderer(ProgramFolder())
 {
     setObjectName(QStringLiteral("RIZEZirorez1"));
     // Every pixel is painted from the preview image; nothing needs clearing first.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/FormModel.h"
-#include "designer/PreviewRenderer.h"
+#include "designer/model/FormModel.h"
+#include "designer/preview/PreviewRenderer.h"
 
 #include <QWidget>
 

@@ -1,16 +1,16 @@
 #include "mainwindow/Unit1.h"
 
-#include "designer/FormFile.h"
 #include "designer/RIZEZirorez.h"
+#include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
-#include "mainwindow/Dialogs.h"
-#include "mainwindow/GradientHeader.h"
 #include "mainwindow/HelpWindow.h"
 #include "project/ProjectState.h"
-#include "scripting/CreateSourceWindow.h"
+#include "scriptwindow/CreateSourceWindow.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
+#include "widgets/Dialogs.h"
+#include "widgets/GradientHeader.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -4,8 +4,8 @@
 // BM_PaintForm repaints an unchanged form (what every expose, scroll and
 // unrelated change costs); BM_PaintShiftedForm moves every item each time (a
 // ticker appears and goes), so that everything is drawn anew.
-#include "designer/PreviewRenderer.h"
 #include "designer/RIZEZirorez.h"
+#include "designer/preview/PreviewRenderer.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "FormItems.h"
+#include "support/FormItems.h"
 
 #include "designer/RIZEZirorez.h"
 

@@ -1,17 +1,17 @@
 #include "app/Program.h"
-#include "designer/FormFile.h"
 #include "designer/RIZEZirorez.h"
+#include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
-#include "mainwindow/GradientHeader.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/Unit1.h"
 #include "project/ProjectState.h"
-#include "scripting/CreateSourceWindow.h"
-#include "scripting/SourceEditor.h"
+#include "scriptwindow/CreateSourceWindow.h"
+#include "scriptwindow/SourceEditor.h"
 #include "support/FakeDialogs.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
+#include "widgets/GradientHeader.h"
 
 #include <QAction>
 #include <QComboBox>

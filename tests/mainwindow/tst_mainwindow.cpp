@@ -205,8 +205,8 @@ private slots:
         QCOMPARE(menu("menuCreate")->menuAction()->isEnabled(), open);
         QVERIFY(menu("menuWindows")->menuAction()->isEnabled());
         QVERIFY(menu("menuHelp")->menuAction()->isEnabled());
-        QCOMPARE(m_window->designer()->Enabled(), open);
-        // The flag is the designer's own: the widget keeps taking presses.
+        QCOMPARE(m_window->designer()->model().Enabled(), open);
+        // The flag is the model's own: the widget keeps taking presses.
         QVERIFY(m_window->designer()->isEnabled());
         QCOMPARE(m_window->propertiesWindow()->tabs()->isEnabled(), open);
         QCOMPARE(m_window->propertiesWindow()->itemChooser()->isEnabled(), open);
@@ -214,7 +214,7 @@ private slots:
         for (int other : {0, 3, -1}) {
             m_window->setStatus(other);
             QCOMPARE(action("actSave")->isEnabled(), open);
-            QCOMPARE(m_window->designer()->Enabled(), open);
+            QCOMPARE(m_window->designer()->model().Enabled(), open);
         }
     }
 
@@ -293,7 +293,7 @@ private slots:
         if (formOpen)
             projectState().CurrentFormFile = formFile;
         m_window->setStatus(state);
-        m_window->designer()->SetFormName(QStringLiteral("Edited"));
+        m_window->designer()->model().SetFormName(QStringLiteral("Edited"));
         m_dialogs.questionAnswers.enqueue(answer);
 
         action("actExit")->trigger();

@@ -2,7 +2,7 @@
 
 #include "designer/model/ProgramFolder.h"
 #include "designer/model/TextFile.h"
-#include "scripting/ScriptApi.h"
+#include "scripting/GeneratorRun.h"
 #include "scriptwindow/SourceEditor.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NavigationBar.h"
@@ -99,8 +99,6 @@ TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, Q
     layout->addWidget(aboveOutput, 1);
     layout->addWidget(status);
 
-    m_engine.setCompileHandler([this](script::ScriptEngine &engine) { PSScript1Compile(engine); });
-    m_engine.setInterruptCheck([this] { return userStopsScript(); });
     scanScripts();
 }
 
@@ -184,23 +182,6 @@ void TFoCreate::navigationEntryClicked(int group, int entry)
         clearSourceOutput();
 }
 
-void TFoCreate::PSScript1Compile(script::ScriptEngine &engine)
-{
-    script::ConsoleCallbacks console;
-    console.writeln = [this](const std::string &line) {
-        m_pendingSourceLines.append(QString::fromStdString(line));
-    };
-    console.systemOut = [this](const std::string &line) { addOutput(QString::fromStdString(line)); };
-    console.readln = [this](const std::string &question) {
-        flushSourceLines();
-        QString answer;
-        const bool confirmed = m_dialogs.textInput(this, QString::fromStdString(question), QString(), answer);
-        m_sinceLastQuestion.restart(); // time spent answering is not running time
-        return confirmed ? answer.toStdString() : std::string();
-    };
-    registerScriptApi(engine, m_form, console);
-}
-
 void TFoCreate::runScript(const QString &caption)
 {
     if (m_clearSourceOutput->isChecked())
@@ -216,24 +197,24 @@ void TFoCreate::runScript(const QString &caption)
     }
     m_outputList->clear();
 
-    const bool compiled = m_engine.compile(source.toStdString());
-    for (const script::CompileMessage &message : m_engine.messages())
-        addOutput(QString::fromStdString(message.toString()));
-    if (!compiled)
-        return;
-    addOutput(QStringLiteral("Source script succesfully compiled"));
+    GeneratorHooks hooks;
+    hooks.sourceLine = [this](const QString &line) { m_pendingSourceLines.append(line); };
+    hooks.output = [this](const QString &entry) { addOutput(entry); };
+    hooks.readln = [this](const QString &question) {
+        flushSourceLines();
+        QString answer;
+        const bool confirmed = m_dialogs.textInput(this, question, QString(), answer);
+        m_sinceLastQuestion.restart(); // time spent answering is not running time
+        return confirmed ? answer : QString();
+    };
+    hooks.interrupted = [this] { return userStopsScript(); };
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_runningScript = caption;
     m_sinceLastQuestion.start();
-    const bool executed = m_engine.run();
+    runGenerator(source, m_form, hooks);
     flushSourceLines();
     QApplication::restoreOverrideCursor();
-    if (executed)
-        addOutput(QStringLiteral("Source script succesfully executed"));
-    else
-        addOutput(QStringLiteral("Error while executing script: ") +
-                  QString::fromStdString(m_engine.runtimeError().toString()));
 }
 
 void TFoCreate::addOutput(const QString &entry)

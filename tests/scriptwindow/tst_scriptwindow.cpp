@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QListWidget>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -27,6 +28,7 @@ class TestScriptWindow : public QObject {
 
 private:
     QTemporaryDir m_scripts;
+    QTemporaryDir m_runtime;
     FormModel m_form;
     FakeDialogs m_dialogs;
     std::unique_ptr<TFoCreate> m_window;
@@ -228,6 +230,52 @@ private slots:
             QVERIFY(window.sourcePane()->toPlainText().contains(QStringLiteral("public class ")));
         }
         QVERIFY(m_dialogs.shown.isEmpty());
+    }
+
+    // lumora-cli runs generators through the same function: its standard output
+    // is the source pane, its standard error the output list, line for line.
+    void commandLineShowsWhatTheWindowShows_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("exitStatus");
+        QTest::newRow("hint, notes and source")
+            << QByteArray("var unused: Integer; i: Integer;\nbegin\n  SystemOut('Generated class ' + "
+                          "GetFormName);\n  for i := 0 to GetControlsCount - 1 do\n    "
+                          "Writeln(GetControl(i).Name + ' ' + GetControl(i).LabelM);\n  Writeln('');\nend.")
+            << 0;
+        QTest::newRow("compile error") << QByteArray("begin\n  Writeln('x')\n  foo;\nend.") << 1;
+        QTest::newRow("run-time error")
+            << QByteArray("begin\n  Writeln('before');\n  SystemOut('note');\n  GetControl(99);\nend.") << 2;
+    }
+
+    void commandLineShowsWhatTheWindowShows()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(int, exitStatus);
+        const QString form = QStringLiteral(LUMORA_SOURCE_DIR "/tests/scripting/generators/every-item.form");
+        QString error;
+        QVERIFY(FormFile::load(m_form, form, error));
+        writeScript(QStringLiteral("Same.pas"), script);
+        openWindow();
+        m_window->runScript(QStringLiteral("Same.pas"));
+
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path()); // no Qt warning about it
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(LUMORA_CLI),
+                  {QStringLiteral("run"), m_scripts.filePath(QStringLiteral("Same.pas")),
+                   QStringLiteral("--form"), form});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), exitStatus);
+        const auto lines = [](const QByteArray &text) {
+            QStringList split = QString::fromUtf8(text).split(QLatin1Char('\n'));
+            split.removeLast(); // every line ends with a line break
+            return split;
+        };
+        QCOMPARE(lines(cli.readAllStandardError()), outputEntries(*m_window));
+        QStringList source = lines(cli.readAllStandardOutput());
+        QCOMPARE(source.join(QLatin1Char('\n')), m_window->sourcePane()->toPlainText());
     }
 
     void copyJoinsLinesWithCrLf()

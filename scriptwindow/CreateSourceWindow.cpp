@@ -174,12 +174,16 @@ QStringList TFoCreate::scriptNames() const
 
 void TFoCreate::navigationEntryClicked(int group, int entry)
 {
-    if (group == ScriptsGroup)
+    if (group == ScriptsGroup) {
         runScript(m_navigationBar->entryCaption(ScriptsGroup, entry));
-    else if (group == ToolsGroup && entry == CopyTool)
-        copyToClipboard();
-    else if (group == ToolsGroup && entry == ClearTool)
-        clearSourceOutput();
+    } else if (group == ToolsGroup) {
+        // A tool is a command done at once, not a choice that stays.
+        m_navigationBar->setSelectedEntry(ToolsGroup, -1);
+        if (entry == CopyTool)
+            copyToClipboard();
+        else if (entry == ClearTool)
+            clearSourceOutput();
+    }
 }
 
 void TFoCreate::runScript(const QString &caption)
@@ -215,6 +219,9 @@ void TFoCreate::runScript(const QString &caption)
     runGenerator(source, m_form, hooks);
     flushSourceLines();
     QApplication::restoreOverrideCursor();
+    // The generated file from its start, and how the run ended.
+    m_sourcePane->moveCursor(QTextCursor::Start);
+    m_outputList->scrollToBottom();
 }
 
 void TFoCreate::addOutput(const QString &entry)
@@ -224,10 +231,7 @@ void TFoCreate::addOutput(const QString &entry)
 
 void TFoCreate::flushSourceLines()
 {
-    if (m_pendingSourceLines.isEmpty())
-        return;
-    // One append for all lines keeps long generated files fast to show.
-    m_sourcePane->appendPlainText(m_pendingSourceLines.join(QLatin1Char('\n')));
+    m_sourcePane->appendLines(m_pendingSourceLines);
     m_pendingSourceLines.clear();
 }
 
@@ -248,8 +252,7 @@ bool TFoCreate::userStopsScript()
 void TFoCreate::copyToClipboard()
 {
     // Lines joined by CR LF, with none after the last.
-    const QString text = m_sourcePane->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(m_sourcePane->lines().join(QStringLiteral("\r\n")));
 }
 
 void TFoCreate::clearSourceOutput()

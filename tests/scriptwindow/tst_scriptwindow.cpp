@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QProcess>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -274,8 +275,7 @@ private slots:
             return split;
         };
         QCOMPARE(lines(cli.readAllStandardError()), outputEntries(*m_window));
-        QStringList source = lines(cli.readAllStandardOutput());
-        QCOMPARE(source.join(QLatin1Char('\n')), m_window->sourcePane()->toPlainText());
+        QCOMPARE(lines(cli.readAllStandardOutput()), m_window->sourcePane()->lines());
     }
 
     void copyJoinsLinesWithCrLf()
@@ -287,6 +287,76 @@ private slots:
         m_window->sourcePane()->clear();
         m_window->copyToClipboard();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void emptyFirstLineIsKept_data()
+    {
+        QTest::addColumn<bool>("clearFirst");
+        QTest::addColumn<QStringList>("scripts");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("next run appends")
+            << false << QStringList{QStringLiteral("Empty.pas"), QStringLiteral("A.pas")}
+            << QStringLiteral("\na");
+        QTest::newRow("line shown before a question")
+            << true << QStringList{QStringLiteral("AskAfterEmpty.pas")} << QStringLiteral("\nx");
+    }
+
+    void emptyFirstLineIsKept()
+    {
+        QFETCH(bool, clearFirst);
+        QFETCH(QStringList, scripts);
+        QFETCH(QString, source);
+        writeScript(QStringLiteral("Empty.pas"), "begin Writeln(''); end.");
+        writeScript(QStringLiteral("AskAfterEmpty.pas"),
+                    "begin Writeln(''); Readln('?'); Writeln('x'); end.");
+        openWindow();
+        m_window->clearSourceOutputBox()->setChecked(clearFirst);
+        for (const QString &script : scripts)
+            m_window->runScript(script);
+        QCOMPARE(m_window->sourcePane()->toPlainText(), source);
+    }
+
+    void copyTakesTheTextAsItStands()
+    {
+        openWindow();
+        const QString text = QStringLiteral("no\u00A0break\nline\u2028separator\n");
+        m_window->sourcePane()->setPlainText(text);
+        m_window->copyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("no\u00A0break\r\nline\u2028separator\r\n"));
+    }
+
+    void afterARunTheSourceShowsItsStartAndTheOutputItsEnd()
+    {
+        writeScript(QStringLiteral("Long.pas"),
+                    "var i: Integer;\nbegin\n  for i := 1 to 300 do\n  begin\n    Writeln('line ' + "
+                    "IntToStr(i));\n    SystemOut('note ' + IntToStr(i));\n  end;\nend.");
+        openWindow();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->runScript(QStringLiteral("Long.pas"));
+        QCoreApplication::processEvents();
+        const QScrollBar *source = m_window->sourcePane()->verticalScrollBar();
+        QVERIFY(source->maximum() > 0);
+        QCOMPARE(source->value(), 0);
+        QCOMPARE(m_window->sourcePane()->horizontalScrollBar()->value(), 0);
+        const QScrollBar *output = m_window->outputList()->verticalScrollBar();
+        QVERIFY(output->maximum() > 0);
+        QCOMPARE(output->value(), output->maximum());
+    }
+
+    void clickedToolDoesNotStayHighlighted()
+    {
+        openWindow();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto *tools = m_window->navigationBar()->findChild<QListWidget *>(QStringLiteral("Tools"));
+        QVERIFY(tools);
+        for (int entry = 0; entry < tools->count(); ++entry) {
+            QTest::mouseClick(tools->viewport(), Qt::LeftButton, {},
+                              tools->visualItemRect(tools->item(entry)).center());
+            QCOMPARE(m_window->navigationBar()->selectedEntry(1), -1);
+        }
     }
 
     void clearEmptiesOnlyTheSourcePane()

@@ -308,6 +308,21 @@ private slots:
         }
     }
 
+    void quitEndsTheProgramWithTheScriptingWindowOpen()
+    {
+        m_program->scriptingWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_program->scriptingWindow()));
+        m_dialogs.questionAnswers.enqueue(true);
+        QTimer::singleShot(0, action("actExit"), &QAction::trigger);
+        bool ended = true;
+        QTimer::singleShot(5000, this, [&ended] {
+            ended = false;
+            QCoreApplication::exit(1);
+        });
+        QCoreApplication::exec(); // returns when the program ends
+        QVERIFY(ended);
+    }
+
     void quitKeepsTheProgramWhenTheFormCannotBeSaved()
     {
         QTemporaryDir dir;

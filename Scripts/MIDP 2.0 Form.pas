@@ -234,8 +234,8 @@ end;
 
 { ---- Property values ---- }
 
-{ Whether Text is a whole number that a Java int holds: an optional sign and
-  decimal digits, nothing else. }
+{ Whether Text is written as a whole number: an optional sign and decimal
+  digits, nothing else. }
 function IsWholeNumber(const Text: string): Boolean;
 var
   Digits: string;
@@ -243,23 +243,26 @@ begin
   Digits := Text;
   if (Copy(Digits, 1, 1) = '-') or (Copy(Digits, 1, 1) = '+') then
     Digits := Copy(Digits, 2, Length(Digits));
-  Result := (Digits <> '') and OnlyOf(Digits, '0123456789')
-    and (StrToIntDef(Text, 0) = StrToIntDef(Text, 1));
+  Result := (Digits <> '') and OnlyOf(Digits, '0123456789');
+end;
+
+{ Whether Text is a whole number that a Java int holds. }
+function IsJavaInt(const Text: string): Boolean;
+begin
+  Result := IsWholeNumber(Text) and (StrToIntDef(Text, 0) = StrToIntDef(Text, 1));
 end;
 
 { The whole number in Value; Default for an empty value, and for one that is
-  no number with a warning. }
+  no number or too large for Java with a warning. }
 function WholeNumber(const Value, Owner, Prop: string; Default: Integer): Integer;
 begin
-  if Trim(Value) = '' then
-    Result := Default
-  else if IsWholeNumber(Trim(Value)) then
+  Result := Default;
+  if IsJavaInt(Trim(Value)) then
     Result := StrToInt(Trim(Value))
-  else
-  begin
-    Result := Default;
+  else if IsWholeNumber(Trim(Value)) then
+    Warn(Owner, Prop, Value, 'too large for a Java int', IntToStr(Default))
+  else if Trim(Value) <> '' then
     Warn(Owner, Prop, Value, 'not a whole number', IntToStr(Default));
-  end;
 end;
 
 { Value as JavaClass.CONSTANT when it is one of the names in Allowed (letter
@@ -363,7 +366,7 @@ begin
   if Text = '' then
     Exit;
   if Mode = 'NUMERIC' then
-    Result := IsWholeNumber(Text) and (Copy(Text, 1, 1) <> '+')
+    Result := IsJavaInt(Text) and (Copy(Text, 1, 1) <> '+')
   else if Mode = 'DECIMAL' then
   begin
     Digits := Text;

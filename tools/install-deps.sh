@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-    # javac compiles the Java that the shipped generator scripts write.
+    # The JDK compiles, packs and runs the Java that the shipped generator scripts write.
     packages+=(xvfb default-jdk-headless)
 fi
 

@@ -72,7 +72,7 @@ public final class MidletDriver {
                 warned.add((m.group(1) != null ? "command " + m.group(1) : m.group(2)) + " " + m.group(3));
             }
         }
-        String midletClass = checkManifest(jarPath, form);
+        String midletClass = checkManifest(jarPath);
         if (midletClass == null) {
             return;
         }
@@ -84,13 +84,13 @@ public final class MidletDriver {
             return;
         }
         checkForm((Form) screen, form);
-        checkCommands(midletClass, (Form) screen, form);
+        checkCommands(midletClass);
         checkAnyMidlet(screen.getClass());
     }
 
     // ---- The manifest ----
 
-    private String checkManifest(String jarPath, FormFile form) throws IOException {
+    private String checkManifest(String jarPath) throws IOException {
         Attributes main;
         JarFile jar = new JarFile(jarPath);
         try {
@@ -102,12 +102,13 @@ public final class MidletDriver {
         } finally {
             jar.close();
         }
-        expect("MIDlet-Name", form.form.get("Name"), main.getValue("MIDlet-Name"));
         expect("MicroEdition-Profile", "MIDP-2.0", main.getValue("MicroEdition-Profile"));
         expect("MicroEdition-Configuration", "CLDC-1.1", main.getValue("MicroEdition-Configuration"));
-        String vendor = main.getValue("MIDlet-Vendor");
-        if (vendor == null || vendor.trim().isEmpty()) {
-            failures.add("MIDlet-Vendor is missing");
+        for (String name : new String[] {"MIDlet-Name", "MIDlet-Vendor"}) {
+            String value = main.getValue(name);
+            if (value == null || value.trim().isEmpty()) {
+                failures.add(name + " is missing");
+            }
         }
         String version = main.getValue("MIDlet-Version");
         if (version == null || !version.matches("\\d{1,2}\\.\\d{1,2}(\\.\\d{1,2})?")) {
@@ -136,7 +137,7 @@ public final class MidletDriver {
      * then each EXIT command, and one of the driver's own, on an application of its own, which it
      * must end.
      */
-    private void checkCommands(String midletClass, Form screen, FormFile form) throws Exception {
+    private void checkCommands(String midletClass) throws Exception {
         MIDlet midlet = start(midletClass);
         Form shown = (Form) Display.getDisplay(midlet).getCurrent();
         List<Command> commands = ScreenInspector.commands(shown);

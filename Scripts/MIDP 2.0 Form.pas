@@ -334,7 +334,7 @@ begin
       Modifiers := Modifiers + ' | TextField.' + Name
     else if InList(Name, TextFieldModes) and (Mode = '') then
       Mode := Name
-    else if Refused = '' then
+    else if (Refused = '') and (Name <> '') then
     begin
       Refused := Trim(GetToken(Item.Constraints, '|', i));
       if InList(Name, TextFieldModes) then

@@ -24,6 +24,7 @@ import javax.microedition.lcdui.Form;
 import javax.microedition.lcdui.Gauge;
 import javax.microedition.lcdui.ImageItem;
 import javax.microedition.lcdui.Item;
+import javax.microedition.lcdui.ItemStateListener;
 import javax.microedition.lcdui.ScreenInspector;
 import javax.microedition.lcdui.StringItem;
 import javax.microedition.lcdui.TextField;
@@ -231,8 +232,15 @@ public final class MidletDriver {
             checkItem(name, item, fields);
             listens |= "true".equals(fields.get("ItemStateListener"));
         }
-        if (listens != (ScreenInspector.itemStateListener(screen) != null)) {
+        ItemStateListener listener = ScreenInspector.itemStateListener(screen);
+        if (listens != (listener != null)) {
             failures.add("the form's item state listener is " + (listens ? "missing" : "set without need"));
+        }
+        // The user changes every item the form listens to.
+        for (int i = 0; listener != null && i < form.items.size(); i++) {
+            if ("true".equals(form.items.get(i).get("ItemStateListener"))) {
+                listener.itemStateChanged(screen.get(i));
+            }
         }
         checkCommandList(screen, form);
     }

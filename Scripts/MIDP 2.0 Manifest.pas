@@ -124,6 +124,9 @@ begin
   MidletName := OneLine(StringReplace(GetFormName, ',', ' '));
   if MidletName = '' then
     MidletName := MidletClass;
+  if Pos(',', GetFormName) > 0 then
+    SystemOut('Warning: manifest, MIDlet-Name "' + GetFormName + '": commas separate the parts of MIDlet-1; '
+      + MidletName + ' written instead');
   Vendor := Ask('MIDlet-Vendor', DefaultVendor);
   Version := Ask('MIDlet-Version', DefaultVersion);
   if not IsMidletVersion(Version) then

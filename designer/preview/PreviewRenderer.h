@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/model/MIDPTypes.h"
 #include "designer/preview/FormPainter.h"
 #include "designer/preview/PreviewPictures.h"
 #include "designer/preview/PreviewText.h"
@@ -48,7 +49,7 @@ private:
         int bottom;
         bool selected;
         qint64 picture;
-        QString Typ, LabelM, Text, Mode, Layout, maxValue, initValue, ItemList, ChoiceType;
+        TMIDPComponent item; // as far as its type's fields go
         bool operator==(const ItemLook &other) const;
     };
     struct Marker {

@@ -67,6 +67,9 @@ const std::vector<ItemTypeFields> &table()
                  {text("Image", "Image", &C::Image), text("Layout", "Layout", &C::Layout, "LAYOUT_DEFAULT"),
                   text("AlternText", "AlternText", &C::AlternText)}),
     };
+    Q_ASSERT(std::all_of(types.cbegin(), types.cend(), [](const ItemTypeFields &t) {
+        return t.fields.size() <= ItemFields::MaxFieldsPerType;
+    }));
     return types;
 }
 
@@ -141,13 +144,14 @@ const ItemField *bySetProperty(const QString &property)
     return index.value(property);
 }
 
-bool sameValues(const TMIDPComponent &a, const TMIDPComponent &b)
+FieldValues valuesOf(const TMIDPComponent &item)
 {
-    if (a.Typ != b.Typ)
-        return false;
-    const ItemTypeFields *type = ofType(a.Typ);
-    return !type || std::all_of(type->fields.cbegin(), type->fields.cend(),
-                                [&](const ItemField &field) { return field.value(a) == field.value(b); });
+    FieldValues values;
+    if (const ItemTypeFields *type = ofType(item.Typ)) {
+        for (size_t i = 0; i < type->fields.size(); ++i)
+            values[i] = type->fields[i].value(item);
+    }
+    return values;
 }
 
 } // namespace ItemFields

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 // One property of an item: the name the property access knows it by, its key
@@ -44,7 +45,9 @@ const ItemTypeFields *ofType(const QString &type);
 const std::vector<const ItemField *> &all();
 const ItemField *byProperty(const QString &property);
 const ItemField *bySetProperty(const QString &property);
-// Whether two items are of one type and agree in all of its fields.
-bool sameValues(const TMIDPComponent &a, const TMIDPComponent &b);
+constexpr size_t MaxFieldsPerType = 6;
+using FieldValues = std::array<QString, MaxFieldsPerType>;
+// The values of the fields of the item's type, in table order, the rest empty.
+FieldValues valuesOf(const TMIDPComponent &item);
 
 } // namespace ItemFields

@@ -1,7 +1,6 @@
 #include "designer/preview/PreviewRenderer.h"
 
 #include "designer/model/FormModel.h"
-#include "designer/model/ItemFields.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -26,9 +25,8 @@ constexpr int FrameBelow = 5;
 
 bool PreviewRenderer::ItemLook::operator==(const ItemLook &other) const
 {
-    return std::tie(top, bottom, selected, picture) ==
-               std::tie(other.top, other.bottom, other.selected, other.picture) &&
-           ItemFields::sameValues(item, other.item);
+    return std::tie(top, bottom, selected, picture, Typ, fields) ==
+           std::tie(other.top, other.bottom, other.selected, other.picture, other.Typ, other.fields);
 }
 
 PreviewRenderer::PreviewRenderer(const QString &placeholderFolder)
@@ -76,7 +74,7 @@ PreviewRenderer::Scene PreviewRenderer::layOut(FormModel &model, const std::opti
         const int top = y;
         y = measure.item(item, y);
         const qint64 picture = item.Typ == ItemType::ImageItem ? pictures.picture(item.Image).cacheKey() : 0;
-        scene.items.push_back({top, y, item.selected, picture, item});
+        scene.items.push_back({top, y, item.selected, picture, item.Typ, ItemFields::valuesOf(item)});
         model.SetItemExtent(i, top, y);
         y = down(y, 10);
         if (H < y) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/model/MIDPTypes.h"
+#include "designer/model/ItemFields.h"
 #include "designer/preview/FormPainter.h"
 #include "designer/preview/PreviewPictures.h"
 #include "designer/preview/PreviewText.h"
@@ -49,7 +49,8 @@ private:
         int bottom;
         bool selected;
         qint64 picture;
-        TMIDPComponent item; // as far as its type's fields go
+        QString Typ;
+        ItemFields::FieldValues fields;
         bool operator==(const ItemLook &other) const;
     };
     struct Marker {

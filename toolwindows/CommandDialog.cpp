@@ -40,11 +40,11 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
     headerLayout->addWidget(icon);
     headerLayout->addLayout(texts, 1);
 
-    m_caption->setObjectName(QStringLiteral("Edit1"));
-    m_priority->setObjectName(QStringLiteral("JvSpinEdit1"));
+    m_caption->setObjectName(QStringLiteral("EditCaption"));
+    m_priority->setObjectName(QStringLiteral("SpinPriority"));
     m_priority->setRange(0, 100);
     m_priority->setSingleStep(1);
-    m_type->setObjectName(QStringLiteral("ComboBox1"));
+    m_type->setObjectName(QStringLiteral("ComboType"));
     m_type->setEditable(true);
     m_type->addItems({QStringLiteral("OK"), QStringLiteral("Back"), QStringLiteral("Cancel"),
                       QStringLiteral("Stop"), QStringLiteral("Exit"), QStringLiteral("Help"),

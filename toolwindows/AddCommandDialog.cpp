@@ -15,7 +15,7 @@ TFoAddCommand::TFoAddCommand(const FormModel &designer, Dialogs &dialogs, QWidge
 int TFoAddCommand::ask()
 {
     captionField()->setText(QStringLiteral("NewCommand"));
-    return exec();
+    return askWithCaptionFocused();
 }
 
 bool TFoAddCommand::acceptable(const TCommand &command)

@@ -9,5 +9,5 @@ TForm13::TForm13(Dialogs &dialogs, QWidget *parent)
 int TForm13::ask(const TCommand &command)
 {
     setCommand(command);
-    return exec();
+    return askWithCaptionFocused();
 }

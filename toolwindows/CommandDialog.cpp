@@ -97,6 +97,15 @@ bool CommandDialog::acceptable(const TCommand &command)
            FormValueCheck::accepts(m_dialogs, this, command.ctype);
 }
 
+int CommandDialog::askWithCaptionFocused()
+{
+    // The dialog is reused: without this the focus would stay where the last
+    // use left it, on "Save" for instance.
+    m_caption->setFocus();
+    m_caption->selectAll();
+    return exec();
+}
+
 void CommandDialog::save()
 {
     if (acceptable(command()))

@@ -28,6 +28,9 @@ public:
 protected:
     CommandDialog(const QString &objectName, const QString &heading, Dialogs &dialogs, QWidget *parent);
 
+    // Shows the dialog modally with the caption ready to be typed over.
+    int askWithCaptionFocused();
+
     // Says why the values cannot be saved, after telling the user; the base
     // refuses only what a form file cannot hold.
     virtual bool acceptable(const TCommand &command);

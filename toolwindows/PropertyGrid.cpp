@@ -1,5 +1,6 @@
 #include "toolwindows/PropertyGrid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -38,6 +39,8 @@ public:
         auto *combo = new QComboBox(parent);
         combo->setEditable(!index.data(ListOnlyRole).toBool());
         combo->addItems(choices);
+        // The column is narrow; the drop-down shows the choices whole.
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
         // Picking a choice commits it at once.
         connect(combo, &QComboBox::activated, this,
                 [this, combo] { emit const_cast<PropertyValueDelegate *>(this)->commitData(combo); });

@@ -157,10 +157,17 @@ private slots:
         QCOMPARE(listed(), (QStringList{QStringLiteral("Back"), QStringLiteral("exit"),
                                         QStringLiteral("Help"), QStringLiteral("Save")}));
 
-        // The next opening resets only the caption.
+        // The next opening resets only the caption, ready to be typed over.
         TCommand shown;
+        bool captionReady = false;
         run(
-            dialog, [this] { page().addCommand(); }, [&] { shown = dialog->command(); });
+            dialog, [this] { page().addCommand(); },
+            [&] {
+                shown = dialog->command();
+                captionReady = dialog->focusWidget() == dialog->captionField() &&
+                               dialog->captionField()->selectedText() == QStringLiteral("NewCommand");
+            });
+        QVERIFY(captionReady);
         QCOMPARE(shown.caption, QStringLiteral("NewCommand"));
         QCOMPARE(shown.priority, QStringLiteral("7"));
         QCOMPARE(shown.ctype, QStringLiteral("Own type"));

@@ -1,10 +1,10 @@
 #include "mainwindow/FormEditing.h"
 
-#include "designer/FormModel.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/FormModel.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "toolwindows/PropertySheet.h"
+#include "widgets/Dialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "toolwindows/AddCommandDialog.h"
 
-#include "designer/FormModel.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/FormModel.h"
+#include "widgets/Dialogs.h"
 
 #include <QLineEdit>
 

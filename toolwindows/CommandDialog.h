@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/MIDPTypes.h"
+#include "designer/model/MIDPTypes.h"
 
 #include <QDialog>
 

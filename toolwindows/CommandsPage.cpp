@@ -1,6 +1,6 @@
 #include "toolwindows/CommandsPage.h"
 
-#include "designer/FormModel.h"
+#include "designer/model/FormModel.h"
 #include "toolwindows/AddCommandDialog.h"
 #include "toolwindows/ChangeCommandDialog.h"
 #include "toolwindows/SortedTexts.h"

@@ -1,7 +1,7 @@
 #include "toolwindows/FormValueCheck.h"
 
-#include "designer/FormFile.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/FormFile.h"
+#include "widgets/Dialogs.h"
 
 namespace FormValueCheck {
 

@@ -1,11 +1,11 @@
 #include "toolwindows/PropertySheet.h"
 
-#include "designer/FormModel.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/FormModel.h"
 #include "toolwindows/CommandsPage.h"
 #include "toolwindows/FormValueCheck.h"
 #include "toolwindows/PropertyGrid.h"
 #include "toolwindows/SortedTexts.h"
+#include "widgets/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

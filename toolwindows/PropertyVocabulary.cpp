@@ -1,6 +1,6 @@
 #include "toolwindows/PropertyVocabulary.h"
 
-#include "designer/MIDPTypes.h"
+#include "designer/model/MIDPTypes.h"
 
 namespace PropertyVocabulary {
 

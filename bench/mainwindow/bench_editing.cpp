@@ -4,12 +4,12 @@
 // by a press in under 5 ms, pasting an item in under 5 ms. The preview's own
 // repainting is measured by bench_preview.
 #include "designer/RIZEZirorez.h"
-#include "mainwindow/Dialogs.h"
 #include "mainwindow/Unit1.h"
 #include "toolwindows/ControlsPalette.h"
-#include "toolwindows/NavigationBar.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "toolwindows/PropertyGrid.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NavigationBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,7 +59,7 @@ public:
         press(0); // the form is selected and the chooser filled
     }
 
-    FormModel &designer() { return *window.designer(); }
+    FormModel &designer() { return window.designer()->model(); }
 
     int middleOf(int item)
     {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "designer/FormModel.h"
 #include "designer/RIZEZirorez.h"
+#include "designer/model/FormModel.h"
 #include "mainwindow/Unit1.h"
 #include "support/FakeDialogs.h"
 #include "toolwindows/ControlsPalette.h"
-#include "toolwindows/NavigationBar.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "toolwindows/PropertyGrid.h"
 #include "toolwindows/PropertySheet.h"
+#include "widgets/NavigationBar.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -37,7 +37,7 @@ public:
             qFatal("the main window is not shown");
     }
 
-    FormModel &designer() const { return *window->designer(); }
+    FormModel &designer() const { return window->designer()->model(); }
     TForm2 &properties() const { return *window->propertiesWindow(); }
     QComboBox &chooser() const { return *properties().itemChooser(); }
     PropertyGrid &grid() const { return *properties().grid(); }

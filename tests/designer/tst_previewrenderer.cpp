@@ -108,6 +108,15 @@ private slots:
         QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/red.png")), QSize(12, 5), Red));
         QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/wide.png")), QSize(300, 4), Cyan));
         QVERIFY(FormItems::writePicture(path(QStringLiteral("project/outside.png")), QSize(12, 5), Green));
+        QVERIFY(root.mkpath(QStringLiteral("project/Res/Icons")));
+        QVERIFY(
+            FormItems::writePicture(path(QStringLiteral("project/Res/Icons/green.png")), QSize(3, 3), Green));
+        // Long sides are drawn; only more pixels than the limit are refused.
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/long.png")), QSize(20000, 2), Red));
+        QImage overLimit(8193, 8193, QImage::Format_Mono);
+        QVERIFY(qint64(overLimit.width()) * overLimit.height() > PreviewPictures::MaxPixels);
+        overLimit.fill(0);
+        QVERIFY(overLimit.save(path(QStringLiteral("project/Res/huge.png")), "PNG"));
         for (const QString &broken :
              {QStringLiteral("project/Res/broken.png"), QStringLiteral("broken-bird/bird.png")}) {
             QFile file(path(broken));
@@ -356,6 +365,11 @@ private slots:
         QTest::addColumn<QRgb>("colour");
         QTest::newRow("from res, folder named Res") << QStringLiteral("red.png") << Red;
         QTest::newRow("through a subfolder and back") << QStringLiteral("sub/../red.png") << Red;
+        // Names written on Windows match in any letter case.
+        QTest::newRow("name in capitals") << QStringLiteral("RED.PNG") << Red;
+        QTest::newRow("folder and name in other cases") << QStringLiteral("icons\\Green.Png") << Green;
+        QTest::newRow("wider than 16,384 pixels") << QStringLiteral("long.png") << Red;
+        QTest::newRow("more pixels than the limit") << QStringLiteral("huge.png") << Bird;
         QTest::newRow("missing") << QStringLiteral("nothere.png") << Bird;
         QTest::newRow("no name") << QString() << Bird;
         QTest::newRow("undecodable") << QStringLiteral("broken.png") << Bird;
@@ -372,6 +386,22 @@ private slots:
         QImage painted;
         paintOne(ItemType::ImageItem, {{QStringLiteral("Image"), image}}, &painted);
         QCOMPARE(pixel(painted, 10, 10 + m_h + 1), colour);
+    }
+
+    // The res folder's listing is kept between paintings, yet a picture added
+    // later is found at the next painting.
+    void pictureAddedLaterIsFound()
+    {
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("LATE.PNG")}});
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        const int y = 10 + m_h + 1;
+        renderer.Paint(model);
+        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Bird);
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/late.png")), QSize(12, 5), Green));
+        renderer.Paint(model);
+        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Green);
     }
 
     void noDecodablePicture_data()
@@ -546,7 +576,7 @@ private slots:
         FormModel model;
         model.SetProjectPath(projectPath());
         const QString tall = path(QStringLiteral("project/Res/tall.png"));
-        QVERIFY(FormItems::writePicture(tall, QSize(2, PreviewPictures::MaxSide), Red));
+        QVERIFY(FormItems::writePicture(tall, QSize(2, 16384), Red));
         for (int i = 0; i < 8; ++i)
             add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("tall.png")}});
         add(model, ItemType::StringItem, {{QStringLiteral("Text"), QString(100000, QLatin1Char('w'))}});

@@ -1,7 +1,6 @@
 #include "designer/CaseInsensitiveNames.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -12,16 +11,19 @@ constexpr int TimestampTickSeconds = 2;
 
 } // namespace
 
-QString CaseInsensitiveNames::find(const QString &folder, const QString &relative)
+QFileInfo CaseInsensitiveNames::find(const QString &folder, const QString &relative)
 {
+    QFileInfo exact(QDir(folder).filePath(relative));
+    if (exact.exists())
+        return exact;
     QString path = folder;
     for (const QString &name : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         const QString found = findName(path, name);
         if (found.isEmpty())
-            return QString();
+            return exact;
         path = QDir(path).filePath(found);
     }
-    return path;
+    return QFileInfo(path);
 }
 
 QString CaseInsensitiveNames::findName(const QString &folder, const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QString>
 
@@ -10,10 +11,11 @@
 // and read again once a folder has changed, so a file added later is found.
 class CaseInsensitiveNames {
 public:
-    // The path of the existing entry below `folder` whose names match the
-    // '/'-separated, cleaned `relative` path, each name as it is when it exists
-    // and else in any letter case; empty when there is none.
-    QString find(const QString &folder, const QString &relative);
+    // The existing entry below `folder` whose names match the '/'-separated,
+    // cleaned `relative` path, each name as it is when it exists and else in
+    // any letter case; an entry that does not exist when there is none. The
+    // exact path costs one look at the disk, as a QFileInfo of it would.
+    QFileInfo find(const QString &folder, const QString &relative);
 
 private:
     struct Listing {

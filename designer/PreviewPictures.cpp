@@ -36,15 +36,15 @@ PreviewPictures::PreviewPictures(const QString &placeholderFolder)
 PreviewPictures::Painting PreviewPictures::startPainting(const QString &projectPath)
 {
     // No project: nothing is looked up beside the working folder.
-    QString resFolder;
-    if (!projectPath.isEmpty())
-        resFolder = m_names.find(projectPath, ResFolderName);
-    return Painting(*this, QFileInfo(resFolder).isDir() ? resFolder : QString());
+    if (projectPath.isEmpty())
+        return Painting(*this, QString());
+    const QFileInfo res = m_names.find(projectPath, ResFolderName);
+    return Painting(*this, res.isDir() ? res.filePath() : QString());
 }
 
-QImage PreviewPictures::decode(const QString &path)
+QImage PreviewPictures::decode(const QFileInfo &file)
 {
-    const QFileInfo file(path);
+    const QString path = file.filePath();
     if (!file.isFile())
         return QImage();
     const qint64 size = file.size();
@@ -80,11 +80,8 @@ QImage PreviewPictures::Painting::picture(const QString &image)
         return seen.value();
     QImage found;
     const QString relative = pathInsideRes(image);
-    if (!m_resFolder.isEmpty() && !relative.isEmpty()) {
-        const QString file = m_pictures.m_names.find(m_resFolder, relative);
-        if (!file.isEmpty())
-            found = m_pictures.decode(file);
-    }
+    if (!m_resFolder.isEmpty() && !relative.isEmpty())
+        found = m_pictures.decode(m_pictures.m_names.find(m_resFolder, relative));
     if (found.isNull())
         found = placeholder();
     m_seen.insert(image, found);
@@ -94,7 +91,8 @@ QImage PreviewPictures::Painting::picture(const QString &image)
 QImage PreviewPictures::Painting::placeholder()
 {
     if (!m_placeholderLoaded) {
-        m_placeholder = m_pictures.decode(QDir(m_pictures.m_placeholderFolder).filePath(PlaceholderName));
+        m_placeholder =
+            m_pictures.decode(QFileInfo(QDir(m_pictures.m_placeholderFolder).filePath(PlaceholderName)));
         m_placeholderLoaded = true;
     }
     return m_placeholder;

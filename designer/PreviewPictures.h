@@ -54,7 +54,7 @@ private:
     };
 
     // The decoded picture of an existing file, or a null image.
-    QImage decode(const QString &path);
+    QImage decode(const QFileInfo &file);
 
     QString m_placeholderFolder;
     CaseInsensitiveNames m_names;

@@ -15,7 +15,7 @@ constexpr int MaxNesting = 200;
 } // namespace
 
 Compiler::Compiler(Program &program, std::vector<CompileMessage> &messages)
-    : m_program(program), m_types(program.types), m_messages(messages)
+    : m_program(program), m_types(program.types), m_build(program.types), m_messages(messages)
 {
     declareBuiltins();
     m_scopes.push(); // globals
@@ -36,9 +36,9 @@ bool Compiler::accept(Tok kind)
     return true;
 }
 
-bool Compiler::acceptKeyword(const char *upper)
+bool Compiler::accept(Keyword keyword)
 {
-    if (!m_token.isKeyword(upper))
+    if (!m_token.is(keyword))
         return false;
     next();
     return true;
@@ -50,9 +50,9 @@ void Compiler::expect(Tok kind, const char *message)
         fail(message);
 }
 
-void Compiler::expectKeyword(const char *upper, const char *message)
+void Compiler::expect(Keyword keyword, const char *message)
 {
-    if (!acceptKeyword(upper))
+    if (!accept(keyword))
         fail(message);
 }
 
@@ -140,6 +140,9 @@ void Compiler::declareBuiltins()
         {"Exclude", Intrinsic::Exclude},
         {"Format", Intrinsic::Format},
         {"Assigned", Intrinsic::Assigned},
+        {"Break", Intrinsic::Break},
+        {"Continue", Intrinsic::Continue},
+        {"Exit", Intrinsic::Exit},
     };
     for (const auto &[name, intrinsic] : intrinsics) {
         Symbol s{Symbol::Kind::Intrinsic, name};
@@ -175,8 +178,8 @@ Routine *Compiler::registerRoutine(const Text &declaration)
 {
     m_lexer = std::make_unique<Lexer>(declaration);
     next();
-    bool isFunction = m_token.isKeyword("FUNCTION");
-    if (!isFunction && !m_token.isKeyword("PROCEDURE"))
+    bool isFunction = m_token.is(Keyword::Function);
+    if (!isFunction && !m_token.is(Keyword::Procedure))
         fail("'PROCEDURE' or 'FUNCTION' expected");
     next();
     auto routine = parseRoutineHeader(isFunction);
@@ -201,15 +204,15 @@ void Compiler::compile(const Text &source)
 
 void Compiler::parseProgram()
 {
-    if (acceptKeyword("PROGRAM")) {
+    if (accept(Keyword::Program)) {
         expectIdentifier();
         expect(Tok::Semicolon, "Semicolon (';') expected");
     }
     parseDeclarations(true);
-    if (!m_token.isKeyword("BEGIN"))
+    if (!m_token.is(Keyword::Begin))
         fail("'BEGIN' expected");
     next();
-    m_program.main = parseStatementList("END", "'END' expected");
+    m_program.main = parseStatementList(Keyword::End, "'END' expected");
     if (!accept(Tok::Period))
         failAt(m_token.row, m_token.col, "period ('.') expected");
     m_program.mainFrameSize = m_context.frameSize;
@@ -223,15 +226,15 @@ void Compiler::parseProgram()
 void Compiler::parseDeclarations(bool global)
 {
     for (;;) {
-        if (acceptKeyword("VAR"))
+        if (accept(Keyword::Var))
             parseVarSection(global);
-        else if (acceptKeyword("CONST"))
+        else if (accept(Keyword::Const))
             parseConstSection();
-        else if (acceptKeyword("TYPE"))
+        else if (accept(Keyword::Type))
             parseTypeSection();
-        else if (global && acceptKeyword("PROCEDURE"))
+        else if (global && accept(Keyword::Procedure))
             parseRoutine(false);
-        else if (global && acceptKeyword("FUNCTION"))
+        else if (global && accept(Keyword::Function))
             parseRoutine(true);
         else
             return;
@@ -292,13 +295,11 @@ void Compiler::parseConstSection()
         expect(Tok::Equal, "'=' expected");
         const int row = m_token.row, col = m_token.col;
         ExprPtr value = parseExpression();
-        auto *constant = dynamic_cast<ConstExpr *>(value.get());
-        if (!constant || !value->type)
-            failAt(row, col, "Constant expression expected");
+        const Value &constant = m_build.constantValue(*value, {row, col});
         expect(Tok::Semicolon, "Semicolon (';') expected");
         Symbol s{Symbol::Kind::Constant, name.spelling, name.row, name.col};
         s.type = value->type;
-        s.value = constant->value;
+        s.value = constant;
         declareSymbol(std::move(s));
     } while (m_token.is(Tok::Identifier));
 }
@@ -331,11 +332,11 @@ const Type *Compiler::parseType()
         return symbol->type;
     }
     enterNesting();
-    if (acceptKeyword("RECORD"))
+    if (accept(Keyword::Record))
         type = parseRecordType();
-    else if (acceptKeyword("ARRAY"))
+    else if (accept(Keyword::Array))
         type = parseArrayType();
-    else if (acceptKeyword("SET"))
+    else if (accept(Keyword::Set))
         type = parseSetType();
     else if (accept(Tok::LeftParen))
         type = parseEnumType();
@@ -350,7 +351,7 @@ const Type *Compiler::parseType()
 const Type *Compiler::parseRecordType()
 {
     Type record{TypeKind::Record, ""};
-    while (!m_token.isKeyword("END")) {
+    while (!m_token.is(Keyword::End)) {
         std::vector<Token> names;
         do {
             names.push_back(m_token);
@@ -363,7 +364,7 @@ const Type *Compiler::parseRecordType()
                 failAt(name.row, name.col, "Duplicate identifier '" + name.spelling + "'");
             record.fields.push_back({name.spelling, name.key, fieldType});
         }
-        if (!accept(Tok::Semicolon) && !m_token.isKeyword("END"))
+        if (!accept(Tok::Semicolon) && !m_token.is(Keyword::End))
             fail("Semicolon (';') expected");
     }
     next();
@@ -373,7 +374,7 @@ const Type *Compiler::parseRecordType()
 const Type *Compiler::parseArrayType()
 {
     if (!accept(Tok::LeftBracket)) {
-        expectKeyword("OF", "'OF' expected");
+        expect(Keyword::Of, "'OF' expected");
         return m_types.dynamicArrayOf(parseType());
     }
     std::vector<std::pair<int64_t, int64_t>> bounds;
@@ -396,7 +397,7 @@ const Type *Compiler::parseArrayType()
         bounds.emplace_back(low, high);
     } while (accept(Tok::Comma));
     expect(Tok::RightBracket, "']' expected");
-    expectKeyword("OF", "'OF' expected");
+    expect(Keyword::Of, "'OF' expected");
     const Type *element = parseType();
     for (auto bound = bounds.rbegin(); bound != bounds.rend(); ++bound) {
         Type array{TypeKind::StaticArray, ""};
@@ -428,7 +429,7 @@ const Type *Compiler::parseEnumType()
 
 const Type *Compiler::parseSetType()
 {
-    expectKeyword("OF", "'OF' expected");
+    expect(Keyword::Of, "'OF' expected");
     const Token start = m_token;
     const Type *element = parseType();
     const bool fits = element->kind == TypeKind::Char ||
@@ -440,12 +441,9 @@ const Type *Compiler::parseSetType()
 
 int64_t Compiler::parseConstantOrdinal()
 {
-    const int row = m_token.row, col = m_token.col;
+    const SourcePos at = m_token.pos();
     ExprPtr value = parseSimpleExpression(nullptr);
-    auto *constant = dynamic_cast<ConstExpr *>(value.get());
-    if (!constant || !value->type || !value->type->isOrdinal())
-        failAt(row, col, "Constant expression expected");
-    return constant->value.i;
+    return m_build.constantOrdinal(*value, at);
 }
 
 std::unique_ptr<Routine> Compiler::parseRoutineHeader(bool isFunction)
@@ -457,11 +455,11 @@ std::unique_ptr<Routine> Compiler::parseRoutineHeader(bool isFunction)
     if (accept(Tok::LeftParen) && !accept(Tok::RightParen)) {
         do {
             ParamMode mode = ParamMode::Value;
-            if (acceptKeyword("VAR"))
+            if (accept(Keyword::Var))
                 mode = ParamMode::Var;
-            else if (acceptKeyword("CONST"))
+            else if (accept(Keyword::Const))
                 mode = ParamMode::Const;
-            else if (acceptKeyword("OUT"))
+            else if (accept(Keyword::Out))
                 mode = ParamMode::Out;
             std::vector<std::string> names;
             do {
@@ -469,8 +467,8 @@ std::unique_ptr<Routine> Compiler::parseRoutineHeader(bool isFunction)
             } while (accept(Tok::Comma));
             expect(Tok::Colon, "colon (':') expected");
             const Type *type;
-            if (acceptKeyword("ARRAY")) {
-                expectKeyword("OF", "'OF' expected");
+            if (accept(Keyword::Array)) {
+                expect(Keyword::Of, "'OF' expected");
                 type = m_types.openArrayOf(parseType());
             } else {
                 type = parseType();
@@ -506,7 +504,7 @@ void Compiler::parseRoutine(bool isFunction)
         s.routine = routine;
         declareSymbol(std::move(s));
     }
-    if (acceptKeyword("FORWARD")) {
+    if (accept(Keyword::Forward)) {
         expect(Tok::Semicolon, "Semicolon (';') expected");
         routine->forwardPending = true;
         return;
@@ -535,10 +533,10 @@ void Compiler::parseRoutine(bool isFunction)
         declareSymbol(std::move(s));
     }
     parseDeclarations(false);
-    if (!m_token.isKeyword("BEGIN"))
+    if (!m_token.is(Keyword::Begin))
         fail("'BEGIN' expected");
     next();
-    routine->body = parseStatementList("END", "'END' expected");
+    routine->body = parseStatementList(Keyword::End, "'END' expected");
     expect(Tok::Semicolon, "Semicolon (';') expected");
     reportUnusedVariables();
     m_scopes.pop();

@@ -30,6 +30,10 @@ enum class Intrinsic {
     Exclude,
     Format,
     Assigned,
+    // Statements that read like calls; a declaration of the same name hides them.
+    Break,
+    Continue,
+    Exit,
 };
 
 struct Symbol {

@@ -110,8 +110,16 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
         ExprPtr step = makeIntBinary(intrinsic == Intrinsic::Succ ? IntOp::Add : IntOp::Sub, true,
                                      std::move(args[0].expr), constant(1, m_types.int64Type()));
         step->type = m_types.int64Type();
-        result = std::make_unique<OrdinalCast>(std::move(step), t);
-        result = fold(std::move(result), isConstant);
+        if (t->kind == TypeKind::Integer && isConstant) {
+            result = typedByValue(fold(std::move(step), true));
+        } else if (t->kind == TypeKind::Integer) {
+            // An integer wraps within its own type, as compiled code without
+            // overflow checks does.
+            result = std::make_unique<NarrowInteger>(std::move(step), t->range);
+            result->type = t;
+        } else {
+            result = fold(std::make_unique<OrdinalCast>(std::move(step), t), isConstant);
+        }
         break;
     }
     case Intrinsic::Inc:
@@ -132,15 +140,23 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
         count(1, 1);
         const Type *t = args[0].expr->type;
         const bool isConstant = args[0].expr->isConstant();
-        if (t->kind == TypeKind::Integer)
-            result = std::make_unique<IntAbs>(std::move(args[0].expr));
-        else if (t->kind == TypeKind::Float)
+        if (t->kind == TypeKind::Float) {
             result = std::make_unique<FloatAbs>(std::move(args[0].expr));
-        else
+            result->type = t;
+            result = fold(std::move(result), isConstant);
+            break;
+        }
+        if (t->kind != TypeKind::Integer)
             mismatch(0);
-        result->type =
-            t->kind == TypeKind::Integer && t->range != IntegerRange::Int64 ? m_types.integerType() : t;
-        result = fold(std::move(result), isConstant);
+        result = std::make_unique<IntAbs>(std::move(args[0].expr));
+        result->type = m_types.int64Type();
+        if (isConstant) {
+            result = typedByValue(fold(std::move(result), true));
+        } else if (!isWide(t, t)) {
+            // Abs(Low(Integer)) wraps back to itself, as in compiled code.
+            result = std::make_unique<NarrowInteger>(std::move(result), IntegerRange::Integer);
+            result->type = m_types.integerType();
+        }
         break;
     }
     case Intrinsic::Max:
@@ -169,6 +185,17 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
             mismatch(0);
         result = std::make_unique<SetInclude>(variable(0), std::move(args[1].expr),
                                               intrinsic == Intrinsic::Include);
+        break;
+    }
+    case Intrinsic::IntToHex: {
+        count(2, 2);
+        const Type *t = args[0].expr->type;
+        if (t->kind != TypeKind::Integer)
+            mismatch(0);
+        const bool is32Bit = t->range != IntegerRange::Int64;
+        ExprPtr digits = integerArgument(1);
+        result = std::make_unique<IntToHexCall>(std::move(args[0].expr), std::move(digits), is32Bit);
+        result->type = m_types.stringType();
         break;
     }
     case Intrinsic::Assigned: {

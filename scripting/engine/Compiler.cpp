@@ -139,6 +139,7 @@ void Compiler::declareBuiltins()
         {"Include", Intrinsic::Include},
         {"Exclude", Intrinsic::Exclude},
         {"Format", Intrinsic::Format},
+        {"IntToHex", Intrinsic::IntToHex},
         {"Assigned", Intrinsic::Assigned},
         {"Break", Intrinsic::Break},
         {"Continue", Intrinsic::Continue},

@@ -153,9 +153,9 @@ template <IntOp Op> int64_t applyInt(int64_t a, int64_t b)
     case IntOp::Xor:
         return a ^ b;
     case IntOp::Shl:
-        return b < 0 || b > 63 ? 0 : int64_t(ua << b);
+        return int64_t(ua << (b & 63));
     case IntOp::Shr:
-        return b < 0 || b > 63 ? 0 : int64_t(ua >> b);
+        return int64_t(ua >> (b & 63));
     }
     return 0;
 }
@@ -168,9 +168,12 @@ template <IntOp Op, bool Wide> struct IntBinary : OrdinalExpr {
         const int64_t b = right->evalInt(frame);
         if (Wide)
             return applyInt<Op>(a, b);
-        // 32-bit shifts work on the 32-bit pattern, as in the original.
+        // 32-bit shifts work on the 32-bit pattern and count modulo 32, as
+        // compiled code does.
+        if (Op == IntOp::Shl)
+            return int32_t(uint32_t(a) << (b & 31));
         if (Op == IntOp::Shr)
-            return int32_t(applyInt<Op>(int64_t(uint32_t(a)), b));
+            return int32_t(uint32_t(a) >> (b & 31));
         return int32_t(applyInt<Op>(a, b));
     }
     ExprPtr left, right;

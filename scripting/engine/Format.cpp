@@ -2,6 +2,7 @@
 
 #include "scripting/engine/Machine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -108,6 +109,17 @@ std::string exponentForm(double value, int precision)
 
 } // namespace
 
+std::string hexDigits(uint64_t value, int64_t digits)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(value));
+    std::string text(buffer);
+    const size_t width = size_t(std::clamp<int64_t>(digits, 0, 64));
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
+    return text;
+}
+
 Text integerToText(int64_t value)
 {
     return asciiText(std::to_string(value));
@@ -178,26 +190,24 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
         bool isText = false;
         switch (conversion) {
         case 'd':
-        case 'u':
+        case 'u': {
             if (argument.kind != FormatArgument::Kind::Integer)
                 formatError();
-            piece = std::to_string(argument.integer < 0 ? 0 - uint64_t(argument.integer)
-                                                        : uint64_t(argument.integer));
+            const int64_t value = conversion == 'u' && argument.is32Bit ? int64_t(uint32_t(argument.integer))
+                                                                        : argument.integer;
+            piece = std::to_string(value < 0 ? 0 - uint64_t(value) : uint64_t(value));
             if (precision > int(piece.size()))
                 piece.insert(0, size_t(precision) - piece.size(), '0');
-            if (argument.integer < 0)
+            if (value < 0)
                 piece.insert(0, 1, '-');
             break;
-        case 'x': {
+        }
+        case 'x':
             if (argument.kind != FormatArgument::Kind::Integer)
                 formatError();
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(argument.integer));
-            piece = buffer;
-            if (precision > int(piece.size()))
-                piece.insert(0, size_t(precision) - piece.size(), '0');
+            piece = hexDigits(argument.is32Bit ? uint32_t(argument.integer) : uint64_t(argument.integer),
+                              precision);
             break;
-        }
         case 'f':
         case 'n':
         case 'e':

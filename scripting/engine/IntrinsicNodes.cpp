@@ -92,6 +92,12 @@ int64_t IsAssigned::evalInt(Frame &frame)
     return bool(v.object);
 }
 
+void IntToHexCall::eval(Frame &frame, Value &out)
+{
+    const int64_t v = value->evalInt(frame);
+    setText(out, asciiText(hexDigits(is32Bit ? uint32_t(v) : uint64_t(v), digits->evalInt(frame))));
+}
+
 void FormatCall::eval(Frame &frame, Value &out)
 {
     Value f;
@@ -116,6 +122,8 @@ void FormatCall::eval(Frame &frame, Value &out)
             break;
         default:
             value.integer = v.i;
+            value.is32Bit =
+                argument->type->kind == TypeKind::Integer && argument->type->range != IntegerRange::Int64;
             break;
         }
         values.push_back(std::move(value));

@@ -88,6 +88,18 @@ struct IsAssigned : OrdinalExpr {
     ExprPtr operand;
 };
 
+// IntToHex: a value of a 32-bit type shows its 32-bit pattern, as the RTL's
+// Integer overload does (8 digits for a negative one).
+struct IntToHexCall : Expr {
+    IntToHexCall(ExprPtr v, ExprPtr d, bool bits32)
+        : value(std::move(v)), digits(std::move(d)), is32Bit(bits32)
+    {
+    }
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr value, digits;
+    bool is32Bit;
+};
+
 struct FormatCall : Expr {
     void eval(Frame &frame, Value &out) override;
     ExprPtr format;

@@ -283,11 +283,16 @@ ExprPtr NodeBuilder::negate(ExprPtr operand, SourcePos at)
     const Type *t = operand->type;
     const bool constant = operand->isConstant();
     ExprPtr result;
+    if (isInteger(t) && constant) {
+        result = std::make_unique<IntegerNegate>(std::move(operand), IntegerRange::Int64);
+        result->type = m_types.int64Type();
+        return typedByValue(fold(placed(std::move(result), at), true));
+    }
     if (isInteger(t)) {
-        const bool wide = t->range == IntegerRange::Int64;
+        const bool wide = isWide(t, t);
         result = std::make_unique<IntegerNegate>(std::move(operand),
                                                  wide ? IntegerRange::Int64 : IntegerRange::Integer);
-        result->type = wide ? t : m_types.integerType();
+        result->type = wide ? m_types.int64Type() : m_types.integerType();
     } else if (t && t->kind == TypeKind::Float) {
         result = std::make_unique<FloatNegate>(std::move(operand));
         result->type = t;
@@ -306,11 +311,12 @@ ExprPtr NodeBuilder::logicalNot(ExprPtr operand, SourcePos at)
         result = std::make_unique<BooleanNot>(std::move(operand));
         result->type = t;
     } else if (isInteger(t)) {
-        const bool wide = isWide(t, t);
-        result = std::make_unique<IntegerNot>(std::move(operand), t->range == IntegerRange::Int64
-                                                                      ? IntegerRange::Int64
-                                                                      : IntegerRange::Integer);
-        result->type = wide ? m_types.int64Type() : m_types.integerType();
+        // Unsigned types stay within their own width: not of a Byte 0 is 255.
+        const Type *type = t->ordinalLow() == 0              ? t
+                           : t->range == IntegerRange::Int64 ? m_types.int64Type()
+                                                             : m_types.integerType();
+        result = std::make_unique<IntegerNot>(std::move(operand), type->range);
+        result->type = type;
     } else {
         failAt(at, "Type mismatch");
     }
@@ -343,6 +349,15 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
             {Operator::Shl, IntOp::Shl},      {Operator::Shr, IntOp::Shr}};
         const auto found = std::find_if(std::begin(integerOps), std::end(integerOps),
                                         [op](const auto &entry) { return entry.first == op; });
+        if (constant) {
+            // As in Free Pascal, constants are worked out in 64 bits: a
+            // result that leaves 32 bits becomes an Int64, never wraps.
+            result = makeIntBinary(found->second, true, std::move(left), std::move(right));
+            result->type = m_types.int64Type();
+            return typedByValue(fold(placed(std::move(result), at), true));
+        }
+        if (op == Operator::Shl || op == Operator::Shr)
+            return placed(shift(found->second, std::move(left), std::move(right)), at);
         const bool wide = isWide(l, r);
         result = makeIntBinary(found->second, wide, std::move(left), std::move(right));
         result->type = wide ? m_types.int64Type() : m_types.integerType();
@@ -372,6 +387,32 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
         failAt(at, "Type mismatch");
     }
     return fold(placed(std::move(result), at), constant);
+}
+
+// A shift works in its left operand's width: the count is taken modulo 32
+// or 64, and Byte, Word and Cardinal shift as unsigned 32-bit values.
+ExprPtr NodeBuilder::shift(IntOp op, ExprPtr left, ExprPtr right)
+{
+    const Type *t = left->type;
+    const bool wide = t->range == IntegerRange::Int64;
+    ExprPtr result = makeIntBinary(op, wide, std::move(left), std::move(right));
+    result->type = wide ? m_types.int64Type() : m_types.integerType();
+    if (!wide && t->ordinalLow() == 0) {
+        result = std::make_unique<NarrowInteger>(std::move(result), IntegerRange::Cardinal);
+        result->type = m_types.integer(IntegerRange::Cardinal);
+    }
+    return result;
+}
+
+// A folded integer constant typed by its value: Integer when it fits 32
+// bits, Int64 otherwise.
+ExprPtr NodeBuilder::typedByValue(ExprPtr expr)
+{
+    if (expr->isConstant() && expr->type->kind == TypeKind::Integer) {
+        const int64_t value = static_cast<ConstExpr &>(*expr).value.i;
+        expr->type = value >= INT32_MIN && value <= INT32_MAX ? m_types.integerType() : m_types.int64Type();
+    }
+    return expr;
 }
 
 ExprPtr NodeBuilder::membership(ExprPtr element, ExprPtr set, SourcePos at)

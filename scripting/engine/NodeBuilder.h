@@ -86,6 +86,8 @@ private:
     // `expr` evaluated into a constant when its operands all are constants.
     ExprPtr fold(ExprPtr expr, bool operandsConstant);
     ExprPtr placed(ExprPtr expr, SourcePos at);
+    ExprPtr shift(IntOp op, ExprPtr left, ExprPtr right);
+    ExprPtr typedByValue(ExprPtr expr);
     [[noreturn]] static void failAt(SourcePos at, const std::string &text);
 
     TypeTable &m_types;

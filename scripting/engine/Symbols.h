@@ -29,6 +29,7 @@ enum class Intrinsic {
     Include,
     Exclude,
     Format,
+    IntToHex,
     Assigned,
     // Statements that read like calls; a declaration of the same name hides them.
     Break,

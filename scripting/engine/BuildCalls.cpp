@@ -80,15 +80,25 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
     }
     case Intrinsic::SetLength:
     case Intrinsic::SetArrayLength: {
-        count(2, 2);
+        // SetLength(a, 2, 3) sizes an array of arrays at each level.
+        count(2, intrinsic == Intrinsic::SetLength ? args.size() : 2);
         const Type *t = args[0].expr->type;
-        ExprPtr length = integerArgument(1);
-        if (t->kind == TypeKind::String && intrinsic == Intrinsic::SetLength)
-            result = std::make_unique<SetStringLength>(variable(0), std::move(length));
-        else if (t->kind == TypeKind::DynamicArray)
-            result = std::make_unique<SetArrayLength>(variable(0), std::move(length));
-        else
-            mismatch(0);
+        if (t->kind == TypeKind::String && intrinsic == Intrinsic::SetLength) {
+            count(2, 2);
+            result = std::make_unique<SetStringLength>(variable(0), integerArgument(1));
+            break;
+        }
+        std::vector<ExprPtr> lengths;
+        const Type *level = t;
+        for (size_t i = 1; i < args.size(); ++i) {
+            if (level->kind != TypeKind::DynamicArray && i == 1)
+                mismatch(0);
+            if (level->kind != TypeKind::DynamicArray)
+                failAt(at, "Invalid number of parameters");
+            lengths.push_back(integerArgument(i));
+            level = level->element;
+        }
+        result = std::make_unique<SetArrayLength>(variable(0), std::move(lengths));
         break;
     }
     case Intrinsic::Ord: {

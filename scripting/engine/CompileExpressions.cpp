@@ -65,13 +65,20 @@ std::optional<Operator> multiplyingOperator(const Token &token)
 
 // ---- precedence levels
 
-// Every operator deepens the tree that evaluation walks recursively, so
-// operator chains count towards the nesting limit too; folded constants
-// leave no tree behind.
-void Compiler::deepenUnlessConstant(const Expr &built)
+// Every operator deepens the tree that evaluation walks recursively, so the
+// first few operators of a run count towards the nesting limit; past them
+// the run becomes a flat OperatorChain and costs no more depth. Folded
+// constants leave no tree behind.
+ExprPtr Compiler::deepenOrChain(ExprPtr built, int operators)
 {
-    if (!built.isConstant())
+    constexpr int ChainAfter = 8;
+    if (built->isConstant())
+        return built;
+    if (operators < ChainAfter) {
         enterNesting();
+        return built;
+    }
+    return m_build.chain(std::move(built));
 }
 
 ExprPtr Compiler::parseExpression(const Type *expected)
@@ -88,7 +95,8 @@ ExprPtr Compiler::parseExpression(const Type *expected)
         ExprPtr right = parseSimpleExpression(left->type);
         left = relation ? m_build.comparison(*relation, std::move(left), std::move(right), op.pos())
                         : m_build.membership(std::move(left), std::move(right), op.pos());
-        deepenUnlessConstant(*left);
+        if (!left->isConstant())
+            enterNesting();
     }
     m_nesting = outerNesting;
     return left;
@@ -105,12 +113,13 @@ ExprPtr Compiler::parseSimpleExpression(const Type *expected)
         accept(Tok::Plus);
         left = parseTerm(expected);
     }
+    int operators = 0;
     while (const std::optional<Operator> op = addingOperator(m_token)) {
         const Token at = m_token;
         next();
         ExprPtr right = parseTerm(left->type);
         left = m_build.binary(*op, std::move(left), std::move(right), at.pos());
-        deepenUnlessConstant(*left);
+        left = deepenOrChain(std::move(left), ++operators);
     }
     m_nesting = outerNesting;
     return left;
@@ -120,12 +129,13 @@ ExprPtr Compiler::parseTerm(const Type *expected)
 {
     const int outerNesting = m_nesting;
     ExprPtr left = parseFactor(expected);
+    int operators = 0;
     while (const std::optional<Operator> op = multiplyingOperator(m_token)) {
         const Token at = m_token;
         next();
         ExprPtr right = parseFactor(left->type);
         left = m_build.binary(*op, std::move(left), std::move(right), at.pos());
-        deepenUnlessConstant(*left);
+        left = deepenOrChain(std::move(left), ++operators);
     }
     m_nesting = outerNesting;
     return left;

@@ -245,7 +245,7 @@ StmtPtr Compiler::parseTry()
     for (;;) {
         if (m_token.is(Keyword::Except) || m_token.is(Keyword::Finally))
             break;
-        if (m_token.is(Tok::EndOfFile))
+        if (m_token.is(Tok::EndOfFile) || isTerminator(m_token))
             fail("'EXCEPT' or 'FINALLY' expected");
         if (StmtPtr stmt = parseStatement())
             body->statements.push_back(std::move(stmt));

@@ -3,6 +3,8 @@
 #include "scripting/engine/Builtins.h"
 #include "scripting/engine/StmtNodes.h"
 
+#include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace script {
@@ -199,8 +201,18 @@ Routine *Compiler::registerRoutine(const Text &declaration)
 void Compiler::compile(const Text &source)
 {
     m_lexer = std::make_unique<Lexer>(source);
-    next();
-    parseProgram();
+    try {
+        next();
+        parseProgram();
+    } catch (const std::bad_alloc &) {
+        failAt(m_token.row, m_token.col, "Out of memory");
+    }
+    // Each routine reports its unused variables at its end, the globals
+    // come last: put the hints back in source order.
+    std::stable_sort(m_messages.begin(), m_messages.end(),
+                     [](const CompileMessage &a, const CompileMessage &b) {
+                         return a.row != b.row ? a.row < b.row : a.col < b.col;
+                     });
 }
 
 void Compiler::parseProgram()

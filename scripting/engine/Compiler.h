@@ -52,7 +52,7 @@ private:
     [[noreturn]] void failAt(int row, int col, const std::string &text) const;
     void enterNesting();
     void leaveNesting() { --m_nesting; }
-    void deepenUnlessConstant(const Expr &built);
+    ExprPtr deepenOrChain(ExprPtr built, int operators);
 
     // ---- declarations (Compiler.cpp)
     void declareBuiltins();

@@ -1,5 +1,7 @@
 #include "scripting/engine/ExprNodes.h"
 
+#include <utility>
+
 namespace script {
 
 int64_t Expr::evalInt(Frame &frame)
@@ -447,6 +449,25 @@ void ArrayConstructor::eval(Frame &frame, Value &out)
         copyValue(array->items[i], v, elements[i]->type);
     }
     out.object = array;
+}
+
+void OperatorChain::eval(Frame &frame, Value &out)
+{
+    Value value;
+    first->eval(frame, value);
+    // A call inside a step may evaluate this chain again: each evaluation
+    // keeps its own running value and gives the outer one back.
+    struct Running {
+        Value *&current;
+        Value *outer;
+        ~Running() { current = outer; }
+    } running{this->running, std::exchange(this->running, &value)};
+    for (const auto &step : steps) {
+        Value next;
+        step->eval(frame, next);
+        value = std::move(next);
+    }
+    out = std::move(value);
 }
 
 void CopyOf::eval(Frame &frame, Value &out)

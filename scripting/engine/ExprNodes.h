@@ -227,6 +227,26 @@ struct ArrayConstructor : Expr {
     std::vector<ExprPtr> elements;
 };
 
+// A long run of binary operators, a + b - c + ... with hundreds of operands,
+// evaluated step by step from left to right instead of as a tree as deep as
+// the run is long. Each step is an ordinary operator node whose left
+// operand is a RunningValue: the value of the run so far.
+struct OperatorChain : Expr {
+    explicit OperatorChain(ExprPtr f) : first(std::move(f)) { type = first->type; }
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr first;
+    std::vector<ExprPtr> steps;
+    Value *running = nullptr; // the value so far, while it is evaluated
+};
+
+struct RunningValue : Expr {
+    explicit RunningValue(OperatorChain &c) : chain(c) { type = c.type; }
+    void eval(Frame &, Value &out) override { out = *chain.running; }
+    int64_t evalInt(Frame &) override { return chain.running->i; }
+    double evalFloat(Frame &) override { return chain.running->f; }
+    OperatorChain &chain;
+};
+
 // A copy of a record or array, for value parameters and assignments.
 struct CopyOf : Expr {
     explicit CopyOf(ExprPtr o) : operand(std::move(o)) { type = operand->type; }

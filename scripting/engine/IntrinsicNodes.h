@@ -35,11 +35,13 @@ struct SetStringLength : Expr {
     ExprPtr target, length;
 };
 
-// SetLength on a dynamic array, through resizeArray.
+// SetLength on a dynamic array, through resizeArray. With several lengths
+// the arrays inside get the next length, level by level.
 struct SetArrayLength : Expr {
-    SetArrayLength(ExprPtr t, ExprPtr l) : target(std::move(t)), length(std::move(l)) {}
+    SetArrayLength(ExprPtr t, std::vector<ExprPtr> l) : target(std::move(t)), lengths(std::move(l)) {}
     void eval(Frame &frame, Value &out) override;
-    ExprPtr target, length;
+    ExprPtr target;
+    std::vector<ExprPtr> lengths;
 };
 
 // Inc, Dec, Succ and Pred; integers wrap to their type's range.

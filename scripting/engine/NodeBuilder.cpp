@@ -328,7 +328,15 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
     const Type *l = left->type, *r = right->type;
     if (!l || !r)
         failAt(at, "Type mismatch");
+    if (auto *chain = dynamic_cast<OperatorChain *>(left.get())) {
+        ExprPtr step = binary(op, std::make_unique<RunningValue>(*chain), std::move(right), at);
+        chain->type = step->type;
+        chain->steps.push_back(std::move(step));
+        return left;
+    }
     const bool constant = left->isConstant() && right->isConstant();
+    if (constant && op == Operator::Add && isStringLike(l) && isStringLike(r))
+        return joinConstants(std::move(left), std::move(right), at);
     const bool logical = op == Operator::And || op == Operator::Or || op == Operator::Xor;
     ExprPtr result;
     if (logical && l->kind == TypeKind::Boolean && r->kind == TypeKind::Boolean) {
@@ -387,6 +395,33 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
         failAt(at, "Type mismatch");
     }
     return fold(placed(std::move(result), at), constant);
+}
+
+ExprPtr NodeBuilder::chain(ExprPtr tree)
+{
+    if (dynamic_cast<OperatorChain *>(tree.get()))
+        return tree;
+    const SourcePos at{tree->row, tree->col};
+    return placed(std::make_unique<OperatorChain>(std::move(tree)), at);
+}
+
+// 'a' + 'b' + ... folded by appending to the left constant in place, so a
+// long chain of literals compiles in linear time.
+ExprPtr NodeBuilder::joinConstants(ExprPtr left, ExprPtr right, SourcePos at)
+{
+    left = asString(std::move(left));
+    right = asString(std::move(right));
+    auto &joined = static_cast<ConstExpr &>(*left);
+    const Text &tail = textOf(static_cast<ConstExpr &>(*right).value);
+    if (int64_t(textOf(joined.value).size() + tail.size()) > MaxLength) {
+        // Too long to be a value: the run reports it.
+        ExprPtr concat = std::make_unique<Concat>(std::move(left), std::move(right));
+        concat->type = m_types.stringType();
+        return placed(std::move(concat), at);
+    }
+    if (!tail.empty())
+        mutableText(joined.value) += tail;
+    return placed(std::move(left), at);
 }
 
 // A shift works in its left operand's width: the count is taken modulo 32

@@ -60,6 +60,9 @@ public:
     ExprPtr negate(ExprPtr operand, SourcePos at);
     ExprPtr logicalNot(ExprPtr operand, SourcePos at);
     ExprPtr binary(Operator op, ExprPtr left, ExprPtr right, SourcePos at);
+    // `tree` as the start of an OperatorChain that further binary() calls
+    // extend, so a long run of operators stays flat.
+    ExprPtr chain(ExprPtr tree);
     ExprPtr comparison(Compare op, ExprPtr left, ExprPtr right, SourcePos at);
     ExprPtr membership(ExprPtr element, ExprPtr set, SourcePos at);
     // Integer(c), Char(65), TColor(2).
@@ -88,6 +91,7 @@ private:
     ExprPtr placed(ExprPtr expr, SourcePos at);
     ExprPtr shift(IntOp op, ExprPtr left, ExprPtr right);
     ExprPtr typedByValue(ExprPtr expr);
+    ExprPtr joinConstants(ExprPtr left, ExprPtr right, SourcePos at);
     [[noreturn]] static void failAt(SourcePos at, const std::string &text);
 
     TypeTable &m_types;

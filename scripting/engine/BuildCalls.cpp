@@ -22,12 +22,16 @@ ExprPtr NodeBuilder::argument(const Param &param, ExprPtr value, SourcePos at)
     return value;
 }
 
-ExprPtr NodeBuilder::call(const Routine &routine, std::vector<ExprPtr> arguments, SourcePos at)
+ExprPtr NodeBuilder::call(const Routine &routine, std::vector<ExprPtr> arguments, SourcePos at,
+                          const Routine *current)
 {
     if (arguments.size() != routine.params.size())
         failAt(at, "Invalid number of parameters");
     ExprPtr call;
-    if (routine.native)
+    if (routine.parent)
+        call = std::make_unique<NestedCall>(&routine, std::move(arguments),
+                                            staticLinks(current, routine.parent->level));
+    else if (routine.native)
         call = std::make_unique<NativeCall>(&routine, std::move(arguments));
     else if (routine.host)
         call = std::make_unique<HostRoutineCall>(&routine, std::move(arguments));

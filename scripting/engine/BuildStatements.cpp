@@ -48,13 +48,13 @@ int plainSlot(const Expr &e)
 StmtPtr NodeBuilder::assignment(ExprPtr target, ExprPtr value, SourcePos at, SourcePos valueAt)
 {
     if (auto *character = dynamic_cast<StringChar *>(target.get())) {
-        if (!character->text->isVariable())
+        if (!character->text->isWritable())
             failAt(at, "Variable expected");
         value = coerce(std::move(value), m_types.charType(), valueAt);
         return std::make_unique<StringCharAssign>(std::move(character->text), std::move(character->index),
                                                   std::move(value));
     }
-    if (!target->isVariable() || !target->type)
+    if (!target->isWritable() || !target->type)
         failAt(at, "Variable expected");
     const Type *type = target->type;
     value = coerce(std::move(value), type, valueAt);
@@ -81,7 +81,7 @@ Value NodeBuilder::caseLabel(const Type *selector, ExprPtr label, SourcePos at)
     if (selector->kind == TypeKind::String) {
         label = coerce(std::move(label), m_types.stringType(), at);
     } else if (!label->type || !label->type->isOrdinal() ||
-               (label->type != selector &&
+               (label->type->ordinalBase() != selector->ordinalBase() &&
                 !(label->type->kind == TypeKind::Integer && selector->kind == TypeKind::Integer))) {
         failAt(at, "Type mismatch");
     }

@@ -182,6 +182,10 @@ ExprPtr Compiler::parseFactor(const Type *expected)
         result = parseIdentifier();
         break;
     default:
+        if (accept(Keyword::Nil)) {
+            result = m_build.nil(start.pos());
+            break;
+        }
         if (!accept(Keyword::Not))
             fail("Identifier expected");
         result = m_build.logicalNot(parseFactor(expected), start.pos());
@@ -211,7 +215,7 @@ ExprPtr Compiler::parseIdentifier()
     switch (symbol->kind) {
     case Symbol::Kind::Variable:
         symbol->used = true;
-        return parseSelectors(m_build.variable(*symbol, name.pos()));
+        return parseSelectors(m_build.variable(*symbol, name.pos(), m_context.routine));
     case Symbol::Kind::Constant:
         return parseSelectors(m_build.constant(symbol->value, symbol->type, name.pos()));
     case Symbol::Kind::TypeName: {
@@ -243,7 +247,7 @@ ExprPtr Compiler::callRoutine(const Routine &routine, SourcePos at)
         } while (accept(Tok::Comma));
         expect(Tok::RightParen, "Closing parenthesis expected");
     }
-    return m_build.call(routine, std::move(arguments), at);
+    return m_build.call(routine, std::move(arguments), at, m_context.routine);
 }
 
 // (a, b, c) of a built-in routine, each argument with where it starts.

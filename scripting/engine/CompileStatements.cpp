@@ -66,6 +66,8 @@ StmtPtr Compiler::parseStatement()
         stmt = parseWith();
     else if (accept(Keyword::Try))
         stmt = parseTry();
+    else if (accept(Keyword::Raise))
+        stmt = parseRaise(start.pos());
     else if (m_token.is(Tok::Identifier))
         stmt = parseSimpleStatement();
     else
@@ -138,7 +140,7 @@ StmtPtr Compiler::parseFor()
     if (!m_token.is(Tok::Identifier))
         fail("Identifier expected");
     ExprPtr variable = parseIdentifier();
-    if (!variable->isVariable() || !variable->type || !variable->type->isOrdinal())
+    if (!variable->isWritable() || !variable->type || !variable->type->isOrdinal())
         failAt(start.row, start.col, "Variable expected");
     const Type *type = variable->type;
     stmt->plainVariable = plainSlot(*variable) >= 0;
@@ -174,14 +176,21 @@ StmtPtr Compiler::parseCase()
         out = m_build.caseLabel(type, parseSimpleExpression(nullptr), at);
     };
 
+    CaseLabelSet<int64_t> ordinalLabels;
+    CaseLabelSet<Text> textLabels;
     size_t branch = 0;
     while (!m_token.is(Keyword::End) && !m_token.is(Keyword::Else)) {
         do {
+            const Token labelStart = m_token;
             Value low, high;
             labelValue(low);
             high = low;
             if (accept(Tok::DotDot))
                 labelValue(high);
+            const bool fresh =
+                byText ? textLabels.add(textOf(low), textOf(high)) : ordinalLabels.add(low.i, high.i);
+            if (!fresh)
+                failAt(labelStart.row, labelStart.col, "Duplicate case label");
             if (byText)
                 stringCase->labels.push_back({textOf(low), textOf(high), branch});
             else
@@ -222,7 +231,7 @@ StmtPtr Compiler::parseWith()
         auto with = std::make_unique<WithStatement>();
         with->row = start.row;
         with->col = start.col;
-        with->byReference = record->isVariable();
+        with->byReference = record->isWritable();
         with->slot = allocateSlot();
         m_withScopes.push_back({record->type, with->slot, with->byReference});
         with->record = std::move(record);
@@ -261,8 +270,34 @@ StmtPtr Compiler::parseTry()
     next();
     auto stmt = std::make_unique<TryExcept>();
     stmt->body = std::move(body);
+    ++m_handlerDepth;
     stmt->handler = parseStatementList(Keyword::End, "'END' expected");
+    --m_handlerDepth;
     return stmt;
+}
+
+// raise Exception.Create(text), or a bare raise that passes the exception
+// being handled on.
+StmtPtr Compiler::parseRaise(SourcePos at)
+{
+    if (m_token.is(Tok::Semicolon) || isTerminator(m_token)) {
+        if (m_handlerDepth == 0)
+            failAt(at.row, at.col, "'raise' without an exception outside an except block");
+        return std::make_unique<Reraise>();
+    }
+    const Symbol *symbol = m_token.is(Tok::Identifier) ? m_scopes.find(m_token.key) : nullptr;
+    if (!symbol || symbol->kind != Symbol::Kind::Intrinsic || symbol->intrinsic != Intrinsic::ExceptionClass)
+        fail("'Exception.Create' expected");
+    next();
+    expect(Tok::Period, "'Exception.Create' expected");
+    if (!m_token.is(Tok::Identifier) || m_token.key != "CREATE")
+        fail("'Exception.Create' expected");
+    next();
+    expect(Tok::LeftParen, "'(' expected");
+    const SourcePos textAt = m_token.pos();
+    ExprPtr text = m_build.coerce(parseExpression(), m_types.stringType(), textAt);
+    expect(Tok::RightParen, "Closing parenthesis expected");
+    return std::make_unique<RaiseStatement>(std::move(text));
 }
 
 StmtPtr Compiler::parseExit()
@@ -330,8 +365,9 @@ ExprPtr Compiler::resultVariable(const Routine &routine, SourcePos at)
     Symbol result{Symbol::Kind::Variable, "Result"};
     result.type = routine.result;
     result.storage = Symbol::Storage::Local;
+    result.level = routine.level;
     result.slot = routine.resultSlot;
-    return m_build.variable(result, at);
+    return m_build.variable(result, at, m_context.routine);
 }
 
 } // namespace script

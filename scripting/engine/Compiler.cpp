@@ -146,6 +146,7 @@ void Compiler::declareBuiltins()
         {"Break", Intrinsic::Break},
         {"Continue", Intrinsic::Continue},
         {"Exit", Intrinsic::Exit},
+        {"Exception", Intrinsic::ExceptionClass},
     };
     for (const auto &[name, intrinsic] : intrinsics) {
         Symbol s{Symbol::Kind::Intrinsic, name};
@@ -245,9 +246,9 @@ void Compiler::parseDeclarations(bool global)
             parseConstSection();
         else if (accept(Keyword::Type))
             parseTypeSection();
-        else if (global && accept(Keyword::Procedure))
+        else if (accept(Keyword::Procedure))
             parseRoutine(false);
-        else if (global && accept(Keyword::Function))
+        else if (accept(Keyword::Function))
             parseRoutine(true);
         else
             return;
@@ -291,6 +292,7 @@ void Compiler::parseVarSection(bool global)
                     m_program.initialisedGlobals.emplace_back(s.slot, type);
             } else {
                 s.storage = Symbol::Storage::Local;
+                s.level = m_context.routine->level;
                 s.slot = allocateSlot();
                 if (type->isCopiedByValue())
                     m_context.routine->initialisedSlots.emplace_back(s.slot, type);
@@ -305,6 +307,10 @@ void Compiler::parseConstSection()
     do {
         const Token name = m_token;
         expectIdentifier();
+        if (accept(Tok::Colon)) {
+            parseTypedConstant(name);
+            continue;
+        }
         expect(Tok::Equal, "'=' expected");
         const int row = m_token.row, col = m_token.col;
         ExprPtr value = parseExpression();
@@ -315,6 +321,61 @@ void Compiler::parseConstSection()
         s.value = constant;
         declareSymbol(std::move(s));
     } while (m_token.is(Tok::Identifier));
+}
+
+// Name: Type = value; a variable that keeps its value between calls, which
+// the script reads but does not assign to.
+void Compiler::parseTypedConstant(const Token &name)
+{
+    const Type *type = parseType();
+    expect(Tok::Equal, "'=' expected");
+    Value value = parseConstantValue(type);
+    expect(Tok::Semicolon, "Semicolon (';') expected");
+    Symbol s{Symbol::Kind::Variable, name.spelling, name.row, name.col};
+    s.type = type;
+    s.readOnly = true;
+    s.storage = Symbol::Storage::Global;
+    s.slot = m_program.globalCount++;
+    m_program.typedConstants.push_back({s.slot, type, std::move(value)});
+    declareSymbol(std::move(s));
+}
+
+// A typed constant's value: (a, b, c) for an array, (x: 1; y: 2) for a
+// record, a constant expression otherwise.
+Value Compiler::parseConstantValue(const Type *type)
+{
+    Value value;
+    if (type->kind != TypeKind::StaticArray && type->kind != TypeKind::Record) {
+        const SourcePos at = m_token.pos();
+        ExprPtr expr = m_build.coerce(parseExpression(type), type, at);
+        return m_build.constantValue(*expr, at);
+    }
+    enterNesting();
+    initialiseValue(value, type);
+    auto &items = aggregateOf(value)->items;
+    expect(Tok::LeftParen, "'(' expected");
+    if (type->kind == TypeKind::StaticArray) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (i > 0)
+                expect(Tok::Comma, "Comma (',') expected");
+            items[i] = parseConstantValue(type->element);
+        }
+    } else {
+        while (m_token.is(Tok::Identifier)) {
+            const Token field = m_token;
+            next();
+            const int index = type->fieldIndex(field.key);
+            if (index < 0)
+                failAt(field.row, field.col, "Unknown identifier '" + field.spelling + "'");
+            expect(Tok::Colon, "colon (':') expected");
+            items[size_t(index)] = parseConstantValue(type->fields[size_t(index)].type);
+            if (!accept(Tok::Semicolon))
+                break;
+        }
+    }
+    expect(Tok::RightParen, "Closing parenthesis expected");
+    leaveNesting();
+    return value;
 }
 
 void Compiler::parseTypeSection()
@@ -339,11 +400,17 @@ const Type *Compiler::parseType()
     const Type *type = nullptr;
     if (m_token.is(Tok::Identifier)) {
         const Symbol *symbol = m_scopes.find(m_token.key);
-        if (!symbol || symbol->kind != Symbol::Kind::TypeName)
+        if (symbol && symbol->kind == Symbol::Kind::TypeName) {
+            next();
+            return symbol->type;
+        }
+        if (!symbol || symbol->kind != Symbol::Kind::Constant)
             fail("Unknown type '" + m_token.spelling + "'");
-        next();
-        return symbol->type;
+        return parseSubrangeType();
     }
+    if (m_token.is(Tok::IntegerLiteral) || m_token.is(Tok::StringLiteral) || m_token.is(Tok::Minus) ||
+        m_token.is(Tok::Plus))
+        return parseSubrangeType();
     enterNesting();
     if (accept(Keyword::Record))
         type = parseRecordType();
@@ -422,6 +489,25 @@ const Type *Compiler::parseArrayType()
         element = m_types.add(std::move(array));
     }
     return element;
+}
+
+// low..high of an ordinal type: 1..10, 'a'..'z', Monday..Friday.
+const Type *Compiler::parseSubrangeType()
+{
+    const SourcePos lowAt = m_token.pos();
+    ExprPtr low = parseSimpleExpression(nullptr);
+    const int64_t first = m_build.constantOrdinal(*low, lowAt);
+    expect(Tok::DotDot, "'..' expected");
+    const SourcePos highAt = m_token.pos();
+    ExprPtr high = parseSimpleExpression(nullptr);
+    const int64_t last = m_build.constantOrdinal(*high, highAt);
+    const Type *base = low->type->ordinalBase();
+    const bool integers = base->kind == TypeKind::Integer && high->type->kind == TypeKind::Integer;
+    if (!integers && base != high->type->ordinalBase())
+        failAt(highAt.row, highAt.col, "Type mismatch");
+    if (first > last)
+        failAt(highAt.row, highAt.col, "Low bound exceeds high bound");
+    return m_types.subrangeOf(integers ? m_types.int64Type() : base, first, last);
 }
 
 const Type *Compiler::parseEnumType()
@@ -512,6 +598,8 @@ void Compiler::parseRoutine(bool isFunction)
             failAt(header->row, header->col, "Invalid number of parameters");
     } else {
         routine = header.get();
+        routine->parent = m_context.routine;
+        routine->level = m_context.routine ? m_context.routine->level + 1 : 1;
         m_program.routines.push_back(std::move(header));
         Symbol s{Symbol::Kind::Routine, routine->name, routine->row, routine->col};
         s.routine = routine;
@@ -532,6 +620,7 @@ void Compiler::parseRoutine(bool isFunction)
         s.type = param.type;
         s.storage = param.byReference() ? Symbol::Storage::Reference : Symbol::Storage::Local;
         s.readOnly = param.mode == ParamMode::Const;
+        s.level = routine->level;
         s.slot = allocateSlot();
         declareSymbol(std::move(s));
     }
@@ -542,9 +631,12 @@ void Compiler::parseRoutine(bool isFunction)
         Symbol s{Symbol::Kind::Variable, "Result", routine->row, routine->col};
         s.type = routine->result;
         s.storage = Symbol::Storage::Local;
+        s.level = routine->level;
         s.slot = routine->resultSlot;
         declareSymbol(std::move(s));
     }
+    if (routine->parent)
+        routine->linkSlot = allocateSlot();
     parseDeclarations(false);
     if (!m_token.is(Keyword::Begin))
         fail("'BEGIN' expected");

@@ -60,11 +60,14 @@ private:
     void parseDeclarations(bool global);
     void parseVarSection(bool global);
     void parseConstSection();
+    void parseTypedConstant(const Token &name);
+    Value parseConstantValue(const Type *type);
     void parseTypeSection();
     const Type *parseType();
     const Type *parseRecordType();
     const Type *parseArrayType();
     const Type *parseEnumType();
+    const Type *parseSubrangeType();
     const Type *parseSetType();
     int64_t parseConstantOrdinal();
     std::unique_ptr<Routine> parseRoutineHeader(bool isFunction);
@@ -86,6 +89,7 @@ private:
     StmtPtr parseCase();
     StmtPtr parseWith();
     StmtPtr parseTry();
+    StmtPtr parseRaise(SourcePos at);
     StmtPtr parseSimpleStatement();
     StmtPtr parseExit();
     ExprPtr resultVariable(const Routine &routine, SourcePos at);
@@ -117,6 +121,7 @@ private:
     RoutineContext m_context;
     int m_nesting = 0;
     int m_loopDepth = 0;
+    int m_handlerDepth = 0; // except blocks around the statement being read
 };
 
 } // namespace script

@@ -160,12 +160,9 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
             out.push_back('%');
             continue;
         }
-        bool leftAlign = false;
-        if (format[i] == '-') {
-            leftAlign = true;
-            ++i;
-        }
-        auto readNumber = [&](int &number) {
+        // "%" [index ":"] ["-"] [width] ["." precision] type, where width
+        // and precision may be "*": the next argument gives them.
+        auto readDigits = [&](int &number) {
             number = -1;
             while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
                 number = std::max(number, 0) * 10 + int(format[i] - '0');
@@ -174,6 +171,31 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
                 ++i;
             }
         };
+        auto readNumber = [&](int &number) {
+            if (i >= format.size() || format[i] != '*') {
+                readDigits(number);
+                return;
+            }
+            ++i;
+            if (next >= arguments.size() || arguments[next].kind != FormatArgument::Kind::Integer ||
+                arguments[next].integer > 200)
+                formatError();
+            number = int(std::max<int64_t>(arguments[next++].integer, -1));
+        };
+        const size_t specStart = i;
+        int index;
+        readDigits(index);
+        if (index >= 0 && i < format.size() && format[i] == ':') {
+            next = size_t(index);
+            ++i;
+        } else {
+            i = specStart;
+        }
+        bool leftAlign = false;
+        if (i < format.size() && format[i] == '-') {
+            leftAlign = true;
+            ++i;
+        }
         int width, precision = -1;
         readNumber(width);
         if (i < format.size() && format[i] == '.') {

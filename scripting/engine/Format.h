@@ -18,8 +18,9 @@ struct FormatArgument {
     Text text;
 };
 
-// Delphi's Format for %d %u %s %f %e %g %n %x and %%, with optional "-",
-// width and ".precision". Throws ScriptError on a malformed format.
+// Delphi's Format for %d %u %s %f %e %g %n %x and %%, with an optional
+// "index:", "-", width and ".precision" (width and precision may be "*").
+// Throws ScriptError on a malformed format.
 Text formatText(const Text &format, const std::vector<FormatArgument> &arguments);
 
 // FloatToStr: 15 significant digits, exponent form outside 1E-5 .. 1E15.

@@ -23,12 +23,18 @@ bool isNumeric(const Type *t)
     return t && t->isNumeric();
 }
 
+// A dynamic array equals nil when it is empty.
+bool isNilComparable(const Type *t)
+{
+    return t->kind == TypeKind::Nil || t->kind == TypeKind::DynamicArray;
+}
+
 bool setElementsMatch(const Type *a, const Type *b)
 {
     if (!a || !b)
         return true; // the empty set fits every set type
     if (a->kind == TypeKind::Enumeration || b->kind == TypeKind::Enumeration)
-        return a == b;
+        return a->ordinalBase() == b->ordinalBase();
     return a->kind == b->kind || (isInteger(a) && isInteger(b));
 }
 
@@ -109,12 +115,27 @@ ExprPtr NodeBuilder::textConstant(const Text &text, SourcePos at)
     return constant(v, m_types.stringType(), at);
 }
 
-ExprPtr NodeBuilder::variable(const Symbol &symbol, SourcePos at)
+ExprPtr NodeBuilder::nil(SourcePos at)
+{
+    return constant(Value(), m_types.nilType(), at);
+}
+
+ExprPtr NodeBuilder::variable(const Symbol &symbol, SourcePos at, const Routine *current)
 {
     ExprPtr node;
+    const int level = current ? current->level : 0;
+    if (symbol.storage != Symbol::Storage::Global && symbol.level < level) {
+        node = std::make_unique<OuterVar>(staticLinks(current, symbol.level), symbol.slot,
+                                          symbol.storage == Symbol::Storage::Reference, !symbol.readOnly);
+        node->type = symbol.type;
+        return placed(std::move(node), at);
+    }
     switch (symbol.storage) {
     case Symbol::Storage::Global:
-        node = std::make_unique<GlobalVar>(symbol.slot);
+        if (symbol.readOnly)
+            node = std::make_unique<ReadOnlyGlobal>(symbol.slot);
+        else
+            node = std::make_unique<GlobalVar>(symbol.slot);
         break;
     case Symbol::Storage::Local:
         if (symbol.readOnly)
@@ -128,6 +149,14 @@ ExprPtr NodeBuilder::variable(const Symbol &symbol, SourcePos at)
     }
     node->type = symbol.type;
     return placed(std::move(node), at);
+}
+
+std::vector<int> staticLinks(const Routine *from, int level)
+{
+    std::vector<int> links;
+    for (const Routine *r = from; r && r->level > level; r = r->parent)
+        links.push_back(r->linkSlot);
+    return links;
 }
 
 // A field named alone inside "with record do": the record sits in a hidden
@@ -205,6 +234,11 @@ ExprPtr NodeBuilder::coerce(ExprPtr expr, const Type *to, SourcePos at)
     if (!from)
         failAt(at, "Type mismatch");
     const bool constant = expr->isConstant();
+    if (to->isSubrange() && constant && from->isOrdinal()) {
+        const int64_t value = static_cast<const ConstExpr &>(*expr).value.i;
+        if (value < to->ordinalLow() || value > to->ordinalHigh())
+            failAt(at, "Constant expression violates subrange bounds");
+    }
     switch (to->kind) {
     case TypeKind::Integer:
         if (from->kind != TypeKind::Integer)
@@ -241,6 +275,8 @@ ExprPtr NodeBuilder::coerce(ExprPtr expr, const Type *to, SourcePos at)
             return expr;
         break;
     case TypeKind::DynamicArray:
+        if (from->kind == TypeKind::Nil)
+            return expr;
         if ((from->kind == TypeKind::DynamicArray || from->kind == TypeKind::OpenArray) &&
             sameType(from->element, to->element))
             return expr;
@@ -255,7 +291,7 @@ ExprPtr NodeBuilder::coerce(ExprPtr expr, const Type *to, SourcePos at)
 
 ExprPtr NodeBuilder::requireVariable(ExprPtr expr, SourcePos at)
 {
-    if (!expr->isVariable())
+    if (!expr->isWritable())
         failAt(at, "Variable expected");
     return expr;
 }
@@ -477,15 +513,30 @@ ExprPtr NodeBuilder::comparison(Compare cmp, ExprPtr left, ExprPtr right, Source
     else if (isStringLike(l) && isStringLike(r))
         result = makeStringCompare(cmp, asString(std::move(left)), asString(std::move(right)));
     else if ((l->kind == TypeKind::Boolean && r->kind == TypeKind::Boolean) ||
-             (l->kind == TypeKind::Enumeration && l == r))
+             (l->kind == TypeKind::Enumeration && l->ordinalBase() == r->ordinalBase()))
         result = makeIntCompare(cmp, std::move(left), std::move(right));
     else if (l->kind == TypeKind::Set && r->kind == TypeKind::Set &&
              setElementsMatch(l->element, r->element) && cmp != Compare::Less && cmp != Compare::Greater)
         result = makeSetCompare(cmp, std::move(left), std::move(right));
+    else if ((cmp == Compare::Equal || cmp == Compare::NotEqual) && isNilComparable(l) &&
+             isNilComparable(r) && (l->kind == TypeKind::Nil || r->kind == TypeKind::Nil))
+        result = compareWithNil(cmp, std::move(l->kind == TypeKind::Nil ? right : left));
     else
         failAt(at, "Type mismatch");
     result->type = m_types.booleanType();
     return fold(placed(std::move(result), at), constant);
+}
+
+ExprPtr NodeBuilder::compareWithNil(Compare cmp, ExprPtr array)
+{
+    Value zero;
+    ExprPtr length;
+    if (array->type->kind == TypeKind::Nil)
+        length = std::make_unique<ConstExpr>(zero, m_types.integerType());
+    else
+        length = std::make_unique<ArrayLength>(std::move(array), 0);
+    length->type = m_types.integerType();
+    return makeIntCompare(cmp, std::move(length), std::make_unique<ConstExpr>(zero, m_types.integerType()));
 }
 
 ExprPtr NodeBuilder::ordinalCast(const Type *target, ExprPtr operand, SourcePos at)

@@ -4,6 +4,8 @@
 #include "scripting/engine/Lexer.h"
 #include "scripting/engine/Symbols.h"
 
+#include <iterator>
+#include <map>
 #include <vector>
 
 namespace script {
@@ -38,7 +40,9 @@ public:
     ExprPtr floatConstant(double value, SourcePos at);
     ExprPtr textConstant(const Text &text, SourcePos at);
     ExprPtr constant(const Value &value, const Type *type, SourcePos at);
-    ExprPtr variable(const Symbol &symbol, SourcePos at);
+    ExprPtr nil(SourcePos at);
+    // A variable as seen from the routine `current` (null in the main block).
+    ExprPtr variable(const Symbol &symbol, SourcePos at, const Routine *current);
     ExprPtr withField(const Type *record, int slot, bool byReference, int field, SourcePos at);
     ExprPtr field(ExprPtr record, const std::string &upperName, const std::string &spelling, SourcePos at,
                   SourcePos nameAt);
@@ -72,7 +76,8 @@ public:
 
     // ---- calls and built-ins (BuildCalls.cpp)
     ExprPtr argument(const Param &param, ExprPtr value, SourcePos at);
-    ExprPtr call(const Routine &routine, std::vector<ExprPtr> arguments, SourcePos at);
+    ExprPtr call(const Routine &routine, std::vector<ExprPtr> arguments, SourcePos at,
+                 const Routine *current);
     ExprPtr intrinsic(Intrinsic intrinsic, std::vector<Argument> args, SourcePos at);
     // High(x) or Low(x) of a type (operand null) or of a value.
     ExprPtr bounds(bool high, const Type *type, ExprPtr operand, SourcePos at, SourcePos operandAt);
@@ -92,6 +97,7 @@ private:
     ExprPtr shift(IntOp op, ExprPtr left, ExprPtr right);
     ExprPtr typedByValue(ExprPtr expr);
     ExprPtr joinConstants(ExprPtr left, ExprPtr right, SourcePos at);
+    ExprPtr compareWithNil(Compare cmp, ExprPtr array);
     [[noreturn]] static void failAt(SourcePos at, const std::string &text);
 
     TypeTable &m_types;
@@ -100,6 +106,30 @@ private:
 // Integer arithmetic is 64-bit when either side is Int64 or Cardinal, 32-bit
 // otherwise, whatever the order of the operands.
 bool isWide(const Type *a, const Type *b);
+
+// The link slots that lead from the frame of `from` out to the frame of its
+// enclosing routine at `level` (1 for routines of the program itself).
+std::vector<int> staticLinks(const Routine *from, int level);
+
+// The values the labels of one case statement cover, so that a value two
+// labels claim is refused.
+template <class Key> class CaseLabelSet {
+public:
+    // False when low..high overlaps a label already added.
+    bool add(const Key &low, const Key &high)
+    {
+        const auto next = m_ranges.lower_bound(low);
+        if (next != m_ranges.end() && !(high < next->first))
+            return false;
+        if (next != m_ranges.begin() && !(std::prev(next)->second < low))
+            return false;
+        m_ranges.emplace(low, high);
+        return true;
+    }
+
+private:
+    std::map<Key, Key> m_ranges; // first value -> last value
+};
 
 // The slot of a local, global or var-parameter node, a variable whose cell is
 // found without evaluating anything; -1 for any other node.

@@ -89,7 +89,7 @@ begin
       13: Result := Result + '\r';
       34: Result := Result + '\"';
       92: Result := Result + '\\';
-      32..126: Result := Result + s[i];
+      32..33, 35..91, 93..126: Result := Result + s[i];
     else
       Result := Result + UnicodeEscape(Ord(s[i]));
     end;

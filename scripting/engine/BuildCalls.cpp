@@ -4,6 +4,17 @@
 
 namespace script {
 
+namespace {
+
+ExprPtr ordinalConstant(int64_t value, const Type *type)
+{
+    Value v;
+    v.i = value;
+    return std::make_unique<ConstExpr>(v, type);
+}
+
+} // namespace
+
 ExprPtr NodeBuilder::argument(const Param &param, ExprPtr value, SourcePos at)
 {
     if (param.byReference()) {
@@ -57,12 +68,6 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
     auto integerArgument = [&](size_t index) {
         return coerce(std::move(args[index].expr), m_types.int64Type(), args[index].pos);
     };
-    auto constant = [&](int64_t value, const Type *type) {
-        Value v;
-        v.i = value;
-        return std::make_unique<ConstExpr>(v, type);
-    };
-
     ExprPtr result;
     switch (intrinsic) {
     case Intrinsic::Length:
@@ -72,9 +77,9 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
         if (t->kind == TypeKind::String && intrinsic == Intrinsic::Length)
             result = std::make_unique<StringLength>(std::move(args[0].expr));
         else if (t->kind == TypeKind::Char && intrinsic == Intrinsic::Length)
-            result = constant(1, m_types.integerType());
+            result = ordinalConstant(1, m_types.integerType());
         else if (t->kind == TypeKind::StaticArray)
-            result = constant(t->length(), m_types.integerType());
+            result = ordinalConstant(t->length(), m_types.integerType());
         else if (t->isArray())
             result = std::make_unique<ArrayLength>(std::move(args[0].expr), 0);
         else
@@ -122,7 +127,7 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
             mismatch(0);
         const bool isConstant = args[0].expr->isConstant();
         ExprPtr step = makeIntBinary(intrinsic == Intrinsic::Succ ? IntOp::Add : IntOp::Sub, true,
-                                     std::move(args[0].expr), constant(1, m_types.int64Type()));
+                                     std::move(args[0].expr), ordinalConstant(1, m_types.int64Type()));
         step->type = m_types.int64Type();
         if (t->kind == TypeKind::Integer && isConstant) {
             result = typedByValue(fold(std::move(step), true));
@@ -142,7 +147,7 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
         const Type *t = args[0].expr->type;
         if (!t->isOrdinal())
             mismatch(0);
-        ExprPtr delta = args.size() == 2 ? integerArgument(1) : constant(1, m_types.int64Type());
+        ExprPtr delta = args.size() == 2 ? integerArgument(1) : ordinalConstant(1, m_types.int64Type());
         if (intrinsic == Intrinsic::Dec) {
             delta = std::make_unique<IntegerNegate>(std::move(delta), IntegerRange::Int64);
             delta->type = m_types.int64Type();
@@ -232,16 +237,11 @@ ExprPtr NodeBuilder::bounds(bool high, const Type *t, ExprPtr operand, SourcePos
     if (!t)
         failAt(operandAt, "Type mismatch");
     ExprPtr result;
-    auto constant = [&](int64_t value, const Type *type) {
-        Value v;
-        v.i = value;
-        return std::make_unique<ConstExpr>(v, type);
-    };
     if (t->kind == TypeKind::StaticArray) {
-        result = constant(high ? t->high : t->low, m_types.integerType());
+        result = ordinalConstant(high ? t->high : t->low, m_types.integerType());
     } else if (t->isArray() || t->kind == TypeKind::String) {
         if (!high)
-            result = constant(t->kind == TypeKind::String ? 1 : 0, m_types.integerType());
+            result = ordinalConstant(t->kind == TypeKind::String ? 1 : 0, m_types.integerType());
         else if (!operand)
             failAt(operandAt, "Type mismatch");
         else if (t->kind == TypeKind::String)
@@ -250,7 +250,7 @@ ExprPtr NodeBuilder::bounds(bool high, const Type *t, ExprPtr operand, SourcePos
             result = std::make_unique<ArrayLength>(std::move(operand), -1);
         result->type = m_types.integerType();
     } else if (t->isOrdinal()) {
-        result = constant(high ? t->ordinalHigh() : t->ordinalLow(), t);
+        result = ordinalConstant(high ? t->ordinalHigh() : t->ordinalLow(), t);
     } else {
         failAt(operandAt, "Type mismatch");
     }

@@ -447,16 +447,18 @@ ExprPtr NodeBuilder::joinConstants(ExprPtr left, ExprPtr right, SourcePos at)
 {
     left = asString(std::move(left));
     right = asString(std::move(right));
-    auto &joined = static_cast<ConstExpr &>(*left);
-    const Text &tail = textOf(static_cast<ConstExpr &>(*right).value);
-    if (int64_t(textOf(joined.value).size() + tail.size()) > MaxLength) {
+    auto *joined = dynamic_cast<ConstExpr *>(left.get());
+    auto *tail = dynamic_cast<ConstExpr *>(right.get());
+    const bool fits =
+        joined && tail && int64_t(textOf(joined->value).size() + textOf(tail->value).size()) <= MaxLength;
+    if (!fits) {
         // Too long to be a value: the run reports it.
         ExprPtr concat = std::make_unique<Concat>(std::move(left), std::move(right));
         concat->type = m_types.stringType();
         return placed(std::move(concat), at);
     }
-    if (!tail.empty())
-        mutableText(joined.value) += tail;
+    if (tail->value.object)
+        mutableText(joined->value) += textOf(tail->value);
     return placed(std::move(left), at);
 }
 

@@ -73,6 +73,15 @@ TCommand readCommand(const QString &line)
     return TCommand{KeyValue(line, u"Caption:"), KeyValue(line, u"Priority:"), KeyValue(line, u"CType:")};
 }
 
+bool canHold(QStringView value)
+{
+    for (const QChar c : value) {
+        if (c == QLatin1Char('#') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return false;
+    }
+    return true;
+}
+
 bool load(FormModel &model, const QString &path, QString &error)
 {
     QStringList lines;

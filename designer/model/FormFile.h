@@ -40,6 +40,10 @@ TMIDPComponent readItem(const ItemTypeFields &type, const QString &line);
 FormFields readForm(const QString &line);
 TCommand readCommand(const QString &line);
 
+// False for a value that would break its line: a "#" ends a field and a line
+// break ends the line.
+bool canHold(QStringView value);
+
 // Reads the file into the model, which is emptied first. On failure the model is
 // left untouched and `error` says why.
 bool load(FormModel &model, const QString &path, QString &error);

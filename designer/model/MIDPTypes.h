@@ -45,4 +45,10 @@ inline const QString DateField = QStringLiteral("DateField");
 inline const QString ChoiceGroup = QStringLiteral("ChoiceGroup");
 inline const QString Gauge = QStringLiteral("Gauge");
 inline const QString ImageItem = QStringLiteral("ImageItem");
+
+inline bool isItemType(const QString &name)
+{
+    return name == StringItem || name == TextField || name == DateField || name == ChoiceGroup ||
+           name == Gauge || name == ImageItem;
+}
 } // namespace ItemType

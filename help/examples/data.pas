@@ -6,10 +6,14 @@ const
 type
   TKind = (Screen, Back, Exit);
   TKinds = set of TKind;
+  TPriority = 0..100;                    // a subrange: Low and High are 0 and 100
   TEntry = record
     Caption: string;
     Kind: TKind;
   end;
+
+const
+  KindNames: array[TKind] of string = ('SCREEN', 'BACK', 'EXIT');   // a typed constant
 
 var
   Entries: array[1..Slots] of TEntry;
@@ -34,7 +38,7 @@ begin
     if Entries[i].Kind in Leaving then
       Writeln(Prefix + Entries[i].Caption + ' leaves the screen')
     else
-      Writeln(Prefix + Entries[i].Caption + ' stays, kind ' + IntToStr(Ord(Entries[i].Kind)));
+      Writeln(Prefix + Entries[i].Caption + ' stays, kind ' + KindNames[Entries[i].Kind]);
 
   Copy1 := Entries[1];                   // records are copied on assignment
   Copy1.Caption := 'Changed';
@@ -46,4 +50,5 @@ begin
   SetLength(Names, 3);
   Names[2] := 'third';
   Writeln(IntToStr(Length(Names)) + ' names, the last is ' + Names[High(Names)]);
+  Writeln('priorities ' + IntToStr(Low(TPriority)) + ' to ' + IntToStr(High(TPriority)));
 end.

@@ -5,7 +5,17 @@ var
 procedure Check(const Value: string);
 begin
   if Value = '' then
-    RaiseException(erCustomError, 'a value is needed');
+    raise Exception.Create('a value is needed');
+end;
+
+procedure Note(const Step: string);
+begin
+  try
+    Check(Step);
+  except
+    Writeln('noting the error, then passing it on');
+    raise;                               // the same error goes on to the caller
+  end;
 end;
 
 begin
@@ -14,6 +24,18 @@ begin
     Writeln('not reached');
   except
     Writeln('caught: ' + ExceptionParam);
+  end;
+
+  try
+    Note('');
+  except
+    Writeln('caught again: ' + ExceptionParam);
+  end;
+
+  try
+    RaiseException(erCustomError, 'raised the older way');
+  except
+    Writeln(ExceptionParam);
   end;
 
   Zero := 0;

@@ -34,6 +34,28 @@ begin
     Result := n * Factorial(n - 1);   // routines may call themselves
 end;
 
+function JavaList(const Items: string): string;
+var
+  Count: Integer;
+
+  procedure Add(const Item: string);  // a nested routine sees Result and Count
+  begin
+    if Count > 0 then
+      Result := Result + ', ';
+    Result := Result + '"' + Item + '"';
+    Inc(Count);
+  end;
+
+var
+  i: Integer;
+begin
+  Result := '';
+  Count := 0;
+  for i := 1 to NumToken(Items, ',') do
+    Add(GetToken(Items, ',', i));
+  Result := '{' + Result + '}';
+end;
+
 function IsEven(n: Integer): Boolean; forward;   // declared now, defined below
 
 function IsOdd(n: Integer): Boolean;
@@ -56,4 +78,5 @@ begin
   Writeln(IntToStr(Factorial(5)));
   if IsEven(10) and IsOdd(7) then
     Writeln('even and odd');
+  Writeln(JavaList('Free,Basic,Pro'));
 end.

@@ -2,7 +2,15 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class Dialogs;
+class FormOpener;
+class ProjectLifecycle;
+class ProjectWatcher;
+class RecentProjects;
+class TForm6;
+class TForm8;
 class GradientHeader;
 class HelpWindow;
 class QAction;
@@ -33,6 +41,10 @@ public:
     TForm3 *paletteWindow() const { return m_paletteWindow; }
     TForm4 *explorerWindow() const { return m_explorerWindow; }
     GradientHeader *header() const { return m_header; }
+    TForm6 *newProjectDialog() const { return m_newProjectDialog; }
+    TForm8 *newFormDialog() const { return m_newFormDialog; }
+    ProjectLifecycle &lifecycle() const { return *m_lifecycle; }
+    FormOpener &forms() const { return *m_forms; }
 
     // Enables the commands for a state (NoProject or ProjectOpen); any other
     // value changes nothing.
@@ -42,8 +54,10 @@ public:
     void setScriptingWindow(TFoCreate *window);
     void setAboutBox(TFoAbout *about);
 
-    // Writes the open form to its file; true when there was nothing to save.
-    bool saveCurrentForm();
+    // The press on the preview: what a click at (x, y) means with the palette's choice.
+    // TODO(d): the full press sequence replaces this form-selecting stand-in.
+    void RIZEZirorez1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                               int y);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +70,7 @@ private:
     void createToolBar();
     void createCentralArea();
     void createToolWindows();
+    void createProjectParts();
     void connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area);
     void showHelp();
     void searchForUpdates();
@@ -72,6 +87,12 @@ private:
     TFoCreate *m_scriptingWindow = nullptr;
     bool m_scriptingWindowPlaced = false; // first shown centred over this window
     TFoAbout *m_aboutBox = nullptr;
+    TForm6 *m_newProjectDialog = nullptr;
+    TForm8 *m_newFormDialog = nullptr;
+    std::unique_ptr<RecentProjects> m_recent;
+    std::unique_ptr<FormOpener> m_forms;
+    ProjectWatcher *m_watcher = nullptr;
+    std::unique_ptr<ProjectLifecycle> m_lifecycle;
 
     QAction *m_newProject = nullptr;
     QAction *m_newForm = nullptr;

@@ -30,3 +30,15 @@ TForm2::TForm2(QWidget *parent)
     layout->addWidget(m_tabs, 1);
     setWidget(content);
 }
+
+void TForm2::clearSheet()
+{
+    m_itemChooser->clear();
+}
+
+void TForm2::prepareForFormOpen()
+{
+    m_tabs->setCurrentIndex(0);
+}
+
+void TForm2::uncheckListenerBox() {}

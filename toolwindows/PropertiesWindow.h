@@ -16,6 +16,13 @@ public:
     QComboBox *itemChooser() const { return m_itemChooser; }
     QTabWidget *tabs() const { return m_tabs; }
 
+    // Empties the property sheet and the item chooser (no form is shown).
+    void clearSheet();
+    // Empties the commands list and shows the "Properties" tab, before a form opens.
+    void prepareForFormOpen();
+    // Unticks the "ItemStateListener" box (a form is being read).
+    void uncheckListenerBox();
+
 private:
     QComboBox *m_itemChooser;
     QTabWidget *m_tabs;

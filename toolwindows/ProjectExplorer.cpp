@@ -301,7 +301,8 @@ void TForm4::addImage()
         if (!in.open(QIODevice::ReadOnly))
             error = in.errorString();
         else if (const QByteArray bytes = in.readAll();
-                 !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+                 !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+                 out.write(bytes) != bytes.size() || !out.commit())
             error = out.errorString();
     }
     if (!error.isEmpty()) {

@@ -27,10 +27,15 @@ QString extensionOf(const QString &name)
     return dot < 0 ? QString() : name.mid(dot);
 }
 
-QTreeWidgetItem *newNode(QTreeWidgetItem *parent, const QString &text, const char *icon, bool editable)
+QIcon treeIcon(const char *name)
+{
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+}
+
+QTreeWidgetItem *newNode(QTreeWidgetItem *parent, const QString &text, const QIcon &icon, bool editable)
 {
     auto *node = new QTreeWidgetItem(parent, {text});
-    node->setIcon(0, QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    node->setIcon(0, icon);
     if (editable)
         node->setFlags(node->flags() | Qt::ItemIsEditable);
     return node;
@@ -63,7 +68,8 @@ TForm4::TForm4(Dialogs &dialogs, QWidget *parent)
     : ToolWindow(QStringLiteral("Form4"), QStringLiteral("Project"), parent), m_dialogs(dialogs),
       m_tree(new QTreeWidget), m_deleteForm(new QAction(QIcon(QStringLiteral(":/icons/delete.svg")),
                                                         QStringLiteral("Delete form"), this)),
-      m_addImage(new QAction(QStringLiteral("Add image..."), this))
+      m_addImage(new QAction(QStringLiteral("Add image..."), this)), m_formIcon(treeIcon("tree-form")),
+      m_imageIcon(treeIcon("tree-image"))
 {
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
@@ -101,21 +107,21 @@ void TForm4::createBaseTree()
     m_tree->clear();
     m_quietSelection = false;
     auto *root = new QTreeWidgetItem(m_tree, {RootText});
-    root->setIcon(0, QIcon(QStringLiteral(":/icons/tree-project.svg")));
-    m_formsNode = newNode(root, FormsText, "tree-forms", false);
-    m_imagesNode = newNode(root, ImagesText, "tree-images", false);
+    root->setIcon(0, treeIcon("tree-project"));
+    m_formsNode = newNode(root, FormsText, treeIcon("tree-forms"), false);
+    m_imagesNode = newNode(root, ImagesText, treeIcon("tree-images"), false);
     m_tree->expandAll();
     updateMenuEntries(nullptr);
 }
 
 void TForm4::addForm(const QString &fileName)
 {
-    newNode(m_formsNode, fileName, "tree-form", true);
+    newNode(m_formsNode, fileName, m_formIcon, true);
 }
 
 void TForm4::addPicture(const QString &fileName)
 {
-    newNode(m_imagesNode, fileName, "tree-image", true);
+    newNode(m_imagesNode, fileName, m_imageIcon, true);
 }
 
 void TForm4::removeForm(const QString &fileName)

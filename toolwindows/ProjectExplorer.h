@@ -2,6 +2,8 @@
 
 #include "toolwindows/ToolWindow.h"
 
+#include <QIcon>
+
 class Dialogs;
 class QAction;
 class QTreeWidget;
@@ -78,6 +80,9 @@ private:
     QTreeWidgetItem *m_imagesNode = nullptr;
     QAction *m_deleteForm;
     QAction *m_addImage;
+    // Shared by every form or image node: one icon each, however many nodes.
+    QIcon m_formIcon;
+    QIcon m_imageIcon;
     QString m_formsFolder;
     QString m_imagesFolder;
     bool m_quietSelection = false; // set while nodes are removed by the program

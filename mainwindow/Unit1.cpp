@@ -1,9 +1,8 @@
 #include "mainwindow/Unit1.h"
 
 #include "designer/RIZEZirorez.h"
+#include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
-#include "mainwindow/Dialogs.h"
-#include "mainwindow/GradientHeader.h"
 #include "mainwindow/HelpWindow.h"
 #include "project/FormOpener.h"
 #include "project/NewFormDialog.h"
@@ -12,10 +11,12 @@
 #include "project/ProjectState.h"
 #include "project/ProjectWatcher.h"
 #include "project/RecentProjects.h"
-#include "scripting/CreateSourceWindow.h"
+#include "scriptwindow/CreateSourceWindow.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
+#include "widgets/Dialogs.h"
+#include "widgets/GradientHeader.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -256,7 +257,7 @@ void TForm1::createCentralArea()
 void TForm1::createToolWindows()
 {
     m_propertiesWindow = new TForm2(this);
-    m_paletteWindow = new TForm3(*m_designer, this);
+    m_paletteWindow = new TForm3(m_designer->model(), this);
     m_explorerWindow = new TForm4(m_dialogs, this);
     connectWindowsEntry(m_windowsProperties, m_propertiesWindow, Qt::LeftDockWidgetArea);
     connectWindowsEntry(m_windowsControls, m_paletteWindow, Qt::RightDockWidgetArea);
@@ -271,17 +272,17 @@ void TForm1::createProjectParts()
     hooks.pressOnForm = [this] {
         RIZEZirorez1MouseDown(m_explorerWindow->tree(), Qt::LeftButton, Qt::NoModifier, 0, 0);
     };
-    m_forms = std::make_unique<FormOpener>(*m_designer, *m_propertiesWindow, *m_explorerWindow,
+    m_forms = std::make_unique<FormOpener>(m_designer->model(), *m_propertiesWindow, *m_explorerWindow,
                                            projectState(), m_dialogs, this, std::move(hooks));
     m_watcher = new ProjectWatcher(*m_explorerWindow, this);
     ProjectLifecycle::MainWindow mainWindow;
     mainWindow.setStatus = [this](int state) { setStatus(state); };
     mainWindow.setCaption = [this](const QString &caption) { setWindowTitle(caption); };
     mainWindow.baseCaption = baseCaption();
-    m_lifecycle = std::make_unique<ProjectLifecycle>(ProjectLifecycle::Parts{*m_designer, *m_propertiesWindow,
-                                                                             *m_explorerWindow, *m_forms,
-                                                                             *m_recent, *m_watcher},
-                                                     projectState(), m_dialogs, this, std::move(mainWindow));
+    m_lifecycle = std::make_unique<ProjectLifecycle>(
+        ProjectLifecycle::Parts{m_designer->model(), *m_propertiesWindow, *m_explorerWindow, *m_forms,
+                                *m_recent, *m_watcher},
+        projectState(), m_dialogs, this, std::move(mainWindow));
     m_newProjectDialog = new TForm6(*m_lifecycle, m_dialogs, this);
     m_newFormDialog = new TForm8(*m_explorerWindow, m_dialogs, this);
 
@@ -332,7 +333,7 @@ void TForm1::setStatus(int state)
         action->setEnabled(open);
     m_editMenu->menuAction()->setEnabled(open);
     m_createMenu->menuAction()->setEnabled(open);
-    m_designer->SetEnabled(open);
+    m_designer->model().SetEnabled(open);
     m_propertiesWindow->tabs()->setEnabled(open);
     m_propertiesWindow->itemChooser()->setEnabled(open);
 }
@@ -350,16 +351,17 @@ void TForm1::setAboutBox(TFoAbout *about)
 
 void TForm1::RIZEZirorez1MouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    m_designer->UnselectAll();
-    m_designer->SetFormSelected(true);
+    m_designer->model().UnselectAll();
+    m_designer->model().SetFormSelected(true);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
     const QString question =
-        m_designer->Enabled() ? QStringLiteral("Do you want to quit the program? The currrent form will be "
-                                               "saved first.")
-                              : QStringLiteral("Do you want to quit the program?");
+        m_designer->model().Enabled()
+            ? QStringLiteral("Do you want to quit the program? The currrent form will be "
+                             "saved first.")
+            : QStringLiteral("Do you want to quit the program?");
     // A form that could not be saved keeps the program open, so no edit is lost.
     if (m_dialogs.question(this, QStringLiteral("Quit"), question) && m_forms->Save())
         event->accept();

@@ -1,12 +1,12 @@
 #include "project/FormOpener.h"
 
-#include "designer/FormFile.h"
-#include "designer/FormModel.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
 #include "project/FileErrors.h"
 #include "project/ProjectState.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
+#include "widgets/Dialogs.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "project/NewForm.h"
 
-#include "designer/FormFile.h"
-#include "designer/TextFile.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/FormFile.h"
+#include "designer/model/TextFile.h"
 #include "project/FileErrors.h"
+#include "widgets/Dialogs.h"
 
 #include <QFileInfo>
 

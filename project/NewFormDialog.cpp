@@ -1,10 +1,10 @@
 #include "project/NewFormDialog.h"
 
-#include "designer/PlainFileName.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/PlainFileName.h"
 #include "project/DialogHeader.h"
 #include "project/NewForm.h"
 #include "toolwindows/ProjectExplorer.h"
+#include "widgets/Dialogs.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "project/NewProjectDialog.h"
 
-#include "mainwindow/Dialogs.h"
 #include "project/DialogHeader.h"
 #include "project/ProjectLifecycle.h"
+#include "widgets/Dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

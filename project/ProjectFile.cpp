@@ -1,6 +1,6 @@
 #include "project/ProjectFile.h"
 
-#include "designer/TextFile.h"
+#include "designer/model/TextFile.h"
 
 namespace ProjectFile {
 

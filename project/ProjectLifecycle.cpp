@@ -1,8 +1,7 @@
 #include "project/ProjectLifecycle.h"
 
-#include "designer/FormModel.h"
-#include "designer/PlainFileName.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/FormModel.h"
+#include "designer/model/PlainFileName.h"
 #include "project/FileErrors.h"
 #include "project/FormOpener.h"
 #include "project/NewForm.h"
@@ -13,6 +12,7 @@
 #include "project/RecentProjects.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
+#include "widgets/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "toolwindows/ProjectExplorer.h"
 
-#include "designer/PlainFileName.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/PlainFileName.h"
+#include "widgets/Dialogs.h"
 
 #include <QAction>
 #include <QDir>

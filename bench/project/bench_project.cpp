@@ -2,14 +2,14 @@
 // is filled and the first form is shown (target: under 300 ms), and switching
 // between two forms of 1,000 items each in the explorer, which saves the one
 // and opens the other (target: under 50 ms). Both run in the real main window.
-#include "designer/MIDPTypes.h"
 #include "designer/RIZEZirorez.h"
-#include "designer/TextFile.h"
-#include "mainwindow/Dialogs.h"
+#include "designer/model/MIDPTypes.h"
+#include "designer/model/TextFile.h"
 #include "mainwindow/Unit1.h"
 #include "project/ProjectLifecycle.h"
 #include "project/ProjectState.h"
 #include "toolwindows/ProjectExplorer.h"
+#include "widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,11 +108,12 @@ void BM_OpenLargeProject(benchmark::State &state)
     }
     const TForm4 *explorer = fixture.window.explorerWindow();
     if (explorer->formNames().size() != 2000 || explorer->imageNames().size() != 2000 ||
-        fixture.window.designer()->FormName() != QStringLiteral("Form0"))
-        state.SkipWithError(qPrintable(QStringLiteral("the tree holds %1 forms and %2 pictures, the form is %3")
-                                           .arg(explorer->formNames().size())
-                                           .arg(explorer->imageNames().size())
-                                           .arg(fixture.window.designer()->FormName())));
+        fixture.window.designer()->model().FormName() != QStringLiteral("Form0"))
+        state.SkipWithError(
+            qPrintable(QStringLiteral("the tree holds %1 forms and %2 pictures, the form is %3")
+                           .arg(explorer->formNames().size())
+                           .arg(explorer->imageNames().size())
+                           .arg(fixture.window.designer()->model().FormName())));
 }
 BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond);
 
@@ -132,7 +133,7 @@ void BM_SwitchForms(benchmark::State &state)
         fixture.showForm();
         next = 1 - next;
     }
-    if (fixture.window.designer()->CountItems() != 1000)
+    if (fixture.window.designer()->model().CountItems() != 1000)
         state.SkipWithError("the form lost items");
 }
 BENCHMARK(BM_SwitchForms)->Unit(benchmark::kMillisecond);

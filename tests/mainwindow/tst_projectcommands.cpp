@@ -1,6 +1,5 @@
 #include "app/Program.h"
 #include "designer/RIZEZirorez.h"
-#include "mainwindow/GradientHeader.h"
 #include "mainwindow/Unit1.h"
 #include "project/NewFormDialog.h"
 #include "project/NewProjectDialog.h"
@@ -8,6 +7,7 @@
 #include "support/FakeDialogs.h"
 #include "support/TemporarySettings.h"
 #include "toolwindows/ProjectExplorer.h"
+#include "widgets/GradientHeader.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(action("actNewForm")->isEnabled());
         QCOMPARE(m_window->windowTitle(), base);
         QCOMPARE(m_window->header()->text(), QStringLiteral("Form1.form"));
-        QVERIFY(m_window->designer()->Enabled());
+        QVERIFY(m_window->designer()->model().Enabled());
 
         QTimer::singleShot(0, m_window, [this] {
             TForm8 *newForm = m_window->newFormDialog();
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(m_window->explorerWindow()->formNames(),
                  (QStringList{QStringLiteral("Form1.form"), QStringLiteral("Second.form")}));
 
-        m_window->designer()->SetFormLabel(QStringLiteral("Saved"));
+        m_window->designer()->model().SetFormLabel(QStringLiteral("Saved"));
         action("actSave")->trigger();
         QFile form(dir.filePath(QStringLiteral("forms/Form1.form")));
         QVERIFY(form.open(QIODevice::ReadOnly));
@@ -91,7 +91,7 @@ private slots:
         m_dialogs.questionAnswers.enqueue(true);
         action("actCloseProject")->trigger();
         QVERIFY(!action("actNewForm")->isEnabled());
-        QVERIFY(!m_window->designer()->Enabled());
+        QVERIFY(!m_window->designer()->model().Enabled());
         QCOMPARE(m_window->explorerWindow()->formNames(), QStringList());
 
         m_program.reset();
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo"));
         QVERIFY(action("actNewForm")->isEnabled());
         QCOMPARE(projectState().CurrentFormFile, dir.filePath(QStringLiteral("forms/Form1.form")));
-        QCOMPARE(m_window->designer()->FormLabel(), QStringLiteral("Saved"));
+        QCOMPARE(m_window->designer()->model().FormLabel(), QStringLiteral("Saved"));
     }
 
     void aRecentProjectThatIsGoneLeavesNoProjectOpen()

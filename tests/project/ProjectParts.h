@@ -46,20 +46,20 @@ struct ProjectParts {
         hooks.showFormName = [this](const QString &name) { header = name; };
         hooks.pressOnForm = [this] {
             ++presses;
-            designer->SetFormSelected(true);
+            designer->model().SetFormSelected(true);
         };
-        forms = std::make_unique<FormOpener>(*designer, *properties, *explorer, state, dialogs, &window,
-                                             std::move(hooks));
+        forms = std::make_unique<FormOpener>(designer->model(), *properties, *explorer, state, dialogs,
+                                             &window, std::move(hooks));
         ProjectLifecycle::MainWindow mainWindow;
         mainWindow.setStatus = [this](int status) { statuses.append(status); };
         mainWindow.setCaption = [this](const QString &text) { caption = text; };
         mainWindow.baseCaption = QStringLiteral("Base");
         lifecycle = std::make_unique<ProjectLifecycle>(
-            ProjectLifecycle::Parts{*designer, *properties, *explorer, *forms, *recent, *watcher}, state,
-            dialogs, &window, std::move(mainWindow));
+            ProjectLifecycle::Parts{designer->model(), *properties, *explorer, *forms, *recent, *watcher},
+            state, dialogs, &window, std::move(mainWindow));
     }
 
-    FormModel &model() const { return *designer; }
+    FormModel &model() const { return designer->model(); }
     QTreeWidgetItem *formNode(const QString &name) const { return node(1, name); }
     QTreeWidgetItem *imageNode(const QString &name) const { return node(2, name); }
     QTreeWidgetItem *selectedNode() const

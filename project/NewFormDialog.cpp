@@ -1,7 +1,7 @@
 #include "project/NewFormDialog.h"
 
 #include "designer/model/PlainFileName.h"
-#include "project/DialogHeader.h"
+#include "project/DialogFrame.h"
 #include "project/NewForm.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "widgets/Dialogs.h"
@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TForm8::TForm8(TForm4 &explorer, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_explorer(explorer), m_dialogs(dialogs), m_name(new QLineEdit),
@@ -26,38 +25,22 @@ TForm8::TForm8(TForm4 &explorer, Dialogs &dialogs, QWidget *parent)
                          QStringLiteral("Enter a name for the new form."));
     m_name->setObjectName(QStringLiteral("Edit1"));
     m_create->setObjectName(QStringLiteral("JvXPButton1"));
-    m_create->setDefault(true);
     m_create->setEnabled(false);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("JvXPButton2"));
-
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("Name:")));
     nameRow->addWidget(m_name, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_create);
-    buttons->addWidget(cancel);
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(10, 6, 10, 10);
-    body->addLayout(nameRow);
-    body->addStretch(1);
-    body->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(header);
-    layout->addLayout(body, 1);
+    layOutDialog(*this, header, nameRow, m_create, cancel);
 
     connect(m_name, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_create->setEnabled(!text.isEmpty()); });
     connect(m_create, &QPushButton::clicked, this, &TForm8::JvXPButton1Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // so does Esc
 }
 
 void TForm8::execCentred()
 {
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+    centreOverParent(*this);
     exec();
 }
 

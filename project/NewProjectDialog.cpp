@@ -1,17 +1,15 @@
 #include "project/NewProjectDialog.h"
 
-#include "project/DialogHeader.h"
+#include "project/DialogFrame.h"
 #include "project/ProjectLifecycle.h"
 #include "widgets/Dialogs.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TForm6::TForm6(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_lifecycle(lifecycle), m_dialogs(dialogs), m_name(new QLineEdit),
@@ -35,41 +33,25 @@ TForm6::TForm6(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent)
     browse->setObjectName(QStringLiteral("ChooseFolder1"));
     browse->setText(QStringLiteral("..."));
     m_create->setObjectName(QStringLiteral("Button1"));
-    m_create->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("Button2"));
-
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Project name")), 0, 0, 1, 2);
     fields->addWidget(m_name, 1, 0, 1, 2);
     fields->addWidget(new QLabel(QStringLiteral("Location of project folder")), 2, 0, 1, 2);
     fields->addWidget(m_location, 3, 0);
     fields->addWidget(browse, 3, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_create);
-    buttons->addWidget(cancel);
-    auto *body = new QVBoxLayout;
-    body->addLayout(fields);
-    body->addStretch(1);
-    body->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(header);
-    layout->addLayout(body, 1);
-    body->setContentsMargins(10, 6, 10, 10);
+    layOutDialog(*this, header, fields, m_create, cancel);
 
     connect(m_name, &QLineEdit::textChanged, this, &TForm6::updateCreateButton);
     connect(browse, &QToolButton::clicked, this, &TForm6::chooseLocation);
     connect(m_create, &QPushButton::clicked, this, &TForm6::Button1Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // so does Esc
     updateCreateButton();
 }
 
 void TForm6::showCentred()
 {
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+    centreOverParent(*this);
     show();
     raise();
     activateWindow();

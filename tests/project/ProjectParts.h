@@ -7,6 +7,7 @@
 #include "project/ProjectWatcher.h"
 #include "project/RecentProjects.h"
 #include "support/FakeDialogs.h"
+#include "support/Files.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
 
@@ -89,19 +90,11 @@ private:
     }
 };
 
-// Writes a file, creating its folder; the bytes as they are.
-inline void writeFile(const QString &path, const QByteArray &bytes)
+// The two lines of a new form's file, as the program writes them.
+inline QByteArray newFormFile(const QByteArray &name)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return "# Quorvex File - do not change.\r\nRIZEZirorezObject#Type:Form#Name:" + name + "#Label:" + name +
+           "#FormTickerText:#\r\n";
 }
 
 // A project file and its forms (name -> file content) in `folder`.

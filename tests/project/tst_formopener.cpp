@@ -10,16 +10,6 @@
 #include <sys/resource.h>
 #endif
 
-namespace {
-
-QByteArray formWithName(const QByteArray &name)
-{
-    return "# Quorvex File - do not change.\r\nRIZEZirorezObject#Type:Form#Name:" + name + "#Label:" + name +
-           "#FormTickerText:#\r\n";
-}
-
-} // namespace
-
 class TestFormOpener : public QObject {
     Q_OBJECT
 
@@ -48,7 +38,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         const QString project = writeProject(
             m_dir->path(), QStringLiteral("P"),
-            {{QStringLiteral("A.form"), formWithName("A")}, {QStringLiteral("B.form"), formWithName("B")}});
+            {{QStringLiteral("A.form"), newFormFile("A")}, {QStringLiteral("B.form"), newFormFile("B")}});
         writeFile(path(QStringLiteral("res/logo.png")), "png");
         QVERIFY(m_parts->lifecycle->loadProject(project));
         QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/A.form")));
@@ -78,7 +68,7 @@ private slots:
     void theSavedFormByteForByte()
     {
         QVERIFY(m_parts->forms->Save());
-        QByteArray expected = formWithName("A");
+        QByteArray expected = newFormFile("A");
         for (int slot = 0; slot < 32; ++slot)
             expected += "RIZEZirorezObject#Type:Command#Caption:#Priority:#CType:#\r\n";
         QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), expected);
@@ -92,7 +82,7 @@ private slots:
              {tree->topLevelItem(0), tree->topLevelItem(0)->child(0), tree->topLevelItem(0)->child(1),
               m_parts->imageNode(QStringLiteral("logo.png"))}) {
             tree->setCurrentItem(node);
-            QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), formWithName("A"));
+            QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), newFormFile("A"));
         }
         model().SetFormSelected(false);
         select(QStringLiteral("A.form"));
@@ -156,7 +146,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &previous);
 
         QVERIFY(!saved);
-        QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), formWithName("A"));
+        QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), newFormFile("A"));
         QCOMPARE(QDir(path(QStringLiteral("forms"))).entryList(QDir::Files),
                  (QStringList{QStringLiteral("A.form"), QStringLiteral("B.form")}));
         QCOMPARE(m_parts->dialogs.shown.size(), 1);

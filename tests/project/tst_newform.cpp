@@ -1,6 +1,8 @@
 #include "project/NewForm.h"
 #include "project/NewFormDialog.h"
+#include "project/ProjectParts.h"
 #include "support/FakeDialogs.h"
+#include "support/Files.h"
 #include "toolwindows/ProjectExplorer.h"
 
 #include <QFile>
@@ -9,22 +11,6 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
-
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray newFormFile(const QByteArray &name)
-{
-    return "# Quorvex File - do not change.\r\nRIZEZirorezObject#Type:Form#Name:" + name + "#Label:" + name +
-           "#FormTickerText:#\r\n";
-}
-
-} // namespace
 
 class TestNewForm : public QObject {
     Q_OBJECT
@@ -124,10 +110,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
-        QFile existing(formPath(QStringLiteral("Main.form")));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("kept");
-        existing.close();
+        writeFile(formPath(QStringLiteral("Main.form")), "kept");
 
         createForm(name);
         QCOMPARE(m_dialogs.shown, QStringList{QStringLiteral("information|Information|") + message});
@@ -160,10 +143,7 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(QByteArray, content);
         const QString path = formPath(QStringLiteral("Form1.form"));
-        QFile existing(path);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("kept");
-        existing.close();
+        writeFile(path, "kept");
         m_dialogs.questionAnswers.enqueue(answer);
 
         const NewForm::Result result = NewForm::addNewForm(m_dialogs, nullptr, path);

@@ -10,12 +10,6 @@ const QByteArray NewForm1 =
     "# Quorvex File - do not "
     "change.\r\nRIZEZirorezObject#Type:Form#Name:Form1#Label:Form1#FormTickerText:#\r\n";
 
-QByteArray formWithName(const QByteArray &name)
-{
-    return "# Quorvex File - do not change.\r\nRIZEZirorezObject#Type:Form#Name:" + name + "#Label:" + name +
-           "#FormTickerText:#\r\n";
-}
-
 } // namespace
 
 class TestProjectLifecycle : public QObject {
@@ -158,7 +152,7 @@ private slots:
     void creatingAProjectSavesTheOpenFormFirst()
     {
         const QString first = writeProject(path(QStringLiteral("one")), QStringLiteral("One"),
-                                           {{QStringLiteral("A.form"), formWithName("A")}});
+                                           {{QStringLiteral("A.form"), newFormFile("A")}});
         QVERIFY(m_parts->lifecycle->loadProject(first));
         m_parts->model().SetFormLabel(QStringLiteral("Edited"));
 
@@ -257,9 +251,9 @@ private slots:
     void opensFoldersAndFilesWhateverTheirCase()
     {
         const QString project = writeProject(path(QStringLiteral("p")), QStringLiteral("P"),
-                                             {{QStringLiteral("b.form"), formWithName("B")},
-                                              {QStringLiteral("A.form"), formWithName("A")},
-                                              {QStringLiteral("C.FORM"), formWithName("C")}},
+                                             {{QStringLiteral("b.form"), newFormFile("B")},
+                                              {QStringLiteral("A.form"), newFormFile("A")},
+                                              {QStringLiteral("C.FORM"), newFormFile("C")}},
                                              QStringLiteral("Forms"));
         for (const char *picture : {"LOGO.PNG", "a.png", "notes.txt"})
             writeFile(path(QStringLiteral("p/RES/") + QLatin1String(picture)), "png");
@@ -278,7 +272,7 @@ private slots:
     {
         QVERIFY(
             m_parts->lifecycle->loadProject(writeProject(path(QStringLiteral("one")), QStringLiteral("One"),
-                                                         {{QStringLiteral("A.form"), formWithName("A")}})));
+                                                         {{QStringLiteral("A.form"), newFormFile("A")}})));
         writeFile(path(QStringLiteral("two/res/logo.png")), "png");
         QVERIFY(m_parts->lifecycle->loadProject(
             writeProject(path(QStringLiteral("two")), QStringLiteral("Two"), {})));
@@ -292,9 +286,8 @@ private slots:
 
     void closeProject()
     {
-        QVERIFY(
-            m_parts->lifecycle->loadProject(writeProject(path(QStringLiteral("p")), QStringLiteral("P"),
-                                                         {{QStringLiteral("A.form"), formWithName("A")}})));
+        QVERIFY(m_parts->lifecycle->loadProject(writeProject(
+            path(QStringLiteral("p")), QStringLiteral("P"), {{QStringLiteral("A.form"), newFormFile("A")}})));
         m_parts->model().SetFormLabel(QStringLiteral("Edited"));
         const QString question = QStringLiteral(
             "question|Quit|Do you want to close the program? The currrent form will NOT be saved.");
@@ -318,18 +311,18 @@ private slots:
         QCOMPARE(m_parts->state.ProjectName, QStringLiteral("P"));
         // Nothing is saved, then or later.
         QVERIFY(m_parts->forms->Save());
-        QCOMPARE(readFile(path(QStringLiteral("p/forms/A.form"))), formWithName("A"));
+        QCOMPARE(readFile(path(QStringLiteral("p/forms/A.form"))), newFormFile("A"));
     }
 
     void filesChangedOutsideAppearWithoutDisturbingTheOpenForm()
     {
         QVERIFY(m_parts->lifecycle->loadProject(writeProject(
             path(QStringLiteral("p")), QStringLiteral("P"),
-            {{QStringLiteral("A.form"), formWithName("A")}, {QStringLiteral("B.form"), formWithName("B")}})));
+            {{QStringLiteral("A.form"), newFormFile("A")}, {QStringLiteral("B.form"), newFormFile("B")}})));
         m_parts->model().SetFormLabel(QStringLiteral("Edited"));
         const int presses = m_parts->presses;
 
-        writeFile(path(QStringLiteral("p/forms/C.form")), formWithName("C"));
+        writeFile(path(QStringLiteral("p/forms/C.form")), newFormFile("C"));
         QVERIFY(
             QFile::rename(path(QStringLiteral("p/forms/B.form")), path(QStringLiteral("p/forms/D.form"))));
         writeFile(path(QStringLiteral("p/res/logo.png")), "png");

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTreeWidget>
 
 namespace {
@@ -116,7 +117,11 @@ bool ProjectLifecycle::loadProject(const QString &path)
 
 void ProjectLifecycle::openProject()
 {
-    const QString path = m_dialogs.openFile(m_parent, QStringLiteral("Open project"), QString(),
+    // The dialog starts in the last project's folder, never in the working directory.
+    const QString folder = m_state.ProjectFolder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : m_state.ProjectFolder;
+    const QString path = m_dialogs.openFile(m_parent, QStringLiteral("Open project"), folder,
                                             QStringLiteral("Telvanic project (*.qvp)"));
     if (!path.isEmpty() && open(path))
         m_parts.recent.storeQStart(path);

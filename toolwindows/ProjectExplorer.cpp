@@ -291,8 +291,8 @@ void TForm4::deleteForm()
 
 void TForm4::addImage()
 {
-    const QString source =
-        m_dialogs.openFile(this, QStringLiteral("Import"), QString(), QStringLiteral("PNG-File (*.png)"));
+    const QString source = m_dialogs.openFile(this, QStringLiteral("Import"), m_imagesFolder,
+                                              QStringLiteral("PNG-File (*.png)"));
     if (source.isEmpty())
         return;
     const QString name = QFileInfo(source).fileName();

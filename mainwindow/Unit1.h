@@ -11,6 +11,7 @@ class ProjectWatcher;
 class RecentProjects;
 class TForm6;
 class TForm8;
+class FormEditing;
 class GradientHeader;
 class HelpWindow;
 class QAction;
@@ -54,8 +55,8 @@ public:
     void setScriptingWindow(TFoCreate *window);
     void setAboutBox(TFoAbout *about);
 
-    // The press on the preview: what a click at (x, y) means with the palette's choice.
-    // TODO(d): the full press sequence replaces this form-selecting stand-in.
+    // A press on the preview: inserts or selects by the palette's tool and
+    // brings the properties window up to date. Only x and y count.
     void RIZEZirorez1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                int y);
 
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<FormOpener> m_forms;
     ProjectWatcher *m_watcher = nullptr;
     std::unique_ptr<ProjectLifecycle> m_lifecycle;
+    std::unique_ptr<FormEditing> m_editing;
 
     QAction *m_newProject = nullptr;
     QAction *m_newForm = nullptr;

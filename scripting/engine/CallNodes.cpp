@@ -34,12 +34,14 @@ void CallExpr::passArguments(Frame &frame, Value *cells)
     }
 }
 
-void ScriptCall::eval(Frame &frame, Value &out)
+void ScriptCall::invoke(Frame &frame, Value &out, Value *staticLink)
 {
     Machine &machine = frame.machine;
     FrameGuard guard(machine, size_t(routine->frameSize));
     Value *cells = guard.cells();
     passArguments(frame, cells);
+    if (staticLink)
+        cells[routine->linkSlot].ref = staticLink;
     for (const auto &[slot, slotType] : routine->initialisedSlots)
         initialiseValue(cells[slot], slotType);
     Frame callee{machine, cells};

@@ -20,7 +20,29 @@ protected:
 
 struct ScriptCall : CallExpr {
     using CallExpr::CallExpr;
-    void eval(Frame &frame, Value &out) override;
+    void eval(Frame &frame, Value &out) override { invoke(frame, out, nullptr); }
+
+protected:
+    // Runs the routine; a nested one gets `staticLink`, the frame of the
+    // routine it is nested in.
+    void invoke(Frame &frame, Value &out, Value *staticLink);
+};
+
+// A call of a routine nested in another: the links in `links` lead from the
+// caller's frame to the frame the callee is nested in.
+struct NestedCall : ScriptCall {
+    NestedCall(const Routine *r, std::vector<ExprPtr> a, std::vector<int> l)
+        : ScriptCall(r, std::move(a)), links(std::move(l))
+    {
+    }
+    void eval(Frame &frame, Value &out) override
+    {
+        Value *outer = frame.locals;
+        for (const int link : links)
+            outer = outer[link].ref;
+        invoke(frame, out, outer);
+    }
+    std::vector<int> links;
 };
 
 struct HostRoutineCall : CallExpr {

@@ -92,6 +92,8 @@ bool ScriptEngine::run()
         Machine machine(size_t(m_program->globalCount), m_interruptCheck);
         for (const auto &[slot, type] : m_program->initialisedGlobals)
             initialiseValue(machine.globals[size_t(slot)], type);
+        for (const auto &constant : m_program->typedConstants)
+            copyValue(machine.globals[size_t(constant.slot)], constant.value, constant.type);
         Value *frame = machine.pushFrame(size_t(m_program->mainFrameSize));
         Frame main{machine, frame};
         execute(*m_program->main, main);

@@ -25,7 +25,7 @@ struct ProjectParts {
     ProjectState state;
     QWidget window;
     TRIZEZirorez *designer = new TRIZEZirorez(&window);
-    TForm2 *properties = new TForm2(&window);
+    TForm2 *properties = new TForm2(designer->model(), dialogs, &window);
     TForm4 *explorer = new TForm4(dialogs, &window);
     QList<QAction *> recentEntries;
     std::unique_ptr<RecentProjects> recent;

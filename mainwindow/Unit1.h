@@ -5,6 +5,12 @@
 #include <memory>
 
 class Dialogs;
+class FormOpener;
+class ProjectLifecycle;
+class ProjectWatcher;
+class RecentProjects;
+class TForm6;
+class TForm8;
 class FormEditing;
 class GradientHeader;
 class HelpWindow;
@@ -36,6 +42,10 @@ public:
     TForm3 *paletteWindow() const { return m_paletteWindow; }
     TForm4 *explorerWindow() const { return m_explorerWindow; }
     GradientHeader *header() const { return m_header; }
+    TForm6 *newProjectDialog() const { return m_newProjectDialog; }
+    TForm8 *newFormDialog() const { return m_newFormDialog; }
+    ProjectLifecycle &lifecycle() const { return *m_lifecycle; }
+    FormOpener &forms() const { return *m_forms; }
 
     // Enables the commands for a state (NoProject or ProjectOpen); any other
     // value changes nothing.
@@ -44,9 +54,6 @@ public:
     // The windows the program block creates after the main window.
     void setScriptingWindow(TFoCreate *window);
     void setAboutBox(TFoAbout *about);
-
-    // Writes the open form to its file; true when there was nothing to save.
-    bool saveCurrentForm();
 
     // A press on the preview: inserts or selects by the palette's tool and
     // brings the properties window up to date. Only x and y count.
@@ -64,6 +71,7 @@ private:
     void createToolBar();
     void createCentralArea();
     void createToolWindows();
+    void createProjectParts();
     void connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area);
     void showHelp();
     void searchForUpdates();
@@ -80,6 +88,12 @@ private:
     TFoCreate *m_scriptingWindow = nullptr;
     bool m_scriptingWindowPlaced = false; // first shown centred over this window
     TFoAbout *m_aboutBox = nullptr;
+    TForm6 *m_newProjectDialog = nullptr;
+    TForm8 *m_newFormDialog = nullptr;
+    std::unique_ptr<RecentProjects> m_recent;
+    std::unique_ptr<FormOpener> m_forms;
+    ProjectWatcher *m_watcher = nullptr;
+    std::unique_ptr<ProjectLifecycle> m_lifecycle;
     std::unique_ptr<FormEditing> m_editing;
 
     QAction *m_newProject = nullptr;

@@ -8,6 +8,7 @@
 #include "scriptwindow/CreateSourceWindow.h"
 #include "scriptwindow/SourceEditor.h"
 #include "support/FakeDialogs.h"
+#include "support/TemporarySettings.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
@@ -59,6 +60,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
+    TemporarySettings m_settings; // no recent projects of the person running the tests
     FakeDialogs m_dialogs;
     std::unique_ptr<Program> m_program;
     TForm1 *m_window = nullptr;

@@ -150,6 +150,7 @@ Flow TryExcept::exec(Frame &frame)
     try {
         return execute(*body, frame);
     } catch (ScriptError &error) {
+        locateError(error, frame.machine);
         if (!error.catchable)
             throw;
         // ExceptionType and ExceptionParam describe this error inside the
@@ -176,6 +177,7 @@ Flow TryFinally::exec(Frame &frame)
     try {
         flow = execute(*body, frame);
     } catch (ScriptError &error) {
+        locateError(error, frame.machine);
         if (error.catchable)
             execute(*finally, frame);
         throw;

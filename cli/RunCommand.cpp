@@ -6,13 +6,39 @@
 #include "designer/FormModel.h"
 #include "designer/TextFile.h"
 #include "scripting/ScriptApi.h"
+#include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
+
+std::atomic<bool> ctrlCPressed{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void noteCtrlC(int)
+{
+    ctrlCPressed = true;
+}
+
+// While it lives, Ctrl+C asks the running script to stop instead of ending
+// the program at once.
+class CtrlCStopsScript {
+public:
+    CtrlCStopsScript() : m_previous(std::signal(SIGINT, noteCtrlC)) { ctrlCPressed = false; }
+    ~CtrlCStopsScript() { std::signal(SIGINT, m_previous); }
+    CtrlCStopsScript(const CtrlCStopsScript &) = delete;
+    CtrlCStopsScript &operator=(const CtrlCStopsScript &) = delete;
+
+private:
+    void (*m_previous)(int);
+};
 
 void printLine(std::FILE *stream, const std::string &line)
 {
@@ -44,16 +70,29 @@ QString RunCommand::name() const
 
 QString RunCommand::usage() const
 {
-    return QStringLiteral("run SCRIPT.pas [--form FILE.form]");
+    return QStringLiteral("run SCRIPT.pas [--form FILE.form] [--timeout SECONDS]");
 }
 
 int RunCommand::execute(const QStringList &arguments)
 {
     const QString formOption = QStringLiteral("--form");
+    const QString timeoutOption = QStringLiteral("--timeout");
     CommandArguments parsed;
     QString error;
-    if (CommandArguments::parse(arguments, {formOption}, parsed, error) && parsed.file.isEmpty())
+    if (CommandArguments::parse(arguments, {formOption, timeoutOption}, parsed, error) &&
+        parsed.file.isEmpty())
         error = QStringLiteral("a script file is needed");
+    std::optional<std::chrono::steady_clock::duration> timeout;
+    if (error.isEmpty() && parsed.options.contains(timeoutOption)) {
+        bool isNumber = false;
+        const double seconds = parsed.options.value(timeoutOption).toDouble(&isNumber);
+        // Beyond a year is as good as none, and keeps the duration in range.
+        if (isNumber && seconds > 0 && seconds <= 365 * 24 * 3600.0)
+            timeout = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(seconds));
+        else
+            error = QStringLiteral("--timeout needs a positive number of seconds");
+    }
     if (!error.isEmpty()) {
         std::fprintf(stderr, "lumora-cli run: %s\nusage: lumora-cli %s\n", qPrintable(error),
                      qPrintable(usage()));
@@ -85,7 +124,14 @@ int RunCommand::execute(const QStringList &arguments)
         printLine(stderr, message.toString());
     if (!compiled)
         return CompileErrors;
-    if (!engine.run()) {
+    const CtrlCStopsScript ctrlCStopsScript;
+    const auto deadline = std::chrono::steady_clock::now() + timeout.value_or(std::chrono::hours(24 * 365));
+    engine.setInterruptCheck(
+        [deadline] { return ctrlCPressed || std::chrono::steady_clock::now() >= deadline; });
+    engine.setNativeStackSize(script::ScriptStackSize);
+    bool finished = false;
+    script::runWithStack(script::ScriptStackSize, [&engine, &finished] { finished = engine.run(); });
+    if (!finished) {
         printLine(stderr, "Error while executing script: " + engine.runtimeError().toString());
         return RuntimeError;
     }

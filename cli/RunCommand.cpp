@@ -42,7 +42,7 @@ private:
 
 void printLine(std::FILE *stream, const std::string &line)
 {
-    std::fputs(line.c_str(), stream);
+    std::fwrite(line.data(), 1, line.size(), stream); // #0 characters too
     std::fputc('\n', stream);
     std::fflush(stream);
 }

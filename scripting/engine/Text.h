@@ -21,7 +21,7 @@ std::string toUtf8(char32_t c);
 std::string asciiUpper(std::string_view s);
 Text asciiUpper(const Text &s);
 Text asciiLower(const Text &s);
-// Letters outside ASCII too (Latin, Greek, Cyrillic), for AnsiUpperCase.
+// Every letter with a Unicode simple case mapping, for AnsiUpperCase.
 Text unicodeUpper(const Text &s);
 Text unicodeLower(const Text &s);
 

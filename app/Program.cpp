@@ -4,7 +4,7 @@
 #include "designer/RIZEZirorez.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/Unit1.h"
-#include "scripting/CreateSourceWindow.h"
+#include "scriptwindow/CreateSourceWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -39,7 +39,7 @@ void Program::start()
         m_mainWindow->move(screen->availableGeometry().center() - m_mainWindow->rect().center());
     m_mainWindow->setWindowTitle(TForm1::baseCaption());
 
-    m_scriptingWindow = std::make_unique<TFoCreate>(*m_mainWindow->designer(), m_dialogs);
+    m_scriptingWindow = std::make_unique<TFoCreate>(m_mainWindow->designer()->model(), m_dialogs);
     m_aboutBox = new TFoAbout(m_mainWindow.get());
     m_mainWindow->setScriptingWindow(m_scriptingWindow.get());
     m_mainWindow->setAboutBox(m_aboutBox);

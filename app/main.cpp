@@ -1,6 +1,6 @@
 #include "app/Program.h"
-#include "mainwindow/Dialogs.h"
 #include "mainwindow/Unit1.h"
+#include "widgets/Dialogs.h"
 
 #include <QApplication>
 

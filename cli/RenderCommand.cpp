@@ -2,10 +2,10 @@
 
 #include "cli/CommandArguments.h"
 
-#include "designer/FormFile.h"
-#include "designer/FormModel.h"
-#include "designer/PreviewRenderer.h"
-#include "designer/ProgramFolder.h"
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
+#include "designer/model/ProgramFolder.h"
+#include "designer/preview/PreviewRenderer.h"
 
 #include <QDir>
 #include <QFileInfo>

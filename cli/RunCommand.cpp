@@ -2,9 +2,9 @@
 
 #include "cli/CommandArguments.h"
 
-#include "designer/FormFile.h"
-#include "designer/FormModel.h"
-#include "designer/TextFile.h"
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
+#include "designer/model/TextFile.h"
 #include "scripting/ScriptApi.h"
 #include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"

@@ -1,6 +1,6 @@
 #include "designer/RIZEZirorez.h"
 
-#include "designer/ProgramFolder.h"
+#include "designer/model/ProgramFolder.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,15 +14,14 @@ const QPoint ImageOffset(1, 1);
 
 } // namespace
 
-TRIZEZirorez::TRIZEZirorez(QWidget *parent)
-    : QWidget(parent), m_renderer(ProgramFolder())
+TRIZEZirorez::TRIZEZirorez(QWidget *parent) : QWidget(parent), m_renderer(ProgramFolder())
 {
     setObjectName(QStringLiteral("RIZEZirorez1"));
     // Every pixel is painted from the preview image; nothing needs clearing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button pressed still reset the drop target.
     setMouseTracking(true);
-    setRepaintHook([this] { followModel(); });
+    m_model.setRepaintHook([this] { followModel(); });
     followModel();
 }
 
@@ -34,18 +33,18 @@ void TRIZEZirorez::setPlaceholderFolder(const QString &folder)
 
 void TRIZEZirorez::followModel()
 {
-    const int height = qMin(DesignerHeight(), QWIDGETSIZE_MAX);
-    if (this->height() != height || width() != InitialWidth)
-        setFixedSize(InitialWidth, height);
+    const int height = qMin(m_model.DesignerHeight(), QWIDGETSIZE_MAX);
+    if (this->height() != height || width() != FormModel::InitialWidth)
+        setFixedSize(FormModel::InitialWidth, height);
     update();
 }
 
 void TRIZEZirorez::paintEvent(QPaintEvent *event)
 {
-    m_renderer.Paint(*this, m_dragging ? std::optional<QString>(m_dropTarget) : std::nullopt);
+    m_renderer.Paint(m_model, m_dragging ? std::optional<QString>(m_dropTarget) : std::nullopt);
     // Painting may have made the form taller; the new area is painted once the
     // control has grown.
-    const int height = qMin(DesignerHeight(), QWIDGETSIZE_MAX);
+    const int height = qMin(m_model.DesignerHeight(), QWIDGETSIZE_MAX);
     if (this->height() != height)
         setFixedHeight(height);
 
@@ -82,7 +81,7 @@ void TRIZEZirorez::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
     if (m_onMouseDown)
         m_onMouseDown(button, shift, x, y);
     QString selected;
-    GetSelectedName(selected);
+    m_model.GetSelectedName(selected);
     if (!selected.isEmpty())
         m_dragging = true; // with any button
     update();
@@ -95,7 +94,7 @@ void TRIZEZirorez::MouseMove(Qt::KeyboardModifiers, int, int y)
         return;
     // Each item's band reaches 5 pixels beyond its top and bottom; where bands
     // overlap the later item wins.
-    for (const TMIDPComponent &item : Items().items()) {
+    for (const TMIDPComponent &item : m_model.Items().items()) {
         if (item.yoben - 5 < y && y < item.yunten + 5)
             m_dropTarget = item.Name;
     }
@@ -116,16 +115,16 @@ void TRIZEZirorez::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 void TRIZEZirorez::dropSelectedItem()
 {
     QString selected;
-    GetSelectedName(selected);
+    m_model.GetSelectedName(selected);
     int source = -1;
     int target = -1;
-    for (int i = 0; i < CountItems(); ++i) {
-        const QString &name = Items().at(i).Name;
+    for (int i = 0; i < m_model.CountItems(); ++i) {
+        const QString &name = m_model.Items().at(i).Name;
         if (name == selected)
             source = i;
         if (name == m_dropTarget)
             target = i;
     }
     if (source >= 0 && target >= 0)
-        MoveItem(source, source < target ? target - 1 : target);
+        m_model.MoveItem(source, source < target ? target - 1 : target);
 }

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "designer/FormModel.h"
-#include "designer/PreviewRenderer.h"
+#include "designer/model/FormModel.h"
+#include "designer/preview/PreviewRenderer.h"
 
 #include <QWidget>
 
 #include <functional>
 
-// The designer control: the phone-screen preview of the open form. It is the
-// form model (every model operation is an operation of the designer) and the
-// widget that shows it; a model change repaints the widget. Dragging the
+// The designer control: the phone-screen preview of the open form. It owns the
+// form model and shows it; a model change repaints the widget. Dragging the
 // selected item with the mouse moves it before the item it is dropped on.
-class TRIZEZirorez : public QWidget, public FormModel {
+class TRIZEZirorez : public QWidget {
     Q_OBJECT
 
 public:
@@ -26,6 +25,10 @@ public:
         std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
 
     explicit TRIZEZirorez(QWidget *parent = nullptr);
+
+    // The form the control shows and edits.
+    FormModel &model() { return m_model; }
+    const FormModel &model() const { return m_model; }
 
     void setMouseDownHandler(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
     // The folder holding the placeholder "bird.png"; the program's folder unless set.
@@ -49,6 +52,7 @@ private:
     void dropSelectedItem();
     void followModel();
 
+    FormModel m_model;
     PreviewRenderer m_renderer;
     MouseDownHandler m_onMouseDown;
     bool m_dragging = false;

@@ -1,6 +1,6 @@
 #include "mainwindow/HelpWindow.h"
 
-#include "designer/ProgramFolder.h"
+#include "designer/model/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,16 +1,16 @@
 #include "mainwindow/Unit1.h"
 
-#include "designer/FormFile.h"
 #include "designer/RIZEZirorez.h"
+#include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
-#include "mainwindow/Dialogs.h"
-#include "mainwindow/GradientHeader.h"
 #include "mainwindow/HelpWindow.h"
 #include "project/ProjectState.h"
-#include "scripting/CreateSourceWindow.h"
+#include "scriptwindow/CreateSourceWindow.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
+#include "widgets/Dialogs.h"
+#include "widgets/GradientHeader.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -249,7 +249,7 @@ void TForm1::createCentralArea()
 void TForm1::createToolWindows()
 {
     m_propertiesWindow = new TForm2(this);
-    m_paletteWindow = new TForm3(*m_designer, this);
+    m_paletteWindow = new TForm3(m_designer->model(), this);
     m_explorerWindow = new TForm4(this);
     connectWindowsEntry(m_windowsProperties, m_propertiesWindow, Qt::LeftDockWidgetArea);
     connectWindowsEntry(m_windowsControls, m_paletteWindow, Qt::RightDockWidgetArea);
@@ -292,7 +292,7 @@ void TForm1::setStatus(int state)
         action->setEnabled(open);
     m_editMenu->menuAction()->setEnabled(open);
     m_createMenu->menuAction()->setEnabled(open);
-    m_designer->SetEnabled(open);
+    m_designer->model().SetEnabled(open);
     m_propertiesWindow->tabs()->setEnabled(open);
     m_propertiesWindow->itemChooser()->setEnabled(open);
 }
@@ -314,7 +314,7 @@ bool TForm1::saveCurrentForm()
     if (path.isEmpty())
         return true;
     QString error;
-    if (FormFile::save(*m_designer, path, error))
+    if (FormFile::save(m_designer->model(), path, error))
         return true;
     m_dialogs.error(
         this, QStringLiteral("Error"),
@@ -325,9 +325,10 @@ bool TForm1::saveCurrentForm()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     const QString question =
-        m_designer->Enabled() ? QStringLiteral("Do you want to quit the program? The currrent form will be "
-                                               "saved first.")
-                              : QStringLiteral("Do you want to quit the program?");
+        m_designer->model().Enabled()
+            ? QStringLiteral("Do you want to quit the program? The currrent form will be "
+                             "saved first.")
+            : QStringLiteral("Do you want to quit the program?");
     // A form that could not be saved keeps the program open, so no edit is lost.
     if (m_dialogs.question(this, QStringLiteral("Quit"), question) && saveCurrentForm())
         event->accept();

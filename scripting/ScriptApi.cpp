@@ -1,7 +1,7 @@
 #include "scripting/ScriptApi.h"
 
-#include "designer/FormFile.h"
-#include "designer/FormModel.h"
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
 
 using script::HostCall;
 using script::HostValue;

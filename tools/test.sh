@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless.
+# Installs what is missing, checks the C++ formatting, builds everything and
+# runs every test headless.
 # LUMORA_SANITIZE=1 builds and runs them under AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of its own.
 set -euo pipefail
@@ -13,6 +14,8 @@ if [[ "${LUMORA_SANITIZE:-0}" == 1 ]]; then
     options+=(-DLUMORA_SANITIZE=ON)
 fi
 cmake -S . -B "$build" "${options[@]}"
+# clang-format 14 dry run over the files the format target formats.
+cmake --build "$build" --target check-format
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,8 +1,8 @@
 #include "toolwindows/ControlsPalette.h"
 
-#include "designer/FormModel.h"
-#include "designer/MIDPTypes.h"
-#include "toolwindows/NavigationBar.h"
+#include "designer/model/FormModel.h"
+#include "designer/model/MIDPTypes.h"
+#include "widgets/NavigationBar.h"
 
 #include <QScrollArea>
 

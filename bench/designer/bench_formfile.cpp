@@ -1,7 +1,7 @@
 // Reading and writing form files of 1,000 and 10,000 items. The time per item
 // should stay flat: reading must not slow down as the form grows.
-#include "designer/FormFile.h"
-#include "designer/FormModel.h"
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
 
 #include <QTemporaryDir>
 

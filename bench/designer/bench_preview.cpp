@@ -4,8 +4,8 @@
 // BM_PaintForm repaints an unchanged form (what every expose, scroll and
 // unrelated change costs); BM_PaintShiftedForm moves every item each time (a
 // ticker appears and goes), so that everything is drawn anew.
-#include "designer/PreviewRenderer.h"
 #include "designer/RIZEZirorez.h"
+#include "designer/preview/PreviewRenderer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -101,21 +101,22 @@ void BM_DragMove(benchmark::State &state)
     screen.resize(240, 320);
     auto *designer = new TRIZEZirorez;
     screen.setWidget(designer);
-    designer->SetProjectPath(project.path());
-    fillForm(*designer, 100);
+    designer->model().SetProjectPath(project.path());
+    fillForm(designer->model(), 100);
     screen.show();
     while (!screen.windowHandle()->isExposed())
         QCoreApplication::processEvents();
     designer->repaint();
-    designer->SelectByName(designer->Items().at(5).Name);
+    designer->model().SelectByName(designer->model().Items().at(5).Name);
     const auto send = [designer](QEvent::Type type, int y) {
         const QPoint at(50, y);
         QMouseEvent event(type, at, designer->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(designer, &event);
     };
-    send(QEvent::MouseButtonPress, designer->Items().at(5).yoben + 1);
-    const int stops[] = {designer->Items().at(1).yoben + 1, designer->Items().at(3).yoben + 1};
+    send(QEvent::MouseButtonPress, designer->model().Items().at(5).yoben + 1);
+    const int stops[] = {designer->model().Items().at(1).yoben + 1,
+                         designer->model().Items().at(3).yoben + 1};
     int move = 0;
     for (auto _ : state) {
         send(QEvent::MouseMove, stops[++move % 2]);

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the form file reader and the token functions: as a
 // whole file (decoded and split into lines) and as one pasted text.
-#include "designer/FormFile.h"
-#include "designer/FormModel.h"
-#include "designer/TextFile.h"
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
+#include "designer/model/TextFile.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "FormItems.h"
+#include "support/FormItems.h"
 
 #include "designer/RIZEZirorez.h"
 
@@ -35,15 +35,15 @@ private:
     {
         m_designer = std::make_unique<TRIZEZirorez>();
         for (int i = 0; i < names.size(); ++i) {
-            add(*m_designer, ItemType::StringItem, {{QStringLiteral("Label"), QString::number(i)}});
-            m_designer->SelectByName(m_designer->Items().at(i).Name);
-            m_designer->SetSelectedProperty(QStringLiteral("Name"), names.at(i));
+            add(form(), ItemType::StringItem, {{QStringLiteral("Label"), QString::number(i)}});
+            form().SelectByName(form().Items().at(i).Name);
+            form().SetSelectedProperty(QStringLiteral("Name"), names.at(i));
         }
-        m_designer->UnselectAll();
-        m_designer->SetAction(Select);
+        form().UnselectAll();
+        form().SetAction(Select);
         m_designer->setMouseDownHandler([this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-            m_designer->SetFormSelected(m_designer->Action() == Select);
-            m_designer->ApplyAction(x, y);
+            form().SetFormSelected(form().Action() == Select);
+            form().ApplyAction(x, y);
         });
         m_designer->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_designer.get()));
@@ -54,14 +54,14 @@ private:
     QStringList labels() const
     {
         QStringList result;
-        for (const TMIDPComponent &item : m_designer->Items().items())
+        for (const TMIDPComponent &item : form().Items().items())
             result.append(item.LabelM);
         return result;
     }
 
     int middleOf(int index) const
     {
-        const TMIDPComponent &item = m_designer->Items().at(index);
+        const TMIDPComponent &item = form().Items().at(index);
         return (item.yoben + item.yunten) / 2;
     }
 
@@ -75,6 +75,8 @@ private:
         QTest::mouseRelease(m_designer.get(), button, {}, QPoint(50, y));
         m_designer->repaint();
     }
+
+    FormModel &form() const { return m_designer->model(); }
 
     std::unique_ptr<TRIZEZirorez> m_designer;
 
@@ -104,8 +106,7 @@ private slots:
         QVERIFY(m_designer->Dragging());
         int releasedAt = middleOf(dragged);
         if (droppedOn != NotMoved) {
-            releasedAt =
-                droppedOn == BelowEveryItem ? m_designer->Items().at(3).yunten + 5 : middleOf(droppedOn);
+            releasedAt = droppedOn == BelowEveryItem ? form().Items().at(3).yunten + 5 : middleOf(droppedOn);
             moveTo(releasedAt);
         }
         release(releasedAt);
@@ -113,9 +114,9 @@ private slots:
         QCOMPARE(labels(), order);
         // The moved item stays the one selected item, painted at its new place.
         QString selected;
-        m_designer->GetSelectedName(selected);
-        QCOMPARE(selected, m_designer->Items().at(order.indexOf(QString::number(dragged))).Name);
-        QCOMPARE(m_designer->Items().at(0).yoben, 10);
+        form().GetSelectedName(selected);
+        QCOMPARE(selected, form().Items().at(order.indexOf(QString::number(dragged))).Name);
+        QCOMPARE(form().Items().at(0).yoben, 10);
     }
 
     // Each band reaches 5 pixels past its item; between neighbours 10 apart the
@@ -137,9 +138,9 @@ private slots:
         QFETCH(QStringList, order);
         showForm({QStringLiteral("A"), QStringLiteral("B")});
         press(middleOf(1));
-        moveTo(m_designer->Items().at(0).yunten + offset);
+        moveTo(form().Items().at(0).yunten + offset);
         QCOMPARE(m_designer->DropTarget(), target);
-        release(m_designer->Items().at(0).yunten + offset);
+        release(form().Items().at(0).yunten + offset);
         QCOMPARE(labels(), order);
     }
 
@@ -169,10 +170,10 @@ private slots:
     void pressOnEmptySpaceStartsNoDrag()
     {
         showForm({QStringLiteral("A")});
-        press(m_designer->Items().at(0).yunten + 30);
+        press(form().Items().at(0).yunten + 30);
         QVERIFY(!m_designer->Dragging());
-        QVERIFY(m_designer->FormSelected());
-        release(m_designer->Items().at(0).yunten + 30);
+        QVERIFY(form().FormSelected());
+        release(form().Items().at(0).yunten + 30);
     }
 
     void rightButtonDragsToo()
@@ -195,17 +196,17 @@ private slots:
                 QCOMPARE(button, Qt::LeftButton);
                 QCOMPARE(shift, Qt::ShiftModifier);
                 pressedAt.append(QPoint(x, y));
-                m_designer->SetAction(ItemType::TextField);
-                m_designer->SetFormSelected(false);
-                m_designer->ApplyAction(x, y);
+                form().SetAction(ItemType::TextField);
+                form().SetFormSelected(false);
+                form().ApplyAction(x, y);
             });
-        const int y = m_designer->Items().at(1).yunten + 40;
+        const int y = form().Items().at(1).yunten + 40;
         QTest::mousePress(m_designer.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(70, y));
         QCOMPARE(pressedAt, QList<QPoint>{QPoint(70, y)});
         QVERIFY(m_designer->Dragging());
         moveTo(middleOf(1));
         release(middleOf(1));
-        QCOMPARE(m_designer->GetItemNames(), words("A TextField1 B"));
+        QCOMPARE(form().GetItemNames(), words("A TextField1 B"));
     }
 
     void markerFollowsThePointer()
@@ -215,7 +216,7 @@ private slots:
         moveTo(middleOf(2));
         m_designer->repaint();
         const QImage &image = m_designer->PreviewImage();
-        const int markerY = m_designer->Items().at(2).yoben - 2;
+        const int markerY = form().Items().at(2).yoben - 2;
         QCOMPARE(image.pixel(5, markerY), qRgb(0, 0, 255));
         release(middleOf(2));
         QCOMPARE(m_designer->PreviewImage().pixel(5, markerY), PreviewRenderer::ScreenColour);
@@ -225,10 +226,10 @@ private slots:
     void previewIsShownAtOneOne()
     {
         showForm({QStringLiteral("A")});
-        m_designer->SelectByName(QStringLiteral("A"));
+        form().SelectByName(QStringLiteral("A"));
         m_designer->repaint();
         const QImage shown = m_designer->grab().toImage();
-        const int frameTop = m_designer->Items().at(0).yoben - 3;
+        const int frameTop = form().Items().at(0).yoben - 3;
         QCOMPARE(m_designer->PreviewImage().pixel(5, frameTop), qRgb(255, 255, 255));
         QCOMPARE(shown.pixel(6, frameTop + 1), qRgb(255, 255, 255));
         QCOMPARE(shown.pixel(5, frameTop + 1), PreviewRenderer::ScreenColour);
@@ -256,7 +257,7 @@ private slots:
         QFETCH(int, droppedOn);
         QFETCH(QStringList, order);
         showForm(names);
-        m_designer->SelectByName(dragged);
+        form().SelectByName(dragged);
         m_designer->repaint();
         // A press on the target's band with the form's own handler out of the way.
         m_designer->setMouseDownHandler(nullptr);

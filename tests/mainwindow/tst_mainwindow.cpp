@@ -1,17 +1,17 @@
 #include "app/Program.h"
-#include "designer/FormFile.h"
 #include "designer/RIZEZirorez.h"
+#include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
-#include "mainwindow/GradientHeader.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/Unit1.h"
 #include "project/ProjectState.h"
-#include "scripting/CreateSourceWindow.h"
-#include "scripting/SourceEditor.h"
+#include "scriptwindow/CreateSourceWindow.h"
+#include "scriptwindow/SourceEditor.h"
 #include "support/FakeDialogs.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
+#include "widgets/GradientHeader.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -205,8 +205,8 @@ private slots:
         QCOMPARE(menu("menuCreate")->menuAction()->isEnabled(), open);
         QVERIFY(menu("menuWindows")->menuAction()->isEnabled());
         QVERIFY(menu("menuHelp")->menuAction()->isEnabled());
-        QCOMPARE(m_window->designer()->Enabled(), open);
-        // The flag is the designer's own: the widget keeps taking presses.
+        QCOMPARE(m_window->designer()->model().Enabled(), open);
+        // The flag is the model's own: the widget keeps taking presses.
         QVERIFY(m_window->designer()->isEnabled());
         QCOMPARE(m_window->propertiesWindow()->tabs()->isEnabled(), open);
         QCOMPARE(m_window->propertiesWindow()->itemChooser()->isEnabled(), open);
@@ -214,7 +214,7 @@ private slots:
         for (int other : {0, 3, -1}) {
             m_window->setStatus(other);
             QCOMPARE(action("actSave")->isEnabled(), open);
-            QCOMPARE(m_window->designer()->Enabled(), open);
+            QCOMPARE(m_window->designer()->model().Enabled(), open);
         }
     }
 
@@ -293,7 +293,7 @@ private slots:
         if (formOpen)
             projectState().CurrentFormFile = formFile;
         m_window->setStatus(state);
-        m_window->designer()->SetFormName(QStringLiteral("Edited"));
+        m_window->designer()->model().SetFormName(QStringLiteral("Edited"));
         m_dialogs.questionAnswers.enqueue(answer);
 
         action("actExit")->trigger();

@@ -1,4 +1,4 @@
-#include "designer/FormModel.h"
+#include "designer/model/FormModel.h"
 #include "scripting/ScriptApi.h"
 
 #include <QtTest>

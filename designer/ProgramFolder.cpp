@@ -1,9 +1,0 @@
-#include "designer/ProgramFolder.h"
-
-#include <QCoreApplication>
-#include <QDir>
-
-QString ProgramFolder()
-{
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-}

@@ -1,0 +1,185 @@
+#include "designer/preview/PreviewRenderer.h"
+
+#include "designer/model/FormModel.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+
+using Preview::area;
+using Preview::down;
+
+namespace {
+
+// The image is compared with the last painting in bands of this many rows.
+constexpr int BandRows = 256;
+
+// An item draws from 3 pixels above its top (its frame) to 5 below its bottom.
+constexpr int FrameAbove = 3;
+constexpr int FrameBelow = 5;
+
+} // namespace
+
+bool PreviewRenderer::ItemLook::operator==(const ItemLook &other) const
+{
+    const auto fields = [](const ItemLook &look) {
+        return std::tie(look.top, look.bottom, look.selected, look.picture, look.Typ, look.LabelM, look.Text,
+                        look.Mode, look.Layout, look.maxValue, look.initValue, look.ItemList,
+                        look.ChoiceType);
+    };
+    return fields(*this) == fields(other);
+}
+
+PreviewRenderer::PreviewRenderer(const QString &placeholderFolder)
+    : m_image(FormModel::InitialWidth, FormModel::InitialHeight, QImage::Format_RGB32),
+      m_text(m_image, FormModel::InitialWidth), m_pictures(placeholderFolder)
+{
+    m_image.fill(ScreenColour);
+}
+
+void PreviewRenderer::Paint(FormModel &model, const std::optional<QString> &dropTarget)
+{
+    paintOnce(model, dropTarget);
+    // A painting that made the form taller drew its lower part off the image;
+    // the designer would paint again at its new height, and so do we.
+    if (growImageTo(model.DesignerHeight()))
+        paintOnce(model, dropTarget);
+}
+
+void PreviewRenderer::paintOnce(FormModel &model, const std::optional<QString> &dropTarget)
+{
+    PreviewPictures::Painting pictures = m_pictures.startPainting(model.ProjectPath());
+    Scene scene = layOut(model, dropTarget, pictures);
+    draw(model, scene, pictures);
+    m_drawn = std::move(scene);
+}
+
+// Where each item goes, measured as it is drawn; records the positions and
+// raises the designer's height.
+PreviewRenderer::Scene PreviewRenderer::layOut(FormModel &model, const std::optional<QString> &dropTarget,
+                                               PreviewPictures::Painting &pictures)
+{
+    const SpeicherListe &items = model.Items();
+    FormPainter measure(nullptr, m_text, pictures, FormModel::InitialWidth);
+    Scene scene;
+    scene.ticker = model.TickerText();
+    scene.items.reserve(static_cast<size_t>(items.size()));
+    int H = model.DesignerHeight();
+    int y = scene.ticker.isEmpty() ? 10 : measure.belowTicker();
+    for (int i = 0; i < items.size(); ++i) {
+        const TMIDPComponent &item = items.at(i);
+        // Where the previous painting put the item: the marker shows where the
+        // pointer is, over the picture the user sees.
+        if (dropTarget && item.Name == *dropTarget)
+            scene.markers.push_back({i, item.yoben - 2});
+        const int top = y;
+        y = measure.item(item, y);
+        const qint64 picture = item.Typ == ItemType::ImageItem ? pictures.picture(item.Image).cacheKey() : 0;
+        scene.items.push_back({top, y, item.selected, picture, item.Typ, item.LabelM, item.Text, item.Mode,
+                               item.Layout, item.maxValue, item.initValue, item.ItemList, item.ChoiceType});
+        model.SetItemExtent(i, top, y);
+        y = down(y, 10);
+        if (H < y) {
+            H = down(y, 10);
+            model.SetDesignerHeight(H);
+        }
+    }
+    scene.height = H;
+    return scene;
+}
+
+// Draws what changed since the last painting: the image is looked at in bands
+// of rows, and a band is drawn again when anything in it differs.
+void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPictures::Painting &pictures)
+{
+    const int W = FormModel::InitialWidth;
+    QPainter painter(&m_image);
+    FormPainter form(&painter, m_text, pictures, W);
+    const QRect screen = area(0, 0, W - 1, scene.height - 1);
+    const auto footprint = [](const ItemLook &item) {
+        return area(0, item.top - FrameAbove, FormModel::InitialWidth, item.bottom + FrameBelow);
+    };
+    const auto itemsFrom = [](const std::vector<ItemLook> &items, size_t first, int bandTop) {
+        while (first < items.size() && items[first].bottom + FrameBelow <= bandTop)
+            ++first;
+        return first;
+    };
+    const auto itemsUpTo = [](const std::vector<ItemLook> &items, size_t first, int bandBottom) {
+        while (first < items.size() && items[first].top - FrameAbove < bandBottom)
+            ++first;
+        return first;
+    };
+    const auto markersIn = [](const std::vector<Marker> &markers, int bandTop, int bandBottom) {
+        std::vector<Marker> inBand;
+        std::copy_if(markers.cbegin(), markers.cend(), std::back_inserter(inBand),
+                     [=](const Marker &marker) { return bandTop <= marker.y && marker.y < bandBottom; });
+        return inBand;
+    };
+
+    QRegion changed;
+    size_t first = 0;
+    size_t drawnFirst = 0;
+    for (int bandTop = 0; bandTop < m_image.height(); bandTop += BandRows) {
+        const int bandBottom = bandTop + BandRows;
+        const QRect band = area(0, bandTop, W, bandBottom) & m_image.rect();
+        if (!m_drawn) {
+            changed += band;
+            continue;
+        }
+        first = itemsFrom(scene.items, first, bandTop);
+        drawnFirst = itemsFrom(m_drawn->items, drawnFirst, bandTop);
+        const size_t last = itemsUpTo(scene.items, first, bandBottom);
+        const size_t drawnLast = itemsUpTo(m_drawn->items, drawnFirst, bandBottom);
+        const bool unchanged =
+            (screen & band) == (area(0, 0, W - 1, m_drawn->height - 1) & band) &&
+            (bandTop >= form.tickerBottom() || scene.ticker == m_drawn->ticker) && first == drawnFirst &&
+            std::equal(scene.items.cbegin() + first, scene.items.cbegin() + last,
+                       m_drawn->items.cbegin() + drawnFirst, m_drawn->items.cbegin() + drawnLast) &&
+            markersIn(scene.markers, bandTop, bandBottom) == markersIn(m_drawn->markers, bandTop, bandBottom);
+        if (!unchanged)
+            changed += band;
+    }
+    if (changed.isEmpty())
+        return;
+
+    // Everything is drawn in the order of a whole painting, each part once,
+    // clipped to the changed bands.
+    painter.setClipRegion(changed);
+    const QRect bounds = changed.boundingRect();
+    form.setVisibleRows(bounds.top(), bounds.bottom() + 1);
+    form.fill(screen, ScreenColour);
+    if (!scene.ticker.isEmpty())
+        form.ticker(scene.ticker);
+    auto marker = scene.markers.cbegin();
+    for (size_t i = 0; i < scene.items.size(); ++i) {
+        for (; marker != scene.markers.cend() && marker->item <= int(i); ++marker)
+            form.insertionMarker(marker->y);
+        const ItemLook &look = scene.items[i];
+        if (!changed.intersects(footprint(look)))
+            continue;
+        const TMIDPComponent &item = model.Items().at(int(i));
+        form.item(item, look.top);
+        if (item.selected)
+            form.selectionFrame(look.top, look.bottom);
+    }
+    for (; marker != scene.markers.cend(); ++marker)
+        form.insertionMarker(marker->y);
+}
+
+bool PreviewRenderer::growImageTo(int height)
+{
+    const int newHeight = std::min(height, MaxImageHeight);
+    if (newHeight <= m_image.height())
+        return false;
+    QImage grown(m_image.width(), newHeight, m_image.format());
+    if (grown.isNull())
+        return false; // out of memory: keep drawing what fits
+    grown.fill(ScreenColour);
+    QPainter(&grown).drawImage(0, 0, m_image);
+    m_image = grown;
+    m_drawn.reset();
+    return true;
+}

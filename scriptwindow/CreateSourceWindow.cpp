@@ -1,0 +1,303 @@
+#include "scriptwindow/CreateSourceWindow.h"
+
+#include "designer/model/ProgramFolder.h"
+#include "designer/model/TextFile.h"
+#include "scripting/ScriptApi.h"
+#include "scriptwindow/SourceEditor.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NavigationBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString scriptsFolderBesideTheProgram()
+{
+    return QDir(ProgramFolder()).filePath(QStringLiteral("Scripts"));
+}
+
+QLabel *boldLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, QWidget *parent)
+    : TFoCreate(form, dialogs, Options(), parent)
+{
+}
+
+TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_form(form), m_dialogs(dialogs),
+      m_scriptsFolder(options.scriptsFolder.isEmpty() ? scriptsFolderBesideTheProgram()
+                                                      : options.scriptsFolder),
+      m_stopQuestionAfterMs(options.stopQuestionAfterMs)
+{
+    setObjectName(QStringLiteral("FoCreate"));
+    setWindowTitle(QStringLiteral("Create source code"));
+    resize(627, 510);
+
+    m_navigationBar = new NavigationBar;
+    m_navigationBar->setObjectName(QStringLiteral("dxNavBar1"));
+    m_navigationBar->addGroup(QStringLiteral("Scripts"));
+    m_navigationBar->addGroup(QStringLiteral("Tools"));
+    m_navigationBar->addEntry(ToolsGroup, QIcon(QStringLiteral(":/icons/clipboard-copy.svg")),
+                              QStringLiteral("Copy to clipboard"));
+    m_navigationBar->addEntry(ToolsGroup, QIcon(QStringLiteral(":/icons/clear-output.svg")),
+                              QStringLiteral("Clear source output"));
+    m_navigationBar->addGroup(QStringLiteral("Settings"));
+    m_clearSourceOutput = new QCheckBox(QStringLiteral("Clear source output"));
+    m_clearSourceOutput->setObjectName(QStringLiteral("CheckBox1"));
+    m_clearSourceOutput->setChecked(true);
+    m_navigationBar->addGroupWidget(SettingsGroup, m_clearSourceOutput);
+    m_navigationBar->setMinimumWidth(150);
+    connect(m_navigationBar, &NavigationBar::entryClicked, this, &TFoCreate::navigationEntryClicked);
+
+    m_sourcePane = new SourceEditor;
+    m_sourcePane->setObjectName(QStringLiteral("PlusMemo1"));
+    m_sourcePane->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setPixelSize(13);
+    m_sourcePane->setFont(courier);
+    m_sourcePane->installEventFilter(this);
+
+    auto *sideBySide = new QSplitter(Qt::Horizontal);
+    sideBySide->addWidget(m_navigationBar);
+    sideBySide->addWidget(m_sourcePane);
+    sideBySide->setStretchFactor(1, 1);
+    sideBySide->setSizes({150, 477});
+
+    auto *aboveOutput = new QSplitter(Qt::Vertical);
+    aboveOutput->addWidget(sideBySide);
+    aboveOutput->addWidget(createOutputArea());
+    aboveOutput->setStretchFactor(0, 1);
+    aboveOutput->setSizes({350, 94});
+
+    auto *status = new QStatusBar;
+    status->setObjectName(QStringLiteral("StatusBar1"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createHeader());
+    layout->addWidget(aboveOutput, 1);
+    layout->addWidget(status);
+
+    m_engine.setCompileHandler([this](script::ScriptEngine &engine) { PSScript1Compile(engine); });
+    m_engine.setInterruptCheck([this] { return userStopsScript(); });
+    scanScripts();
+}
+
+QWidget *TFoCreate::createHeader()
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("HeaderStrip"));
+    header->setAutoFillBackground(true);
+    QPalette white = header->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    header->setPalette(white);
+
+    auto *picture = new QLabel;
+    picture->setPixmap(QIcon(QStringLiteral(":/icons/scripting.svg")).pixmap(QSize(48, 48)));
+    auto *text =
+        new QLabel(QStringLiteral("Select a script and start it. You can copy the result to your favorite "
+                                  "IDE using the clipboard. You can create your own scripts! See the help "
+                                  "file for more details."));
+    text->setWordWrap(true);
+
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(boldLabel(QStringLiteral("Create the source code")));
+    texts->addWidget(text);
+    auto *layout = new QHBoxLayout(header);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    layout->addLayout(texts, 1);
+    return header;
+}
+
+QWidget *TFoCreate::createOutputArea()
+{
+    auto *title = new QLabel(QStringLiteral("Scripting output"));
+    title->setAutoFillBackground(true);
+    QPalette blue = title->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 160));
+    blue.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(blue);
+    title->setContentsMargins(4, 2, 4, 2);
+
+    m_outputList = new QListWidget;
+    m_outputList->setObjectName(QStringLiteral("ListBox1"));
+    QPalette paleYellow = m_outputList->palette();
+    paleYellow.setColor(QPalette::Base, QColor(255, 255, 225));
+    m_outputList->setPalette(paleYellow);
+
+    auto *area = new QWidget;
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(title);
+    layout->addWidget(m_outputList, 1);
+    return area;
+}
+
+void TFoCreate::scanScripts()
+{
+    // In the order the file system lists them, as the user sees them there.
+    const QStringList scripts =
+        QDir(m_scriptsFolder)
+            .entryList({QStringLiteral("*.pas")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    const QIcon icon(QStringLiteral(":/icons/script.svg"));
+    for (const QString &script : scripts)
+        m_navigationBar->addEntry(ScriptsGroup, icon, script);
+}
+
+QStringList TFoCreate::scriptNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_navigationBar->entryCount(ScriptsGroup); ++i)
+        names.append(m_navigationBar->entryCaption(ScriptsGroup, i));
+    return names;
+}
+
+void TFoCreate::navigationEntryClicked(int group, int entry)
+{
+    if (group == ScriptsGroup)
+        runScript(m_navigationBar->entryCaption(ScriptsGroup, entry));
+    else if (group == ToolsGroup && entry == CopyTool)
+        copyToClipboard();
+    else if (group == ToolsGroup && entry == ClearTool)
+        clearSourceOutput();
+}
+
+void TFoCreate::PSScript1Compile(script::ScriptEngine &engine)
+{
+    script::ConsoleCallbacks console;
+    console.writeln = [this](const std::string &line) {
+        m_pendingSourceLines.append(QString::fromStdString(line));
+    };
+    console.systemOut = [this](const std::string &line) { addOutput(QString::fromStdString(line)); };
+    console.readln = [this](const std::string &question) {
+        flushSourceLines();
+        QString answer;
+        const bool confirmed = m_dialogs.textInput(this, QString::fromStdString(question), QString(), answer);
+        m_sinceLastQuestion.restart(); // time spent answering is not running time
+        return confirmed ? answer.toStdString() : std::string();
+    };
+    registerScriptApi(engine, m_form, console);
+}
+
+void TFoCreate::runScript(const QString &caption)
+{
+    if (m_clearSourceOutput->isChecked())
+        clearSourceOutput();
+    const QString path = QDir(m_scriptsFolder).filePath(caption);
+    QString source;
+    QString error;
+    if (!TextFile::readText(path, source, error)) {
+        m_dialogs.error(this, QStringLiteral("Error"),
+                        QStringLiteral("The script \"%1\" cannot be read: %2")
+                            .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    m_outputList->clear();
+
+    const bool compiled = m_engine.compile(source.toStdString());
+    for (const script::CompileMessage &message : m_engine.messages())
+        addOutput(QString::fromStdString(message.toString()));
+    if (!compiled)
+        return;
+    addOutput(QStringLiteral("Source script succesfully compiled"));
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_runningScript = caption;
+    m_sinceLastQuestion.start();
+    const bool executed = m_engine.run();
+    flushSourceLines();
+    QApplication::restoreOverrideCursor();
+    if (executed)
+        addOutput(QStringLiteral("Source script succesfully executed"));
+    else
+        addOutput(QStringLiteral("Error while executing script: ") +
+                  QString::fromStdString(m_engine.runtimeError().toString()));
+}
+
+void TFoCreate::addOutput(const QString &entry)
+{
+    m_outputList->addItem(entry);
+}
+
+void TFoCreate::flushSourceLines()
+{
+    if (m_pendingSourceLines.isEmpty())
+        return;
+    // One append for all lines keeps long generated files fast to show.
+    m_sourcePane->appendPlainText(m_pendingSourceLines.join(QLatin1Char('\n')));
+    m_pendingSourceLines.clear();
+}
+
+bool TFoCreate::userStopsScript()
+{
+    if (m_sinceLastQuestion.elapsed() < m_stopQuestionAfterMs)
+        return false;
+    flushSourceLines();
+    QApplication::restoreOverrideCursor();
+    const bool stop = m_dialogs.question(
+        this, QStringLiteral("Script running"),
+        QStringLiteral("The script \"%1\" is still running. Do you want to stop it?").arg(m_runningScript));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_sinceLastQuestion.restart();
+    return stop;
+}
+
+void TFoCreate::copyToClipboard()
+{
+    // Lines joined by CR LF, with none after the last.
+    const QString text = m_sourcePane->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TFoCreate::clearSourceOutput()
+{
+    m_sourcePane->clear();
+}
+
+void TFoCreate::setClipboardActions(QAction *copy, QAction *cut, QAction *paste)
+{
+    m_copy = copy;
+    m_cut = cut;
+    m_paste = paste;
+    setClipboardShortcuts(m_sourcePane->hasFocus());
+}
+
+bool TFoCreate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_sourcePane && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        setClipboardShortcuts(event->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFoCreate::setClipboardShortcuts(bool paneHasFocus)
+{
+    const auto assign = [](QAction *action, const char *shortcut) {
+        if (action)
+            action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    };
+    assign(m_copy, paneHasFocus ? "Ctrl+1" : "Ctrl+C");
+    assign(m_cut, paneHasFocus ? "Ctrl+2" : "Ctrl+X");
+    assign(m_paste, paneHasFocus ? "Ctrl+3" : "Ctrl+V");
+}

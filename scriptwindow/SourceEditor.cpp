@@ -1,0 +1,61 @@
+#include "scriptwindow/SourceEditor.h"
+
+#include <QPainter>
+#include <QTextBlock>
+
+namespace {
+
+class Gutter : public QWidget {
+public:
+    explicit Gutter(SourceEditor *editor) : QWidget(editor), m_editor(editor) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override { m_editor->paintGutter(event); }
+
+private:
+    SourceEditor *m_editor;
+};
+
+} // namespace
+
+SourceEditor::SourceEditor(QWidget *parent) : QPlainTextEdit(parent), m_gutter(new Gutter(this))
+{
+    setViewportMargins(GutterWidth, 0, 0, 0);
+    connect(this, &QPlainTextEdit::updateRequest, this, &SourceEditor::scrollGutter);
+}
+
+void SourceEditor::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    const QRect contents = contentsRect();
+    m_gutter->setGeometry(contents.left(), contents.top(), GutterWidth, contents.height());
+}
+
+void SourceEditor::scrollGutter(const QRect &rect, int dy)
+{
+    if (dy != 0)
+        m_gutter->scroll(0, dy);
+    else
+        m_gutter->update(0, rect.y(), GutterWidth, rect.height());
+}
+
+void SourceEditor::paintGutter(QPaintEvent *event)
+{
+    QPainter painter(m_gutter);
+    painter.fillRect(event->rect(), QColor(236, 236, 236));
+    painter.setPen(QColor(120, 120, 120));
+    painter.setFont(font());
+
+    QTextBlock block = firstVisibleBlock();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    const int lineHeight = fontMetrics().height();
+    while (block.isValid() && top <= event->rect().bottom()) {
+        const int bottom = top + qRound(blockBoundingRect(block).height());
+        if (block.isVisible() && bottom >= event->rect().top()) {
+            painter.drawText(0, top, GutterWidth - 4, lineHeight, Qt::AlignRight,
+                             QString::number(block.blockNumber() + 1));
+        }
+        block = block.next();
+        top = bottom;
+    }
+}

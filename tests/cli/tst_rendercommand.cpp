@@ -1,0 +1,96 @@
+#include "support/FormItems.h"
+
+#include "cli/RenderCommand.h"
+#include "designer/model/FormFile.h"
+#include "designer/preview/PreviewRenderer.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Green = qRgb(0, 255, 0);
+
+} // namespace
+
+// lumora-cli render: a project with a form and a picture in its res folder.
+class TestRenderCommand : public QObject {
+    Q_OBJECT
+
+private:
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    QString formPath() const { return path(QStringLiteral("project/forms/main.form")); }
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir root(m_dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("project/forms")) && root.mkpath(QStringLiteral("project/res")) &&
+                root.mkpath(QStringLiteral("other/RES")));
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("project/res/pic.png")), QSize(4, 4), Red));
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("other/RES/pic.png")), QSize(4, 4), Green));
+        FormModel form;
+        FormItems::add(form, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("pic.png")}});
+        QString error;
+        QVERIFY2(FormFile::save(form, formPath(), error), qPrintable(error));
+    }
+
+    void rendersWithTheProjectsPictures_data()
+    {
+        QTest::addColumn<QStringList>("projectOption");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("project above the forms folder") << QStringList() << Red;
+        QTest::newRow("project given")
+            << QStringList{QStringLiteral("--project"), path(QStringLiteral("other"))} << Green;
+    }
+
+    void rendersWithTheProjectsPictures()
+    {
+        QFETCH(QStringList, projectOption);
+        QFETCH(QRgb, colour);
+        const QString output = path(QStringLiteral("preview.png"));
+        RenderCommand render;
+        QCOMPARE(render.execute(QStringList{formPath(), QStringLiteral("-o"), output} + projectOption),
+                 int(CliCommand::Success));
+        const QImage preview(output);
+        QCOMPARE(preview.size(), QSize(FormModel::InitialWidth, FormModel::InitialHeight));
+        // The picture stands below the item's one-line label.
+        bool found = false;
+        for (int y = 10; y < 60 && !found; ++y)
+            found = preview.pixel(10, y) == colour;
+        QVERIFY(found);
+        QCOMPARE(preview.pixel(5, 5), PreviewRenderer::ScreenColour);
+    }
+
+    void refusesWhatItCannotUse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        const QString output = path(QStringLiteral("out.png"));
+        const QString form = formPath();
+        QTest::newRow("no arguments") << QStringList();
+        QTest::newRow("no output") << QStringList{form};
+        QTest::newRow("output without a name") << QStringList{form, QStringLiteral("-o")};
+        QTest::newRow("unknown option")
+            << QStringList{form, QStringLiteral("-x"), QStringLiteral("-o"), output};
+        QTest::newRow("two forms") << QStringList{form, form, QStringLiteral("-o"), output};
+        QTest::newRow("missing form")
+            << QStringList{path(QStringLiteral("none.form")), QStringLiteral("-o"), output};
+        QTest::newRow("output in a missing folder")
+            << QStringList{form, QStringLiteral("-o"), path(QStringLiteral("missing/out.png"))};
+    }
+
+    void refusesWhatItCannotUse()
+    {
+        QFETCH(QStringList, arguments);
+        RenderCommand render;
+        QCOMPARE(render.execute(arguments), int(CliCommand::UnusableArguments));
+        QVERIFY(!QFile::exists(path(QStringLiteral("out.png"))));
+    }
+};
+
+QTEST_MAIN(TestRenderCommand)
+#include "tst_rendercommand.moc"

@@ -1,0 +1,377 @@
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString EmptyCommandLine = QStringLiteral("RIZEZirorezObject#Type:Command#Caption:#Priority:#CType:#");
+
+QStringList written(const FormModel &model)
+{
+    QStringList lines;
+    model.WriteForm(lines);
+    return lines;
+}
+
+} // namespace
+
+class TestFormFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheExampleForm()
+    {
+        FormModel model;
+        model.SetFormName(QStringLiteral("Main"));
+        model.SetFormLabel(QStringLiteral("Welcome"));
+        model.AddCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("Exit"));
+        model.SetAction(QStringLiteral("StringItem"));
+        model.ApplyAction(0, 0);
+
+        QStringList lines{QStringLiteral("kept")}; // appended to, not replaced
+        model.WriteForm(lines);
+        QCOMPARE(lines.size(), 36);
+        QCOMPARE(lines.at(0), QStringLiteral("kept"));
+        QCOMPARE(lines.at(1), QStringLiteral("# Quorvex File - do not change."));
+        QCOMPARE(lines.at(2),
+                 QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:StringItem1#"
+                                "Text:Text#"));
+        QCOMPARE(lines.at(3),
+                 QStringLiteral("RIZEZirorezObject#Type:Form#Name:Main#Label:Welcome#FormTickerText:#"));
+        QCOMPARE(lines.at(4),
+                 QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Exit#Priority:1#CType:Exit#"));
+        for (int i = 5; i < 36; ++i)
+            QCOMPARE(lines.at(i), EmptyCommandLine);
+    }
+
+    void emptyFormHas34Lines()
+    {
+        FormModel model;
+        const QStringList lines = written(model);
+        QCOMPARE(lines.size(), 34);
+        QCOMPARE(lines.at(1),
+                 QStringLiteral("RIZEZirorezObject#Type:Form#Name:Form1#Label:Form1#FormTickerText:#"));
+        QCOMPARE(lines.last(), EmptyCommandLine);
+    }
+
+    void itemLinesByType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("line");
+        const QString p = QStringLiteral("RIZEZirorezObject#Type:");
+        QTest::newRow("StringItem") << QStringLiteral("StringItem")
+                                    << p + QStringLiteral("StringItem#Name:StringItem1#Label:L#Text:T#");
+        QTest::newRow("TextField") << QStringLiteral("TextField")
+                                   << p + QStringLiteral(
+                                              "TextField#Name:TextField1#Label:L#Text:T#Constraints:C#"
+                                              "MaxSize:M#ItemStateListener:true#");
+        QTest::newRow("DateField") << QStringLiteral("DateField")
+                                   << p + QStringLiteral(
+                                              "DateField#Name:DateField1#Label:L#TimeZone:Z#Mode:M#"
+                                              "ItemStateListener:true#");
+        QTest::newRow("ChoiceGroup") << QStringLiteral("ChoiceGroup")
+                                     << p + QStringLiteral(
+                                                "ChoiceGroup#Name:ChoiceGroup1#Label:L#ItemList:I#"
+                                                "ImageList:J#ChoiceType:C#ItemStateListener:true#");
+        QTest::newRow("Gauge") << QStringLiteral("Gauge")
+                               << p + QStringLiteral("Gauge#Name:Gauge1#Label:L#InitValue:V#MaxValue:M#"
+                                                     "Interactive:I#ItemStateListener:true#");
+        QTest::newRow("ImageItem") << QStringLiteral("ImageItem")
+                                   << p + QStringLiteral("ImageItem#Name:ImageItem1#Label:L#Image:I#Layout:Y#"
+                                                         "AlternText:A#");
+    }
+
+    // Writing takes a type's own fields in their order; reading them back gives
+    // the same line again, so nothing a user entered is lost.
+    void itemLinesByType()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, line);
+        FormModel model;
+        model.ClearForm();
+        model.ReadFormLine(line);
+        QCOMPARE(model.CountItems(), 1);
+        QCOMPARE(written(model).at(1), line);
+
+        FormModel copy;
+        copy.ClearForm();
+        for (const QString &writtenLine : written(model))
+            copy.ReadFormLine(writtenLine);
+        QCOMPARE(written(copy), written(model));
+        const TMIDPComponent item = copy.CopyItem(0);
+        QCOMPARE(item.Typ, type);
+        QCOMPARE(item.wert, (type == QLatin1String("TextField") || type == QLatin1String("DateField") ||
+                             type == QLatin1String("ChoiceGroup"))
+                                ? QStringLiteral("123")
+                                : QString());
+    }
+
+    void readerSetsFieldsOfTheType()
+    {
+        FormModel model;
+        model.ReadFormLine(
+            QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:X#Label:L#InitValue:5#MaxValue:9#"
+                           "Interactive:False#ItemStateListener:true#Text:stray#"));
+        const TMIDPComponent gauge = model.CopyItem(0);
+        QCOMPARE(gauge.Name, QStringLiteral("Gauge1")); // never taken from the line
+        QCOMPARE(gauge.initValue, QStringLiteral("5"));
+        QCOMPARE(gauge.maxValue, QStringLiteral("9"));
+        QCOMPARE(gauge.Interactive, QStringLiteral("False"));
+        QVERIFY(gauge.ItemStateChangedListener);
+        QVERIFY(gauge.Text.isEmpty()); // not a Gauge field
+    }
+
+    void listenerIsReadOnlyFromExactTrue_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("listener");
+        QTest::newRow("true") << QStringLiteral("RIZEZirorezObject#Type:TextField#ItemStateListener:true#")
+                              << true;
+        QTest::newRow("True") << QStringLiteral("RIZEZirorezObject#Type:TextField#ItemStateListener:True#")
+                              << false;
+        QTest::newRow("missing") << QStringLiteral("RIZEZirorezObject#Type:TextField#Label:x#") << false;
+        QTest::newRow("StringItem ignores it")
+            << QStringLiteral("RIZEZirorezObject#Type:StringItem#ItemStateListener:true#") << false;
+        QTest::newRow("ImageItem ignores it")
+            << QStringLiteral("RIZEZirorezObject#Type:ImageItem#ItemStateListener:true#") << false;
+    }
+
+    void listenerIsReadOnlyFromExactTrue()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, listener);
+        FormModel model;
+        model.ReadFormLine(line);
+        QCOMPARE(model.CopyItem(0).ItemStateChangedListener, listener);
+    }
+
+    void linesThatAreNotObjectsAreIgnored_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("header") << QStringLiteral("# Quorvex File - do not change.");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("leading blank") << QStringLiteral(" RIZEZirorezObject#Type:StringItem#Label:x#");
+        QTest::newRow("unknown type") << QStringLiteral("RIZEZirorezObject#Type:Button#Label:x#");
+        QTest::newRow("type in other case") << QStringLiteral("RIZEZirorezObject#Type:stringitem#");
+        QTest::newRow("no type") << QStringLiteral("RIZEZirorezObject#Label:x#");
+        QTest::newRow("prefix only") << QStringLiteral("RIZEZirorezObject");
+        QTest::newRow("binary") << QString::fromLatin1("\x01\xff\xfeRIZEZirorezObject#Type:Gauge#");
+    }
+
+    void linesThatAreNotObjectsAreIgnored()
+    {
+        QFETCH(QString, line);
+        FormModel model;
+        const QStringList before = written(model);
+        model.ReadFormLine(line);
+        QCOMPARE(written(model), before);
+    }
+
+    void objectLineUnselectsEvenWhenItCreatesNothing()
+    {
+        FormModel model;
+        model.SetAction(QStringLiteral("Gauge"));
+        model.ApplyAction(0, 0);
+        model.ReadFormLine(QStringLiteral("RIZEZirorezObject#Type:Unknown#"));
+        QVERIFY(!model.SelectedItem());
+    }
+
+    void keyValue_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("field") << QStringLiteral("P#Type:Gauge#Label:L#") << QStringLiteral("Label:")
+                               << QStringLiteral("L");
+        QTest::newRow("empty value") << QStringLiteral("P#Label:#") << QStringLiteral("Label:") << QString();
+        QTest::newRow("no closing #")
+            << QStringLiteral("P#Label:abc") << QStringLiteral("Label:") << QString();
+        QTest::newRow("missing") << QStringLiteral("P#Type:Gauge#") << QStringLiteral("Label:") << QString();
+        QTest::newRow("first of two")
+            << QStringLiteral("P#Text:a#Text:b#") << QStringLiteral("Text:") << QStringLiteral("a");
+        QTest::newRow("key inside a value") << QStringLiteral("P#Label:Text:Hi#Text:real#")
+                                            << QStringLiteral("Text:") << QStringLiteral("real");
+        QTest::newRow("key as a suffix of another")
+            << QStringLiteral("P#AlternText:a#Text:b#") << QStringLiteral("Text:") << QStringLiteral("b");
+        QTest::newRow("across line breaks") << QStringLiteral("P#Type:Gauge#\r\nP#Label:x#")
+                                            << QStringLiteral("Label:") << QStringLiteral("x");
+    }
+
+    void keyValue()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QCOMPARE(KeyValue(line, key), value);
+    }
+
+    void labelThatLooksLikeAKeyReadsBack()
+    {
+        FormModel model;
+        model.SetAction(QStringLiteral("StringItem"));
+        model.ApplyAction(0, 0);
+        model.SetSelectedProperty(QStringLiteral("Label"), QStringLiteral("Text:Hi"));
+        model.SetSelectedProperty(QStringLiteral("Text"), QStringLiteral("Body"));
+        FormModel copy;
+        copy.ReadFormLine(written(model).at(1));
+        QCOMPARE(copy.CopyItem(0).LabelM, QStringLiteral("Text:Hi"));
+        QCOMPARE(copy.CopyItem(0).Text, QStringLiteral("Body"));
+    }
+
+    void numToken_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << QString() << QStringLiteral(",") << 0;
+        QTest::newRow("one") << QStringLiteral("abc") << QStringLiteral(",") << 1;
+        QTest::newRow("three") << QStringLiteral("a,b,c") << QStringLiteral(",") << 3;
+        QTest::newRow("trailing separator") << QStringLiteral("a,b,") << QStringLiteral(",") << 3;
+        QTest::newRow("separator only") << QStringLiteral(",") << QStringLiteral(",") << 2;
+        QTest::newRow("hash") << QStringLiteral("a#b") << QStringLiteral("#") << 2;
+        QTest::newRow("blank") << QStringLiteral("a  b") << QStringLiteral(" ") << 3;
+    }
+
+    void numToken()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QFETCH(int, count);
+        QCOMPARE(NumToken(text, separator.at(0)), count);
+    }
+
+    void getToken_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("token");
+        QTest::newRow("first") << QStringLiteral("a,b,c") << 1 << QStringLiteral("a");
+        QTest::newRow("second") << QStringLiteral("a,b,c") << 2 << QStringLiteral("b");
+        QTest::newRow("last") << QStringLiteral("a,b,c") << 3 << QStringLiteral("c");
+        QTest::newRow("beyond") << QStringLiteral("a,b,c") << 4 << QString();
+        QTest::newRow("zero") << QStringLiteral("a,b,c") << 0 << QString();
+        QTest::newRow("negative") << QStringLiteral("a,b,c") << -1 << QString();
+        QTest::newRow("empty last") << QStringLiteral("a,b,") << 3 << QString();
+        QTest::newRow("empty first") << QStringLiteral(",a") << 1 << QString();
+        QTest::newRow("after empty first") << QStringLiteral(",a") << 2 << QStringLiteral("a");
+        QTest::newRow("empty middle") << QStringLiteral("a,,b") << 2 << QString();
+        QTest::newRow("after empty middle") << QStringLiteral("a,,b") << 3 << QStringLiteral("b");
+        QTest::newRow("empty text") << QString() << 1 << QString();
+        QTest::newRow("empty text, far") << QString() << 7 << QString();
+        QTest::newRow("whole text") << QStringLiteral("abc") << 1 << QStringLiteral("abc");
+    }
+
+    void getToken()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(QString, token);
+        QCOMPARE(GetToken(text, u',', number), token);
+    }
+
+    void namesAreRegeneratedInReadingOrder()
+    {
+        FormModel model;
+        model.ClearForm();
+        for (const char *type : {"TextField", "TextField", "StringItem"})
+            model.ReadFormLine(
+                QStringLiteral("RIZEZirorezObject#Type:%1#Name:Saved#Label:x#").arg(QLatin1String(type)));
+        QCOMPARE(model.GetItemNames(),
+                 (QStringList{QStringLiteral("TextField1"), QStringLiteral("TextField2"),
+                              QStringLiteral("StringItem1")}));
+    }
+
+    void pastingTheSameLineTwice()
+    {
+        FormModel model;
+        const QString line =
+            QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:a#Text:b#");
+        model.ReadFormLine(line);
+        model.ReadFormLine(line);
+        QCOMPARE(model.GetItemNames(),
+                 (QStringList{QStringLiteral("StringItem1"), QStringLiteral("StringItem2")}));
+        QVERIFY(!model.Items().at(0).selected);
+        QVERIFY(model.Items().at(1).selected);
+    }
+
+    void multiLineTextIsOneLine()
+    {
+        FormModel model;
+        model.ReadFormLine(QStringLiteral("RIZEZirorezObject#Type:Gauge#Label:first#\r\n"
+                                          "RIZEZirorezObject#Type:StringItem#Label:second#"));
+        QCOMPARE(model.CountItems(), 1);
+        QCOMPARE(model.CopyItem(0).Typ, QStringLiteral("Gauge"));
+        QCOMPARE(model.CopyItem(0).LabelM, QStringLiteral("first"));
+    }
+
+    void formLineChangesOnlyTheFormProperties()
+    {
+        FormModel model;
+        model.SetAction(QStringLiteral("Gauge"));
+        model.ApplyAction(0, 0);
+        model.SetFormSelected(false);
+        model.ReadFormLine(QStringLiteral("RIZEZirorezObject#Type:Form#Name:N#Label:L#FormTickerText:T#"));
+        QCOMPARE(model.CountItems(), 1);
+        QCOMPARE(model.FormName(), QStringLiteral("N"));
+        QCOMPARE(model.FormLabel(), QStringLiteral("L"));
+        QCOMPARE(model.TickerText(), QStringLiteral("T"));
+        QVERIFY(!model.FormSelected()); // the reader never changes it
+    }
+
+    void commandLinesPackToTheFront()
+    {
+        FormModel model;
+        model.ClearForm();
+        model.ReadFormLine(EmptyCommandLine);
+        for (int i = 1; i <= 33; ++i)
+            model.ReadFormLine(
+                QStringLiteral("RIZEZirorezObject#Type:Command#Caption:C%1#Priority:%1#CType:OK#").arg(i));
+        QCOMPARE(model.Command(1).caption, QStringLiteral("C1"));
+        QCOMPARE(model.Command(32).caption, QStringLiteral("C32"));
+        QCOMPARE(model.IndexOfCommand(QStringLiteral("C33")), 33);
+    }
+
+    void wholeFileLeavesNothingSelected()
+    {
+        FormModel source;
+        for (const char *type : {"Gauge", "ImageItem"}) {
+            source.SetAction(QString::fromLatin1(type));
+            source.ApplyAction(0, 0);
+        }
+        FormModel model;
+        model.ClearForm();
+        for (const QString &line : written(source))
+            model.ReadFormLine(line);
+        QCOMPARE(model.CountItems(), 2);
+        QVERIFY(!model.SelectedItem());
+    }
+
+    void loadAndSaveFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Main.form"));
+        FormModel model;
+        model.SetFormLabel(QStringLiteral("Grüße"));
+        model.SetAction(QStringLiteral("StringItem"));
+        model.ApplyAction(0, 0);
+        QString error;
+        QVERIFY(FormFile::save(model, path, error));
+
+        FormModel loaded;
+        QVERIFY(FormFile::load(loaded, path, error));
+        QCOMPARE(written(loaded), written(model));
+
+        // A file that cannot be read leaves the open form as it was.
+        QVERIFY(!FormFile::load(loaded, dir.filePath(QStringLiteral("missing.form")), error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(written(loaded), written(model));
+        // Nor does a failed save touch the model.
+        error.clear();
+        QVERIFY(!FormFile::save(loaded, dir.filePath(QStringLiteral("no/such/folder/x.form")), error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormFile)
+#include "tst_formfile.moc"

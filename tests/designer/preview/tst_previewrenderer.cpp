@@ -1,0 +1,567 @@
+#include "support/FormItems.h"
+
+#include "designer/preview/PreviewFont.h"
+#include "designer/preview/PreviewRenderer.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using FormItems::add;
+using FormItems::Properties;
+
+namespace {
+
+constexpr int W = FormModel::InitialWidth;
+constexpr QRgb Screen = PreviewRenderer::ScreenColour;
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Gray = qRgb(128, 128, 128);
+constexpr QRgb Blue = qRgb(0, 0, 255);
+// The test pictures: the placeholder and the project's pictures.
+constexpr QRgb Bird = qRgb(255, 0, 255);
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Green = qRgb(0, 255, 0);
+constexpr QRgb Cyan = qRgb(0, 255, 255);
+const QSize BirdSize(8, 6);
+
+QRgb pixel(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y);
+}
+
+QFontMetrics previewMetrics()
+{
+    static const QImage device(1, 1, QImage::Format_RGB32);
+    return QFontMetrics(PreviewFont::font(), &device);
+}
+
+// A word of letters exactly `pixels` wide in the preview font.
+QString wordOfWidth(int pixels)
+{
+    const QFontMetrics metrics = previewMetrics();
+    const QString letters = QStringLiteral("mwnoil");
+    for (QChar wide : letters) {
+        for (QChar narrow : letters) {
+            for (int n = 0; n * metrics.horizontalAdvance(narrow) <= pixels; ++n) {
+                const QString tail(n, narrow);
+                const int rest = pixels - metrics.horizontalAdvance(tail);
+                const int count = rest / metrics.horizontalAdvance(wide);
+                const QString word = QString(count, wide) + tail;
+                if (metrics.horizontalAdvance(word) == pixels)
+                    return word;
+            }
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestPreviewRenderer : public QObject {
+    Q_OBJECT
+
+public:
+    TestPreviewRenderer() { m_h = previewMetrics().height(); }
+
+private:
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    QString projectPath() const { return path(QStringLiteral("project/")); }
+
+    // A form painted once by a fresh renderer, pictures from the test project.
+    QImage paint(FormModel &model, const std::optional<QString> &dropTarget = std::nullopt)
+    {
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        renderer.Paint(model, dropTarget);
+        return renderer.PreviewImage();
+    }
+
+    // The form of one item of `type`, painted; returns the item's top and bottom.
+    QPair<int, int> paintOne(const QString &type, const Properties &properties, QImage *image = nullptr)
+    {
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        add(model, type, properties);
+        const QImage painted = paint(model);
+        if (image)
+            *image = painted;
+        return {model.Items().at(0).yoben, model.Items().at(0).yunten};
+    }
+
+    QTemporaryDir m_dir;
+    int m_h = 0; // the font's line height
+    const int M = W - 20;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir root(m_dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("program")) && root.mkpath(QStringLiteral("project/Res")));
+        QVERIFY(root.mkpath(QStringLiteral("no-bird")) && root.mkpath(QStringLiteral("broken-bird")));
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("program/bird.png")), BirdSize, Bird));
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/red.png")), QSize(12, 5), Red));
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/wide.png")), QSize(300, 4), Cyan));
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("project/outside.png")), QSize(12, 5), Green));
+        for (const QString &broken :
+             {QStringLiteral("project/Res/broken.png"), QStringLiteral("broken-bird/bird.png")}) {
+            QFile file(path(broken));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("\x89PNG\r\n\x1a\n not really") > 0);
+        }
+    }
+
+    void emptyFormIsTheBareScreen()
+    {
+        FormModel model;
+        QImage expected(W, FormModel::InitialHeight, QImage::Format_RGB32);
+        expected.fill(Screen);
+        QCOMPARE(paint(model), expected);
+        QCOMPARE(model.DesignerHeight(), FormModel::InitialHeight);
+    }
+
+    // Where an item ends, in lines of text (h) and pixels, when it starts at 10.
+    void itemHeights_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<Properties>("properties");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("string item") << ItemType::StringItem << Properties() << 1 << 11;
+        QTest::newRow("text field") << ItemType::TextField << Properties() << 2 << 21;
+        QTest::newRow("empty label") << ItemType::TextField
+                                     << Properties{{QStringLiteral("Label"), QString()}} << 2 << 21;
+        QTest::newRow("gauge") << ItemType::Gauge << Properties() << 1 << 22;
+        QTest::newRow("date and time") << ItemType::DateField << Properties() << 3 << 31;
+        QTest::newRow("date") << ItemType::DateField
+                              << Properties{{QStringLiteral("Mode"), QStringLiteral("DATE")}} << 2 << 21;
+        QTest::newRow("time") << ItemType::DateField
+                              << Properties{{QStringLiteral("Mode"), QStringLiteral("TIME")}} << 2 << 21;
+        QTest::newRow("no mode") << ItemType::DateField << Properties{{QStringLiteral("Mode"), QString()}}
+                                 << 1 << 11;
+        // Each choice is a box one line high and 3 pixels of space.
+        QTest::newRow("three choices") << ItemType::ChoiceGroup << Properties() << 4 << 20;
+        QTest::newRow("no choices") << ItemType::ChoiceGroup
+                                    << Properties{{QStringLiteral("ItemList"), QString()}} << 1 << 11;
+        QTest::newRow("placeholder picture")
+            << ItemType::ImageItem << Properties() << 1 << 12 + BirdSize.height();
+        QTest::newRow("project picture")
+            << ItemType::ImageItem << Properties{{QStringLiteral("Image"), QStringLiteral("red.png")}} << 1
+            << 17;
+    }
+
+    void itemHeights()
+    {
+        QFETCH(QString, type);
+        QFETCH(Properties, properties);
+        QFETCH(int, lines);
+        QFETCH(int, pixels);
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        add(model, type, properties);
+        add(model, ItemType::StringItem);
+        paint(model);
+        QCOMPARE(model.Items().at(0).yoben, 10);
+        QCOMPARE(model.Items().at(0).yunten, lines * m_h + pixels);
+        QCOMPARE(model.Items().at(1).yoben, lines * m_h + pixels + 10);
+    }
+
+    void tickerBar()
+    {
+        FormModel model;
+        model.SetTickerText(QStringLiteral("News"));
+        add(model, ItemType::StringItem);
+        const QImage image = paint(model);
+        QCOMPARE(model.Items().at(0).yoben, m_h + 7);
+        for (const QPoint inside :
+             {QPoint(5, 1), QPoint(W - 6, 1), QPoint(5, m_h + 1), QPoint(W - 6, m_h + 1)})
+            QCOMPARE(pixel(image, inside.x(), inside.y()), Black);
+        for (const QPoint outside : {QPoint(4, 1), QPoint(W - 5, 1), QPoint(5, m_h + 2), QPoint(5, 0)})
+            QCOMPARE(pixel(image, outside.x(), outside.y()), Screen);
+    }
+
+    void selectionFrameSurroundsTheItem()
+    {
+        FormModel model;
+        add(model, ItemType::StringItem);
+        model.SelectByName(QStringLiteral("StringItem1"));
+        const QImage image = paint(model);
+        const int top = 10 - 3;
+        const int bottom = model.Items().at(0).yunten + 4;
+        for (const QPoint onFrame : {QPoint(5, top), QPoint(W - 6, top), QPoint(5, bottom),
+                                     QPoint(W - 6, bottom), QPoint(100, bottom)})
+            QCOMPARE(pixel(image, onFrame.x(), onFrame.y()), White);
+        for (const QPoint offFrame : {QPoint(6, top + 1), QPoint(4, top), QPoint(5, top - 1),
+                                      QPoint(5, bottom + 1), QPoint(W - 5, top)})
+            QCOMPARE(pixel(image, offFrame.x(), offFrame.y()), Screen);
+    }
+
+    void gaugeBar_data()
+    {
+        QTest::addColumn<QString>("initValue");
+        QTest::addColumn<QString>("maxValue");
+        QTest::addColumn<int>("barEnd"); // last gray column, -1 for no bar
+        QTest::newRow("half") << QStringLiteral("50") << QStringLiteral("100") << 102;
+        QTest::newRow("full") << QStringLiteral("100") << QStringLiteral("100") << 205;
+        QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("100") << -1;
+        QTest::newRow("above the maximum") << QStringLiteral("101") << QStringLiteral("100") << -1;
+        QTest::newRow("negative") << QStringLiteral("-5") << QStringLiteral("100") << -1;
+        QTest::newRow("no value") << QString() << QStringLiteral("100") << -1;
+        QTest::newRow("no maximum") << QStringLiteral("50") << QString() << -1;
+        QTest::newRow("not whole numbers") << QStringLiteral("1.5") << QStringLiteral("3") << -1;
+        QTest::newRow("maximum zero") << QStringLiteral("0") << QStringLiteral("0") << -1;
+    }
+
+    void gaugeBar()
+    {
+        QFETCH(QString, initValue);
+        QFETCH(QString, maxValue);
+        QFETCH(int, barEnd);
+        QImage image;
+        paintOne(ItemType::Gauge,
+                 {{QStringLiteral("InitValue"), initValue}, {QStringLiteral("MaxValue"), maxValue}}, &image);
+        const int y = 10 + m_h + 1; // the box's top
+        QCOMPARE(pixel(image, 10, y), Black);
+        QCOMPARE(pixel(image, W - 11, y + 9), Black);
+        if (barEnd < 0) {
+            QCOMPARE(pixel(image, 11, y + 1), Screen);
+            return;
+        }
+        QCOMPARE(pixel(image, 11, y + 1), Gray);
+        QCOMPARE(pixel(image, barEnd, y + 8), Gray);
+        QVERIFY(pixel(image, barEnd + 1, y + 4) != Gray);
+        QCOMPARE(pixel(image, 11, y + 9), Black);
+    }
+
+    void wrapping_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("lines");
+        const QString fits = wordOfWidth(M);
+        const QString tooWide = wordOfWidth(M + 1);
+        QVERIFY(!fits.isEmpty() && !tooWide.isEmpty());
+        const QString half = wordOfWidth(M / 2 + 10);
+        QTest::newRow("exactly as wide as a line") << fits << 1;
+        QTest::newRow("one pixel wider") << tooWide << 2; // a blank line, then the word
+        QTest::newRow("two words too wide together") << half + QLatin1Char(' ') + half << 2;
+        QTest::newRow("over-wide first word") << tooWide + QStringLiteral(" x") << 3;
+        QTest::newRow("over-wide later word") << QStringLiteral("x ") + tooWide + QStringLiteral(" x") << 3;
+    }
+
+    void wrapping()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, lines);
+        // A DateField without a mode shows its label alone.
+        const auto [top, bottom] = paintOne(
+            ItemType::DateField, {{QStringLiteral("Label"), label}, {QStringLiteral("Mode"), QString()}});
+        QCOMPARE(bottom - top, lines * (m_h + 1));
+    }
+
+    void wrappedLabelStartsWithTwoBlanks()
+    {
+        const QString word = QStringLiteral("Hello");
+        QImage image;
+        const auto [top, bottom] =
+            paintOne(ItemType::DateField,
+                     {{QStringLiteral("Label"), QStringList(12, word).join(QLatin1Char(' '))},
+                      {QStringLiteral("Mode"), QString()}},
+                     &image);
+        QVERIFY(bottom - top >= 2 * (m_h + 1));
+        const auto firstInk = [&image](int lineTop, int lineHeight) {
+            for (int x = 0; x < W; ++x) {
+                for (int y = lineTop; y < lineTop + lineHeight; ++y) {
+                    if (pixel(image, x, y) != Screen)
+                        return x;
+                }
+            }
+            return -1;
+        };
+        const int firstLine = firstInk(top, m_h);
+        const int secondLine = firstInk(top + m_h + 1, m_h);
+        QVERIFY(secondLine >= 10);
+        QCOMPARE(firstLine - secondLine, previewMetrics().horizontalAdvance(QStringLiteral("  ")));
+    }
+
+    void choiceBoxes_data()
+    {
+        QTest::addColumn<QString>("choiceType");
+        QTest::addColumn<bool>("exclusive");
+        QTest::newRow("exclusive") << QStringLiteral("EXCLUSIVE") << true;
+        QTest::newRow("multiple") << QStringLiteral("MULTIPLE") << false;
+        QTest::newRow("type names are case-sensitive") << QStringLiteral("exclusive") << false;
+    }
+
+    void choiceBoxes()
+    {
+        QFETCH(QString, choiceType);
+        QFETCH(bool, exclusive);
+        QImage image;
+        paintOne(ItemType::ChoiceGroup, {{QStringLiteral("ChoiceType"), choiceType}}, &image);
+        const int first = 10 + m_h + 1;
+        const int second = first + m_h + 3;
+        // Rounded boxes leave their corner pixels out; the first one is marked.
+        QCOMPARE(pixel(image, 10, first), exclusive ? Screen : Black);
+        QCOMPARE(pixel(image, 11, first), Black);
+        QCOMPARE(pixel(image, 13, first + 3), exclusive ? Gray : Screen);
+        QCOMPARE(pixel(image, 13, second + 3), Screen);
+        QCOMPARE(pixel(image, 10, second), exclusive ? Screen : Black);
+    }
+
+    void pictureLayout_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRgb>("colour");
+        const QString bird; // missing: the placeholder, 8 wide
+        QTest::newRow("default") << bird << QStringLiteral("LAYOUT_DEFAULT") << 10 << 8 << Bird;
+        QTest::newRow("left") << bird << QStringLiteral("LAYOUT_LEFT") << 10 << 8 << Bird;
+        QTest::newRow("center") << bird << QStringLiteral("LAYOUT_CENTER") << (W - 8) / 2 << 8 << Bird;
+        QTest::newRow("right") << bird << QStringLiteral("LAYOUT_RIGHT") << W - 18 << 8 << Bird;
+        QTest::newRow("other layout") << bird << QStringLiteral("LAYOUT_VCENTER") << 10 << 8 << Bird;
+        // (217 - 300) / 2, rounded toward zero: cut on both sides.
+        QTest::newRow("center, wider than the screen")
+            << QStringLiteral("wide.png") << QStringLiteral("LAYOUT_CENTER") << -41 << 300 << Cyan;
+    }
+
+    void pictureLayout()
+    {
+        QFETCH(QString, image);
+        QFETCH(QString, layout);
+        QFETCH(int, left);
+        QFETCH(int, width);
+        QFETCH(QRgb, colour);
+        QImage painted;
+        paintOne(ItemType::ImageItem, {{QStringLiteral("Image"), image}, {QStringLiteral("Layout"), layout}},
+                 &painted);
+        const int y = 10 + m_h + 1;
+        const int right = left + width - 1;
+        QCOMPARE(pixel(painted, qMax(left, 0), y), colour);
+        QCOMPARE(pixel(painted, qMin(right, W - 2), y), colour);
+        if (left > 0)
+            QCOMPARE(pixel(painted, left - 1, y), Screen);
+        if (right < W - 2)
+            QCOMPARE(pixel(painted, right + 1, y), Screen);
+    }
+
+    void pictureSource_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("from res, folder named Res") << QStringLiteral("red.png") << Red;
+        QTest::newRow("through a subfolder and back") << QStringLiteral("sub/../red.png") << Red;
+        QTest::newRow("missing") << QStringLiteral("nothere.png") << Bird;
+        QTest::newRow("no name") << QString() << Bird;
+        QTest::newRow("undecodable") << QStringLiteral("broken.png") << Bird;
+        QTest::newRow("out of res") << QStringLiteral("../outside.png") << Bird;
+        QTest::newRow("out of res, Windows separators") << QStringLiteral("..\\outside.png") << Bird;
+        QTest::newRow("absolute path") << path(QStringLiteral("project/outside.png")) << Bird;
+        QTest::newRow("drive letter") << QStringLiteral("c:\\stars.png") << Bird;
+    }
+
+    void pictureSource()
+    {
+        QFETCH(QString, image);
+        QFETCH(QRgb, colour);
+        QImage painted;
+        paintOne(ItemType::ImageItem, {{QStringLiteral("Image"), image}}, &painted);
+        QCOMPARE(pixel(painted, 10, 10 + m_h + 1), colour);
+    }
+
+    void noDecodablePicture_data()
+    {
+        QTest::addColumn<QString>("placeholderFolder");
+        QTest::newRow("no bird.png") << QStringLiteral("no-bird");
+        QTest::newRow("broken bird.png") << QStringLiteral("broken-bird");
+    }
+
+    void noDecodablePicture()
+    {
+        QFETCH(QString, placeholderFolder);
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("broken.png")}});
+        PreviewRenderer renderer(path(placeholderFolder));
+        renderer.Paint(model);
+        QCOMPARE(model.Items().at(0).yunten, 10 + m_h + 1 + 1);
+    }
+
+    void changedPictureShowsAtTheNextPainting()
+    {
+        const QString file = path(QStringLiteral("project/Res/changing.png"));
+        QVERIFY(FormItems::writePicture(file, QSize(12, 5), Red));
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("changing.png")}});
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        const int y = 10 + m_h + 1;
+        renderer.Paint(model);
+        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Red);
+
+        // Same size on disk perhaps, but a later modification time.
+        const QDateTime modified = QFileInfo(file).lastModified();
+        QVERIFY(FormItems::writePicture(file, QSize(12, 5), Green));
+        QFile changed(file);
+        QVERIFY(changed.open(QIODevice::ReadWrite));
+        QVERIFY(changed.setFileTime(modified.addSecs(60), QFileDevice::FileModificationTime));
+        changed.close();
+        renderer.Paint(model);
+        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Green);
+    }
+
+    void insertionMarker_data()
+    {
+        QTest::addColumn<std::optional<QString>>("dropTarget");
+        QTest::addColumn<int>("markedItem"); // -1: no marker
+        QTest::newRow("dragging onto the second item") << std::optional(QStringLiteral("StringItem2")) << 1;
+        QTest::newRow("dragging onto the first item") << std::optional(QStringLiteral("StringItem1")) << 0;
+        QTest::newRow("dragging over no item") << std::optional(QStringLiteral("none")) << -1;
+        QTest::newRow("not dragging") << std::optional<QString>() << -1;
+    }
+
+    void insertionMarker()
+    {
+        QFETCH(std::optional<QString>, dropTarget);
+        QFETCH(int, markedItem);
+        FormModel model;
+        add(model, ItemType::StringItem);
+        add(model, ItemType::StringItem);
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        renderer.Paint(model);
+        renderer.Paint(model, dropTarget);
+        const QImage &image = renderer.PreviewImage();
+        int bluePixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                bluePixels += pixel(image, x, y) == Blue;
+        }
+        if (markedItem < 0) {
+            QCOMPARE(bluePixels, 0);
+            return;
+        }
+        QCOMPARE(bluePixels, W - 10);
+        const int y = model.Items().at(markedItem).yoben - 2;
+        QCOMPARE(pixel(image, 5, y), Blue);
+        QCOMPARE(pixel(image, W - 6, y), Blue);
+    }
+
+    void formGrowsAndNeverShrinks()
+    {
+        FormModel model;
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        renderer.Paint(model);
+        while (model.DesignerHeight() == FormModel::InitialHeight) {
+            add(model, ItemType::TextField);
+            renderer.Paint(model);
+        }
+        const int lastBottom = model.Items().items().back().yunten;
+        QVERIFY(lastBottom + 10 > FormModel::InitialHeight);
+        QCOMPARE(model.DesignerHeight(), lastBottom + 20);
+        QCOMPARE(renderer.PreviewImage().height(), lastBottom + 20);
+        const int grown = model.DesignerHeight();
+
+        model.SelectByName(model.Items().items().back().Name);
+        model.DeleteSelected();
+        renderer.Paint(model);
+        QCOMPARE(model.DesignerHeight(), grown);
+
+        model.ClearForm();
+        renderer.Paint(model);
+        QCOMPARE(model.DesignerHeight(), FormModel::InitialHeight);
+        QCOMPARE(renderer.PreviewImage().height(), grown);
+    }
+
+    // A renderer that has painted the form before draws only what changed; the
+    // picture must be the one a fresh renderer draws. (The last row and column
+    // are never painted over, so they may keep older drawing.)
+    void repaintingMatchesAFreshPainting()
+    {
+        const QString changing = path(QStringLiteral("project/Res/repaint.png"));
+        QVERIFY(FormItems::writePicture(changing, QSize(30, 20), Red));
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        std::optional<QString> dropTarget;
+        const auto addMixed = [&model](int count) {
+            const QString types[] = {ItemType::StringItem,  ItemType::TextField, ItemType::DateField,
+                                     ItemType::ChoiceGroup, ItemType::Gauge,     ItemType::ImageItem};
+            for (int i = 0; i < count; ++i)
+                add(model, types[i % 6], {{QStringLiteral("Image"), QStringLiteral("repaint.png")}});
+        };
+        const QList<QPair<const char *, std::function<void()>>> steps = {
+            {"a form of mixed items", [&] { addMixed(40); }},
+            {"an item selected", [&] { model.SelectByName(model.Items().at(3).Name); }},
+            {"its label wrapped",
+             [&] {
+                 model.SetSelectedProperty(QStringLiteral("Label"),
+                                           QStringList(30, QStringLiteral("word")).join(QLatin1Char(' ')));
+             }},
+            {"a ticker", [&] { model.SetTickerText(QStringLiteral("News")); }},
+            {"a drag over an item", [&] { dropTarget = model.Items().at(20).Name; }},
+            {"the item moved",
+             [&] {
+                 dropTarget.reset();
+                 model.MoveItem(3, 25);
+             }},
+            {"the picture changed",
+             [&] {
+                 const QDateTime modified = QFileInfo(changing).lastModified();
+                 QVERIFY(FormItems::writePicture(changing, QSize(30, 20), Cyan));
+                 QFile file(changing);
+                 QVERIFY(file.open(QIODevice::ReadWrite) &&
+                         file.setFileTime(modified.addSecs(60), QFileDevice::FileModificationTime));
+             }},
+            {"the selected item deleted", [&] { model.DeleteSelected(); }},
+            {"the ticker removed", [&] { model.SetTickerText(QString()); }},
+            {"the form emptied and refilled",
+             [&] {
+                 model.ClearForm();
+                 addMixed(3);
+             }},
+            {"a longer form", [&] { addMixed(80); }},
+        };
+        for (const auto &[name, change] : steps) {
+            change();
+            renderer.Paint(model, dropTarget);
+            renderer.Paint(model, dropTarget);
+            PreviewRenderer fresh(path(QStringLiteral("program")));
+            fresh.Paint(model, dropTarget);
+            const int height = std::min({model.DesignerHeight(), fresh.PreviewImage().height(),
+                                         renderer.PreviewImage().height()}) -
+                               1;
+            const QRect compared(0, 0, W - 1, height);
+            QVERIFY2(renderer.PreviewImage().copy(compared) == fresh.PreviewImage().copy(compared), name);
+        }
+    }
+
+    // Large, odd input is drawn without crashing and laid out top to bottom.
+    void outsizedForms()
+    {
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        const QString tall = path(QStringLiteral("project/Res/tall.png"));
+        QVERIFY(FormItems::writePicture(tall, QSize(2, PreviewPictures::MaxSide), Red));
+        for (int i = 0; i < 8; ++i)
+            add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("tall.png")}});
+        add(model, ItemType::StringItem, {{QStringLiteral("Text"), QString(100000, QLatin1Char('w'))}});
+        add(model, ItemType::StringItem,
+            {{QStringLiteral("Text"), QStringList(20000, QStringLiteral("ab")).join(QLatin1Char(' '))}});
+        for (int i = 0; i < 2000; ++i)
+            add(model, i % 2 ? ItemType::ChoiceGroup : ItemType::Gauge);
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        renderer.Paint(model);
+        QVERIFY(model.DesignerHeight() > PreviewRenderer::MaxImageHeight);
+        QCOMPARE(renderer.PreviewImage().height(), PreviewRenderer::MaxImageHeight);
+        for (int i = 1; i < model.CountItems(); ++i)
+            QCOMPARE(model.Items().at(i).yoben, model.Items().at(i - 1).yunten + 10);
+    }
+};
+
+QTEST_MAIN(TestPreviewRenderer)
+#include "tst_previewrenderer.moc"

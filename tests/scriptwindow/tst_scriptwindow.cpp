@@ -1,0 +1,255 @@
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
+#include "scriptwindow/CreateSourceWindow.h"
+#include "scriptwindow/SourceEditor.h"
+#include "support/FakeDialogs.h"
+#include "widgets/NavigationBar.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QListWidget>
+#include <QtTest>
+
+namespace {
+
+QStringList outputEntries(const TFoCreate &window)
+{
+    QStringList entries;
+    for (int i = 0; i < window.outputList()->count(); ++i)
+        entries << window.outputList()->item(i)->text();
+    return entries;
+}
+
+} // namespace
+
+class TestScriptWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_scripts;
+    FormModel m_form;
+    FakeDialogs m_dialogs;
+    std::unique_ptr<TFoCreate> m_window;
+
+    void writeScript(const QString &name, const QByteArray &text)
+    {
+        QFile file(m_scripts.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    void openWindow(int stopQuestionAfterMs = 5000)
+    {
+        TFoCreate::Options options;
+        options.scriptsFolder = m_scripts.path();
+        options.stopQuestionAfterMs = stopQuestionAfterMs;
+        m_window = std::make_unique<TFoCreate>(m_form, m_dialogs, options);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_scripts.isValid());
+        QDir(m_scripts.path()).removeRecursively();
+        QDir().mkpath(m_scripts.path());
+        m_dialogs = FakeDialogs();
+        m_form.ClearForm();
+        writeScript(QStringLiteral("B.pas"), "begin Writeln('b1'); Writeln('b2'); end.");
+        writeScript(QStringLiteral("A.pas"), "begin Writeln('a'); SystemOut('from a'); end.");
+        writeScript(QStringLiteral("readme.txt"), "not a script");
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void startsEmptyWithTheScriptsInFolderOrder()
+    {
+        openWindow();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Create source code"));
+        QCOMPARE(m_window->size(), QSize(627, 510));
+        const QStringList listed =
+            QDir(m_scripts.path()).entryList({QStringLiteral("*.pas")}, QDir::Files, QDir::Unsorted);
+        QCOMPARE(m_window->scriptNames(), listed);
+        QCOMPARE(m_window->scriptNames().size(), 2);
+        QVERIFY(m_window->clearSourceOutputBox()->isChecked());
+        QVERIFY(m_window->sourcePane()->toPlainText().isEmpty());
+        QCOMPARE(m_window->outputList()->count(), 0);
+        QCOMPARE(m_window->sourcePane()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    }
+
+    void missingScriptsFolderLeavesTheGroupEmpty()
+    {
+        TFoCreate::Options options;
+        options.scriptsFolder = m_scripts.filePath(QStringLiteral("no-such-folder"));
+        TFoCreate window(m_form, m_dialogs, options);
+        QVERIFY(window.scriptNames().isEmpty());
+        QVERIFY(m_dialogs.shown.isEmpty());
+    }
+
+    void clickingAScriptRunsIt()
+    {
+        openWindow();
+        const int entry = static_cast<int>(m_window->scriptNames().indexOf(QStringLiteral("A.pas")));
+        m_window->navigationBar()->clickEntry(0, entry);
+        QCOMPARE(m_window->sourcePane()->toPlainText(), QStringLiteral("a"));
+        QCOMPARE(outputEntries(*m_window),
+                 (QStringList{QStringLiteral("Source script succesfully compiled"), QStringLiteral("from a"),
+                              QStringLiteral("Source script succesfully executed")}));
+    }
+
+    void sourceIsReplacedOrAppended_data()
+    {
+        QTest::addColumn<bool>("clearFirst");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("check box ticked") << true << QStringLiteral("a");
+        QTest::newRow("check box unticked") << false << QStringLiteral("b1\nb2\na");
+    }
+
+    void sourceIsReplacedOrAppended()
+    {
+        QFETCH(bool, clearFirst);
+        QFETCH(QString, source);
+        openWindow();
+        m_window->clearSourceOutputBox()->setChecked(clearFirst);
+        m_window->runScript(QStringLiteral("B.pas"));
+        m_window->runScript(QStringLiteral("A.pas"));
+        QCOMPARE(m_window->sourcePane()->toPlainText(), source);
+        QCOMPARE(outputEntries(*m_window).size(), 3); // only the second run's entries
+    }
+
+    void compileErrorsAreTheOnlyOutput()
+    {
+        writeScript(QStringLiteral("Bad.pas"), "begin\n  Writeln('x')\n  foo;\nend.");
+        openWindow();
+        m_window->runScript(QStringLiteral("Bad.pas"));
+        const QStringList entries = outputEntries(*m_window);
+        QVERIFY(!entries.isEmpty());
+        for (const QString &entry : entries)
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\[(Error|Warning|Hint)\\] \\(\\d+:\\d+\\): .+"))
+                         .match(entry)
+                         .hasMatch(),
+                     qPrintable(entry));
+        QVERIFY(entries.last().startsWith(QStringLiteral("[Error] (")));
+        QVERIFY(m_window->sourcePane()->toPlainText().isEmpty());
+    }
+
+    void hintComesBeforeTheRun()
+    {
+        writeScript(QStringLiteral("Hint.pas"), "var unused: Integer;\nbegin\n  Writeln('ok');\nend.");
+        openWindow();
+        m_window->runScript(QStringLiteral("Hint.pas"));
+        const QStringList entries = outputEntries(*m_window);
+        QCOMPARE(entries.size(), 3);
+        QVERIFY2(entries.at(0).startsWith(QStringLiteral("[Hint] (1:5): ")), qPrintable(entries.at(0)));
+        QCOMPARE(entries.at(1), QStringLiteral("Source script succesfully compiled"));
+        QCOMPARE(entries.at(2), QStringLiteral("Source script succesfully executed"));
+    }
+
+    void runTimeErrorKeepsWhatWasWritten()
+    {
+        writeScript(QStringLiteral("Fail.pas"), "begin\n  Writeln('before');\n  GetControl(0);\nend.");
+        openWindow();
+        m_window->runScript(QStringLiteral("Fail.pas"));
+        QCOMPARE(m_window->sourcePane()->toPlainText(), QStringLiteral("before"));
+        const QStringList entries = outputEntries(*m_window);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0), QStringLiteral("Source script succesfully compiled"));
+        QVERIFY2(entries.at(1).startsWith(QStringLiteral("Error while executing script: ")),
+                 qPrintable(entries.at(1)));
+        QVERIFY2(entries.at(1).contains(QStringLiteral("List index out of bounds (0)")),
+                 qPrintable(entries.at(1)));
+    }
+
+    void deepRecursionIsARunTimeError()
+    {
+        writeScript(QStringLiteral("Deep.pas"),
+                    "procedure Down(n: Integer);\nbegin\n  Down(n + 1);\nend;\nbegin\n  Down(1);\nend.");
+        openWindow();
+        m_window->runScript(QStringLiteral("Deep.pas"));
+        QVERIFY(outputEntries(*m_window).last().startsWith(QStringLiteral("Error while executing script: ")));
+    }
+
+    void unreadableScriptShowsAnError()
+    {
+        openWindow();
+        m_window->runScript(QStringLiteral("A.pas"));
+        m_window->clearSourceOutputBox()->setChecked(true);
+        m_window->sourcePane()->setPlainText(QStringLiteral("typed"));
+        QVERIFY(QFile::remove(m_scripts.filePath(QStringLiteral("A.pas"))));
+        m_window->runScript(QStringLiteral("A.pas"));
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QVERIFY(m_dialogs.shown.first().startsWith(QStringLiteral("error|Error|The script")));
+        QVERIFY(m_dialogs.shown.first().contains(QStringLiteral("A.pas")));
+        QVERIFY(m_window->sourcePane()->toPlainText().isEmpty()); // already cleared
+        QCOMPARE(outputEntries(*m_window).size(), 3);             // the previous run's entries stay
+    }
+
+    void readlnAsksWithTheQuestionAsTitle()
+    {
+        writeScript(QStringLiteral("Ask.pas"), "begin Writeln('[' + Readln('Class name?') + ']'); "
+                                               "Writeln('[' + Readln('Package?') + ']'); end.");
+        openWindow();
+        m_dialogs.textAnswers.enqueue(QStringLiteral("Main"));
+        m_dialogs.textAnswers.enqueue(QString()); // cancelled
+        m_window->runScript(QStringLiteral("Ask.pas"));
+        QCOMPARE(m_window->sourcePane()->toPlainText(), QStringLiteral("[Main]\n[]"));
+        QCOMPARE(m_dialogs.shown,
+                 (QStringList{QStringLiteral("input|Class name?|"), QStringLiteral("input|Package?|")}));
+    }
+
+    void endlessScriptCanBeStopped()
+    {
+        writeScript(QStringLiteral("Loop.pas"), "begin Writeln('start'); while True do begin end; end.");
+        openWindow(0);                            // ask at once
+        m_dialogs.questionAnswers.enqueue(false); // keep it running once
+        m_dialogs.questionAnswers.enqueue(true);  // then stop it
+        m_window->runScript(QStringLiteral("Loop.pas"));
+        QCOMPARE(m_dialogs.shown.size(), 2);
+        QVERIFY(m_dialogs.shown.first().startsWith(QStringLiteral("question|Script running|")));
+        QCOMPARE(m_window->sourcePane()->toPlainText(), QStringLiteral("start"));
+        QVERIFY(outputEntries(*m_window).last().startsWith(QStringLiteral("Error while executing script: ")));
+    }
+
+    // The scripts we ship, run in the window on a form of every item type.
+    void shippedGeneratorsRunInTheWindow()
+    {
+        const QString shipped = QStringLiteral(LUMORA_SOURCE_DIR "/Scripts");
+        QString error;
+        QVERIFY(FormFile::load(
+            m_form, QStringLiteral(LUMORA_SOURCE_DIR "/tests/scripting/generators/every-item.form"), error));
+        TFoCreate::Options options;
+        options.scriptsFolder = shipped;
+        TFoCreate window(m_form, m_dialogs, options);
+        QCOMPARE(window.scriptNames().size(), QDir(shipped).entryList({QStringLiteral("*.pas")}).size());
+        for (int i = 0; i < window.scriptNames().size(); ++i) {
+            window.navigationBar()->clickEntry(0, i);
+            const QStringList entries = outputEntries(window);
+            QVERIFY2(entries.last() == QStringLiteral("Source script succesfully executed"),
+                     qPrintable(entries.join(QLatin1Char('\n'))));
+            QVERIFY(window.sourcePane()->toPlainText().contains(QStringLiteral("public class ")));
+        }
+        QVERIFY(m_dialogs.shown.isEmpty());
+    }
+
+    void copyJoinsLinesWithCrLf()
+    {
+        openWindow();
+        m_window->sourcePane()->setPlainText(QStringLiteral("one\ntwo\nthree"));
+        m_window->navigationBar()->clickEntry(1, 0); // "Copy to clipboard"
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("one\r\ntwo\r\nthree"));
+        m_window->sourcePane()->clear();
+        m_window->copyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void clearEmptiesOnlyTheSourcePane()
+    {
+        openWindow();
+        m_window->runScript(QStringLiteral("A.pas"));
+        m_window->navigationBar()->clickEntry(1, 1); // "Clear source output"
+        QVERIFY(m_window->sourcePane()->toPlainText().isEmpty());
+        QCOMPARE(outputEntries(*m_window).size(), 3);
+    }
+};
+
+QTEST_MAIN(TestScriptWindow)
+#include "tst_scriptwindow.moc"

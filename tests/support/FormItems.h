@@ -1,0 +1,35 @@
+#pragma once
+
+#include "designer/model/FormModel.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Small fixtures for the preview and designer tests.
+namespace FormItems {
+
+using Properties = QList<QPair<QString, QString>>;
+
+// Appends an item of `type` the way a click with that palette tool does, then
+// sets `properties` on it; the item is left unselected.
+inline void add(FormModel &model, const QString &type, const Properties &properties = {})
+{
+    model.SetAction(type);
+    model.ApplyAction(0, 0);
+    for (const auto &property : properties)
+        model.SetSelectedProperty(property.first, property.second);
+    model.UnselectAll();
+}
+
+// A picture of one colour, written as PNG.
+inline bool writePicture(const QString &path, const QSize &size, const QColor &colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path, "PNG");
+}
+
+} // namespace FormItems

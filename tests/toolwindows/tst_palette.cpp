@@ -1,0 +1,82 @@
+#include "designer/model/FormModel.h"
+#include "toolwindows/ControlsPalette.h"
+#include "widgets/NavigationBar.h"
+
+#include <QListWidget>
+#include <QtTest>
+
+class TestPalette : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheSevenEntriesInOrder()
+    {
+        FormModel designer;
+        TForm3 palette(designer);
+        QCOMPARE(palette.windowTitle(), QStringLiteral("Controls"));
+        const NavigationBar *bar = palette.navigationBar();
+        QStringList captions;
+        for (int i = 0; i < bar->entryCount(0); ++i)
+            captions << bar->entryCaption(0, i);
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("Pointer"), QStringLiteral("Text"), QStringLiteral("Edit"),
+                              QStringLiteral("Date/Time"), QStringLiteral("Listbox"), QStringLiteral("Gauge"),
+                              QStringLiteral("Image")}));
+        const auto *entries = bar->findChild<QListWidget *>(QStringLiteral("Standard"));
+        QVERIFY(entries);
+        QCOMPARE(entries->iconSize(), QSize(28, 28));
+        QCOMPARE(entries->viewport()->cursor().shape(), Qt::PointingHandCursor);
+        for (int i = 0; i < entries->count(); ++i)
+            QVERIFY2(!entries->item(i)->icon().pixmap(28).isNull(), qPrintable(entries->item(i)->text()));
+    }
+
+    void selectedTool_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("nothing picked") << -1 << QStringLiteral("Select");
+        QTest::newRow("Pointer") << 0 << QStringLiteral("Select");
+        QTest::newRow("Text") << 1 << QStringLiteral("StringItem");
+        QTest::newRow("Edit") << 2 << QStringLiteral("TextField");
+        QTest::newRow("Date/Time") << 3 << QStringLiteral("DateField");
+        QTest::newRow("Listbox") << 4 << QStringLiteral("ChoiceGroup");
+        QTest::newRow("Gauge") << 5 << QStringLiteral("Gauge");
+        QTest::newRow("Image") << 6 << QStringLiteral("ImageItem");
+    }
+
+    // Clicks the entry with the mouse, as a user picks a tool.
+    void selectedTool()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, tool);
+        FormModel designer;
+        designer.SetAction(QStringLiteral("untouched"));
+        TForm3 palette(designer);
+        palette.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&palette));
+        if (entry >= 0) {
+            auto *entries = palette.navigationBar()->findChild<QListWidget *>(QStringLiteral("Standard"));
+            const QRect place = entries->visualItemRect(entries->item(entry));
+            QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, place.center());
+        }
+        QCOMPARE(palette.selectedTool(), tool);
+        QCOMPARE(palette.navigationBar()->selectedEntry(0), entry);
+        // Only "Pointer" acts on the designer; the others arm an insertion.
+        QCOMPARE(designer.Action(), entry == 0 ? QStringLiteral("Edit") : QStringLiteral("untouched"));
+    }
+
+    void resetReturnsToThePointer()
+    {
+        FormModel designer;
+        TForm3 palette(designer);
+        palette.navigationBar()->clickEntry(0, TForm3::Image);
+        designer.SetAction(QStringLiteral("ImageItem"));
+        palette.resetToPointer();
+        QCOMPARE(palette.navigationBar()->selectedEntry(0), int(TForm3::Pointer));
+        QCOMPARE(palette.selectedTool(), QStringLiteral("Select"));
+        QCOMPARE(designer.Action(), QStringLiteral("Edit"));
+    }
+};
+
+QTEST_MAIN(TestPalette)
+#include "tst_palette.moc"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks that includes between the source folders only run downwards: each
+# folder may include its own headers and those of the folders listed for it,
+# nothing else of ours. Usage: tools/check-layers.sh [repository root]
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+
+# folder -> the folders it may include, lowest layer first.
+declare -A allowed=(
+    [scripting/engine]=""
+    [designer/model]=""
+    [designer/preview]="designer/model"
+    [designer]="designer/preview designer/model"
+    [scripting]="scripting/engine designer/model"
+    [widgets]=""
+    [toolwindows]="widgets designer/model"
+    [project]=""
+    [scriptwindow]="widgets scripting scripting/engine designer/model"
+    [mainwindow]="scriptwindow project toolwindows widgets scripting scripting/engine designer designer/preview designer/model"
+    [app]="mainwindow scriptwindow project toolwindows widgets scripting scripting/engine designer designer/preview designer/model"
+    [cli]="scripting scripting/engine designer/preview designer/model"
+)
+
+# The folder an included path belongs to: its nearest listed parent folder.
+folder_of() {
+    local folder=$1
+    while [[ $folder == */* ]]; do
+        folder=${folder%/*}
+        if [[ -v "allowed[$folder]" ]]; then
+            echo "$folder"
+            return
+        fi
+    done
+}
+
+status=0
+for folder in "${!allowed[@]}"; do
+    while IFS= read -r file; do
+        while IFS= read -r included; do
+            target=$(folder_of "$included")
+            [[ -z $target || $target == "$folder" ]] && continue
+            if [[ " ${allowed[$folder]} " != *" $target "* ]]; then
+                echo "$file includes $included: $folder may not use $target"
+                status=1
+            fi
+        done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+    done < <(find "$folder" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \))
+done
+if ((status == 0)); then
+    echo "Includes run only downwards between the source folders."
+fi
+exit "$status"

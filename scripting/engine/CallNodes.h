@@ -7,20 +7,32 @@ namespace script {
 // Arguments are already converted to the parameter types; by-reference ones
 // are variables that the call locates.
 struct CallExpr : Expr {
-    CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), arguments(std::move(a))
-    {
-        type = r->result;
-    }
+    CallExpr(const Routine *r, std::vector<ExprPtr> a);
     const Routine *routine;
     std::vector<ExprPtr> arguments;
 
 protected:
     void passArguments(Frame &frame, Value *cells);
+
+private:
+    // How each argument reaches its cell, fixed by the parameter's type.
+    enum class Passing : unsigned char { Reference, Ordinal, OrdinalLocal, Float, Value };
+    struct Argument {
+        Passing passing;
+        int localSlot; // OrdinalLocal: the caller's local, read without a call
+    };
+    std::vector<Argument> m_passing;
 };
 
 struct ScriptCall : CallExpr {
     using CallExpr::CallExpr;
     void eval(Frame &frame, Value &out) override;
+    int64_t evalInt(Frame &frame) override;
+    double evalFloat(Frame &frame) override;
+
+private:
+    // Runs the routine and hands its result cell to `take`.
+    template <class Take> auto call(Frame &frame, Take take);
 };
 
 struct HostRoutineCall : CallExpr {

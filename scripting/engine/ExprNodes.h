@@ -67,10 +67,7 @@ private:
 
 // Element of a static, dynamic or open array, checked against its bounds.
 struct ArrayElement : Expr {
-    ArrayElement(ExprPtr b, ExprPtr i, int64_t l)
-        : base(std::move(b)), index(std::move(i)), low(l), baseIsVariable(base->isVariable())
-    {
-    }
+    ArrayElement(ExprPtr b, ExprPtr i, int64_t l);
     void eval(Frame &frame, Value &out) override;
     int64_t evalInt(Frame &frame) override;
     double evalFloat(Frame &frame) override;
@@ -82,7 +79,13 @@ struct ArrayElement : Expr {
     bool baseIsVariable;
 
 private:
+    // A local index, the usual loop counter, is read without a call.
+    int64_t position(Frame &frame) const
+    {
+        return m_indexSlot >= 0 ? frame.locals[m_indexSlot].i : index->evalInt(frame);
+    }
     Value &element(Aggregate *array, int64_t position) const;
+    int m_indexSlot;
 };
 
 // s[i], 1-based; writing goes through StringCharAssign.

@@ -54,15 +54,14 @@ struct Stmt {
 using StmtPtr = std::unique_ptr<Stmt>;
 
 // Runs a statement as the machine's current one. On an error the current
-// statement stays the innermost one running, and the handler that catches
-// the error gives it that statement's position (locateError).
+// statement is the innermost one running, and the handler that catches the
+// error gives it that statement's position (locateError). Whatever evaluates
+// after a statement it ran makes itself current again: loops before their
+// condition, calls on returning to the caller's expression.
 inline Flow execute(Stmt &stmt, Frame &frame)
 {
-    const Stmt *outer = frame.machine.currentStatement;
     frame.machine.currentStatement = &stmt;
-    const Flow flow = stmt.exec(frame);
-    frame.machine.currentStatement = outer;
-    return flow;
+    return stmt.exec(frame);
 }
 
 inline void locateError(ScriptError &error, const Machine &machine)

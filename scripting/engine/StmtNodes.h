@@ -76,6 +76,14 @@ struct AppendString : Stmt {
     std::vector<ExprPtr> pieces;
 };
 
+// s := a + b + s, inserted in place: the text is not copied into a new
+// string each time, so building a text from its end stays cheap.
+struct PrependString : Stmt {
+    Flow exec(Frame &frame) override;
+    ExprPtr target; // a plain variable, so its cell stays put
+    ExprPtr prefix;
+};
+
 struct StringCharAssign : Stmt {
     StringCharAssign(ExprPtr t, ExprPtr i, ExprPtr v)
         : target(std::move(t)), index(std::move(i)), value(std::move(v))

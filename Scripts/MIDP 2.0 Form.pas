@@ -3,9 +3,20 @@
   Turns the open form into a Java class for MIDP 2.0 phones: a subclass of
   javax.microedition.lcdui.Form named after the form, with a field for every
   item and every command, a constructor that builds them all with their
-  properties, and empty handlers for commands and item changes to fill in.
-  Save the output as <class name>.java; "MIDP 2.0 MIDlet.pas" writes the
-  MIDlet that shows it.
+  properties, and handlers for commands and item changes. A command of type
+  EXIT ends the application; what the other commands do goes into the method
+  commandChosen, the one place marked for your code. The constructor takes
+  the MIDlet whose application the form belongs to, so any MIDlet can show
+  the form with "new <class name>(this)". Save the output as
+  <class name>.java; "MIDP 2.0 MIDlet.pas" writes the MIDlet that shows it
+  and "MIDP 2.0 Manifest.pas" the manifest of the application's JAR.
+
+  A phone refuses some values the property sheet accepts (a text that does
+  not fit its constraints or its maximum size, a maximum size below 1, an
+  interactive gauge without a positive maximum, an IMPLICIT choice group,
+  unknown names, numbers that are no numbers). The class gets a legal value
+  instead, a comment says which, and the output list a warning naming the
+  item and the property. An empty value takes the default without a word.
 
   Writing your own generator: copy this file into the Scripts folder under a
   new name. A script reads the form with GetFormName, GetFormLabel,
@@ -20,14 +31,17 @@ program MidpForm;
 const
   // Class name used when the form's name gives none (empty, or starting with a digit).
   DefaultFormClass = 'GeneratedForm';
-  // A TextField needs a positive maximum size; this one is used when MaxSize is not a number.
+  // Used when the property is empty or refused.
   DefaultMaxSize = 100;
   DefaultGaugeMaximum = 100;
   DefaultPriority = 1;
+  // The maximum of a non-interactive gauge whose range is indefinite.
+  IndefiniteGauge = -1;
 
   // Words no generated identifier may be: Java's keywords and literals, and the
   // library classes the generated code names, which a field or a class of the
-  // same name would hide. "MIDP 2.0 MIDlet.pas" keeps the same list.
+  // same name would hide. "MIDP 2.0 MIDlet.pas" and "MIDP 2.0 Manifest.pas"
+  // keep the same list.
   ReservedWords = ' abstract assert boolean break byte case catch char class const continue default do double'
     + ' else enum extends final finally float for goto if implements import instanceof int interface long native'
     + ' new package private protected public return short static strictfp super switch synchronized this throw'
@@ -36,15 +50,19 @@ const
     + ' ImageItem Item ItemStateListener MIDlet String StringItem TextField Ticker TimeZone ';
 
   // The constant names each property may hold, without their class prefix.
-  TextFieldConstraints = ' ANY EMAILADDR NUMERIC PHONENUMBER URL DECIMAL'
-    + ' PASSWORD UNEDITABLE SENSITIVE NON_PREDICTIVE INITIAL_CAPS_WORD INITIAL_CAPS_SENTENCE ';
+  // A TextField takes one input mode and any number of modifiers.
+  TextFieldModes = ' ANY EMAILADDR NUMERIC PHONENUMBER URL DECIMAL ';
+  TextFieldModifiers = ' PASSWORD UNEDITABLE SENSITIVE NON_PREDICTIVE INITIAL_CAPS_WORD INITIAL_CAPS_SENTENCE ';
   DateFieldModes = ' DATE TIME DATE_TIME ';
-  // IMPLICIT is a List type: a ChoiceGroup refuses it.
   ChoiceGroupTypes = ' EXCLUSIVE MULTIPLE POPUP ';
   ItemLayouts = ' LAYOUT_DEFAULT LAYOUT_LEFT LAYOUT_RIGHT LAYOUT_CENTER LAYOUT_TOP LAYOUT_BOTTOM LAYOUT_VCENTER'
     + ' LAYOUT_NEWLINE_BEFORE LAYOUT_NEWLINE_AFTER LAYOUT_SHRINK LAYOUT_VSHRINK LAYOUT_EXPAND LAYOUT_VEXPAND'
     + ' LAYOUT_2 ';
   CommandTypes = ' SCREEN BACK CANCEL OK HELP STOP EXIT ITEM ';
+
+  // The characters a phone keypad offers for a PHONENUMBER field; phones may
+  // refuse any other.
+  PhoneCharacters = '0123456789+*#';
 
 var
   // Every identifier handed out so far, between blanks, so that none is used twice.
@@ -55,6 +73,8 @@ var
   CommandFields: array of string;
   // What the form uses beyond the basics, each needing an import or a method.
   HasImages, HasTimeZone, HasItemListener: Boolean;
+  // The warnings about the item or command being written, as comment lines for the code.
+  Notes: array of string;
 
 { ---- Java text ---- }
 
@@ -71,15 +91,17 @@ begin
     Result := '\u' + IntToHex(Code, 4);
 end;
 
-{ Any text as a Java string literal, quotes included. The Java compiler reads
-  \uXXXX escapes before anything else, so only printable ASCII is written as
-  it is; line breaks become \n and \r, because an escaped line break would
-  end the line inside the literal. The result is also safe inside a // comment. }
-function JavaString(const s: string): string;
+{ Text for Java source: the Java compiler reads \uXXXX escapes before
+  anything else, so only printable ASCII is written as it is; line breaks
+  become \n and \r, because an escaped line break would end the line, and
+  a backslash is doubled. Quotes are escaped when EscapeQuotes is set. The
+  result is safe inside a string literal (with quotes escaped) and inside a
+  // comment. }
+function JavaText(const s: string; EscapeQuotes: Boolean): string;
 var
   i: Integer;
 begin
-  Result := '"';
+  Result := '';
   for i := 1 to Length(s) do
     case Ord(s[i]) of
       8: Result := Result + '\b';
@@ -87,13 +109,22 @@ begin
       10: Result := Result + '\n';
       12: Result := Result + '\f';
       13: Result := Result + '\r';
-      34: Result := Result + '\"';
+      34:
+        if EscapeQuotes then
+          Result := Result + '\"'
+        else
+          Result := Result + s[i];
       92: Result := Result + '\\';
       32..126: Result := Result + s[i];
     else
       Result := Result + UnicodeEscape(Ord(s[i]));
     end;
-  Result := Result + '"';
+end;
+
+{ Any text as a Java string literal, quotes included. }
+function JavaString(const s: string): string;
+begin
+  Result := '"' + JavaText(s, True) + '"';
 end;
 
 { The length of s as Java counts it: characters beyond the first 65536 take two. }
@@ -114,21 +145,59 @@ begin
   Result := (Word <> '') and (Pos(' ', Word) = 0) and (Pos(' ' + Word + ' ', List) > 0);
 end;
 
-{ A Java identifier made from a name: removeIlligalChar keeps ASCII letters
-  and digits and turns everything else into "_"; Prefix goes in front when
-  nothing is left or the name starts with a digit, and a reserved word gets
-  a trailing "_". }
-function JavaIdentifier(const Name, Prefix: string): string;
+{ Whether every character of s is one of Allowed. }
+function OnlyOf(const s, Allowed: string): Boolean;
+var
+  i: Integer;
+begin
+  Result := True;
+  for i := 1 to Length(s) do
+    if Pos(s[i], Allowed) = 0 then
+      Result := False;
+end;
+
+{ A Java identifier in lower camel case made from the words of a name:
+  removeIlligalChar keeps ASCII letters and digits and turns everything else
+  into "_", which separates the words; the first word starts with a small
+  letter, every later one with a capital. Prefix goes in front when nothing
+  is left or the name starts with a digit, and a reserved word gets a
+  trailing "_". }
+function FieldIdentifier(const Name, Prefix: string): string;
+var
+  i: Integer;
+  Words, Word: string;
+begin
+  Words := removeIlligalChar(Name);
+  if (Words = '') or (Pos(Copy(Words, 1, 1), '0123456789') > 0) then
+    Words := Prefix + '_' + Words;
+  Result := '';
+  for i := 1 to NumToken(Words, '_') do
+  begin
+    Word := GetToken(Words, '_', i);
+    if Word <> '' then
+      if Result = '' then
+        Result := LowerCase(Copy(Word, 1, 1)) + Copy(Word, 2, Length(Word))
+      else
+        Result := Result + UpperCase(Copy(Word, 1, 1)) + Copy(Word, 2, Length(Word));
+  end;
+  if InList(Result, ReservedWords) then
+    Result := Result + '_';
+end;
+
+{ The class name: the form's name with every character but ASCII letters and
+  digits turned into "_", DefaultFormClass in front when nothing is left or
+  it starts with a digit, and a trailing "_" for a reserved word. }
+function ClassIdentifier(const Name: string): string;
 begin
   Result := removeIlligalChar(Name);
   if (Result = '') or (Pos(Copy(Result, 1, 1), '0123456789') > 0) then
-    Result := Prefix + Result;
+    Result := DefaultFormClass + Result;
   if InList(Result, ReservedWords) then
     Result := Result + '_';
 end;
 
 { Candidate itself, or with _2, _3, ... when an earlier field has it already
-  (item names may repeat, and different names may clean up alike). }
+  (different names may convert alike). }
 function UniqueIdentifier(const Candidate: string): string;
 var
   n: Integer;
@@ -143,48 +212,101 @@ begin
   UsedIdentifiers := UsedIdentifiers + Result + ' ';
 end;
 
+{ ---- Warnings ---- }
+
+{ Reports that the value of Owner's Prop could not be written as it is and
+  why, to the output list and as a comment above Owner's lines in the code. }
+procedure Warn(const Owner, Prop, Value, Reason, Written: string);
+begin
+  SystemOut('Warning: ' + Owner + ', ' + Prop + ' "' + Value + '": ' + Reason + '; ' + Written + ' written instead');
+  SetLength(Notes, Length(Notes) + 1);
+  Notes[High(Notes)] := JavaText(Prop + ' "' + Value + '": ' + Reason + '; ' + Written + ' written instead.', False);
+end;
+
+procedure WriteNotes;
+var
+  i: Integer;
+begin
+  for i := 0 to High(Notes) do
+    Writeln('        // ' + Notes[i]);
+  SetLength(Notes, 0);
+end;
+
 { ---- Property values ---- }
 
+{ Whether Text is written as a whole number: an optional sign and decimal
+  digits, nothing else. }
+function IsWholeNumber(const Text: string): Boolean;
+var
+  Digits: string;
+begin
+  Digits := Text;
+  if (Copy(Digits, 1, 1) = '-') or (Copy(Digits, 1, 1) = '+') then
+    Digits := Copy(Digits, 2, Length(Digits));
+  Result := (Digits <> '') and OnlyOf(Digits, '0123456789');
+end;
+
+{ Whether Text is a whole number that a Java int holds. }
+function IsJavaInt(const Text: string): Boolean;
+begin
+  Result := IsWholeNumber(Text) and (StrToIntDef(Text, 0) = StrToIntDef(Text, 1));
+end;
+
+{ The whole number in Value; Default for an empty value, and for one that is
+  no number or too large for Java with a warning. }
+function WholeNumber(const Value, Owner, Prop: string; Default: Integer): Integer;
+begin
+  Result := Default;
+  if IsJavaInt(Trim(Value)) then
+    Result := StrToInt(Trim(Value))
+  else if IsWholeNumber(Trim(Value)) then
+    Warn(Owner, Prop, Value, 'too large for a Java int', IntToStr(Default))
+  else if Trim(Value) <> '' then
+    Warn(Owner, Prop, Value, 'not a whole number', IntToStr(Default));
+end;
+
 { Value as JavaClass.CONSTANT when it is one of the names in Allowed (letter
-  case does not matter), otherwise JavaClass.Default with a warning naming
-  Owner; an empty value takes the default silently. }
-function JavaConstant(const Value, JavaClass, Allowed, Default, Owner: string): string;
+  case does not matter), otherwise JavaClass.Default, with a warning unless
+  the value is empty. }
+function JavaConstant(const Value, JavaClass, Allowed, Default, Owner, Prop: string): string;
 var
   Name: string;
 begin
   Name := UpperCase(Trim(Value));
-  if not InList(Name, Allowed) then
-  begin
-    if Name <> '' then
-      SystemOut('Warning: ' + Owner + ': "' + Value + '" replaced by ' + JavaClass + '.' + Default);
-    Name := Default;
-  end;
-  Result := JavaClass + '.' + Name;
+  Result := JavaClass + '.' + Default;
+  if InList(Name, Allowed) then
+    Result := JavaClass + '.' + Name
+  else if Name <> '' then
+    Warn(Owner, Prop, Value, 'unknown name ' + Trim(Value), Result);
 end;
 
-{ A value made of several constants joined by "|", such as
-  "LAYOUT_LEFT | LAYOUT_NEWLINE_AFTER", as the Java expression that ors them. }
-function JavaFlags(const Value, JavaClass, Allowed, Default, Owner: string): string;
+{ The names of a value made of several constants joined by "|", such as
+  "LAYOUT_LEFT | LAYOUT_NEWLINE_AFTER", as the Java expression that ors them;
+  unknown names are left out with a warning, and Default stands for an
+  empty result. }
+function JavaFlags(const Value, JavaClass, Allowed, Default, Owner, Prop: string): string;
 var
   i: Integer;
+  Name, Unknown: string;
 begin
   Result := '';
+  Unknown := '';
   for i := 1 to NumToken(Value, '|') do
   begin
-    if Result <> '' then
-      Result := Result + ' | ';
-    Result := Result + JavaConstant(GetToken(Value, '|', i), JavaClass, Allowed, Default, Owner);
+    Name := UpperCase(Trim(GetToken(Value, '|', i)));
+    if InList(Name, Allowed) then
+    begin
+      if Result <> '' then
+        Result := Result + ' | ';
+      Result := Result + JavaClass + '.' + Name;
+    end
+    else if Unknown = '' then
+      Unknown := Trim(GetToken(Value, '|', i));
   end;
   if Result = '' then
     Result := JavaClass + '.' + Default;
-end;
-
-{ The whole number in Text, or Default when Text is no number or less than Minimum. }
-function NumberOr(const Text: string; Default, Minimum: Integer): Integer;
-begin
-  Result := StrToIntDef(Trim(Text), Default);
-  if Result < Minimum then
-    Result := Default;
+  if Unknown <> '' then
+    Warn(Owner, Prop, Value, 'unknown name ' + Unknown, Result);
 end;
 
 { ---- One constructor call per item type ---- }
@@ -194,26 +316,160 @@ begin
   Result := 'new StringItem(' + JavaString(Item.LabelM) + ', ' + JavaString(Item.Text) + ')';
 end;
 
+{ The input mode of a TextField's constraints (ANY when none is given) and
+  the Java expression of the whole constraints. A second mode, which would
+  mix with the first into a third, and unknown names are left out. }
+procedure TextFieldConstraints(const Item: TMIDPComponent; var Mode, Expression: string);
+var
+  i: Integer;
+  Name, Modifiers, Refused, Reason: string;
+begin
+  Mode := '';
+  Modifiers := '';
+  Refused := '';
+  for i := 1 to NumToken(Item.Constraints, '|') do
+  begin
+    Name := UpperCase(Trim(GetToken(Item.Constraints, '|', i)));
+    if InList(Name, TextFieldModifiers) then
+      Modifiers := Modifiers + ' | TextField.' + Name
+    else if InList(Name, TextFieldModes) and (Mode = '') then
+      Mode := Name
+    else if (Refused = '') and (Name <> '') then
+    begin
+      Refused := Trim(GetToken(Item.Constraints, '|', i));
+      if InList(Name, TextFieldModes) then
+        Reason := 'a second input mode ' + Refused
+      else
+        Reason := 'unknown name ' + Refused;
+    end;
+  end;
+  if (Mode = '') and (Modifiers <> '') and (Refused = '') then
+    Expression := Copy(Modifiers, 4, Length(Modifiers))
+  else
+  begin
+    if Mode = '' then
+      Mode := 'ANY';
+    Expression := 'TextField.' + Mode + Modifiers;
+  end;
+  if Refused <> '' then
+    Warn(Item.Name, 'Constraints', Item.Constraints, Reason, Expression);
+end;
+
+{ Whether a TextField of the input mode Mode accepts Text as its content:
+  NUMERIC holds a Java int, DECIMAL a number with an optional fraction,
+  PHONENUMBER the keys of a phone pad; the empty text fits every mode. }
+function FitsMode(const Text, Mode: string): Boolean;
+var
+  Digits: string;
+begin
+  Result := True;
+  if Text = '' then
+    Exit;
+  if Mode = 'NUMERIC' then
+    Result := IsJavaInt(Text) and (Copy(Text, 1, 1) <> '+')
+  else if Mode = 'DECIMAL' then
+  begin
+    Digits := Text;
+    if Copy(Digits, 1, 1) = '-' then
+      Digits := Copy(Digits, 2, Length(Digits));
+    Result := OnlyOf(Digits, '0123456789.') and (NumToken(Digits, '.') <= 2)
+      and (StringReplace(Digits, '.', '') <> '');
+  end
+  else if Mode = 'PHONENUMBER' then
+    Result := OnlyOf(Text, PhoneCharacters);
+end;
+
 function NewTextField(const Item: TMIDPComponent): string;
 var
   MaxSize: Integer;
+  Text, Mode, Constraints: string;
 begin
-  MaxSize := NumberOr(Item.MaxSize, DefaultMaxSize, 1);
-  // TextField refuses an initial text longer than its maximum size.
-  if MaxSize < JavaLength(Item.Text) then
-    MaxSize := JavaLength(Item.Text);
-  Result := 'new TextField(' + JavaString(Item.LabelM) + ', ' + JavaString(Item.Text) + ', '
-    + IntToStr(MaxSize) + ', '
-    + JavaFlags(Item.Constraints, 'TextField', TextFieldConstraints, 'ANY', Item.Name) + ')';
+  TextFieldConstraints(Item, Mode, Constraints);
+  Text := Item.Text;
+  if not FitsMode(Text, Mode) then
+  begin
+    Warn(Item.Name, 'Text', Text, 'does not fit ' + Mode, '""');
+    Text := '';
+  end;
+  MaxSize := WholeNumber(Item.MaxSize, Item.Name, 'MaxSize', DefaultMaxSize);
+  if MaxSize < 1 then
+  begin
+    Warn(Item.Name, 'MaxSize', Item.MaxSize, 'not positive', IntToStr(DefaultMaxSize));
+    MaxSize := DefaultMaxSize;
+  end;
+  // The text is kept; the field grows to hold it.
+  if MaxSize < JavaLength(Text) then
+  begin
+    Warn(Item.Name, 'MaxSize', Item.MaxSize, 'less than the length of the text', IntToStr(JavaLength(Text)));
+    MaxSize := JavaLength(Text);
+  end;
+  Result := 'new TextField(' + JavaString(Item.LabelM) + ', ' + JavaString(Text) + ', '
+    + IntToStr(MaxSize) + ', ' + Constraints + ')';
 end;
 
 function NewDateField(const Item: TMIDPComponent): string;
 begin
   Result := 'new DateField(' + JavaString(Item.LabelM) + ', '
-    + JavaConstant(Item.Mode, 'DateField', DateFieldModes, 'DATE_TIME', Item.Name);
+    + JavaConstant(Item.Mode, 'DateField', DateFieldModes, 'DATE_TIME', Item.Name, 'Mode');
   if Trim(Item.TimeZone) <> '' then
     Result := Result + ', TimeZone.getTimeZone(' + JavaString(Trim(Item.TimeZone)) + ')';
   Result := Result + ')';
+end;
+
+function ChoiceGroupType(const Item: TMIDPComponent): string;
+begin
+  // IMPLICIT is a type of List: a ChoiceGroup refuses it.
+  if UpperCase(Trim(Item.ChoiceType)) = 'IMPLICIT' then
+  begin
+    Result := 'Choice.EXCLUSIVE';
+    Warn(Item.Name, 'ChoiceType', Item.ChoiceType, 'a List type, not one of a ChoiceGroup', Result);
+  end
+  else
+    Result := JavaConstant(Item.ChoiceType, 'Choice', ChoiceGroupTypes, 'EXCLUSIVE', Item.Name, 'ChoiceType');
+end;
+
+{ Loads a picture of the project's res folder, which lies at the root of the
+  application's JAR. }
+function PictureExpression(const FileName: string): string;
+begin
+  Result := 'loadImage(' + JavaString('/' + FileName) + ')';
+end;
+
+{ The pictures of the choices, named in the image list by the same order and
+  separator as the choices: null when there are none, else an array as long
+  as the list of choices, with null where no picture is named. }
+function ChoicePictures(const Item: TMIDPComponent): string;
+var
+  i, Choices, Pictures: Integer;
+  Picture, Kept: string;
+begin
+  Choices := NumToken(Item.ItemList, ',');
+  Pictures := NumToken(Item.imageList, ',');
+  if Trim(Item.imageList) = '' then
+  begin
+    Result := 'null';
+    Exit;
+  end;
+  Result := '';
+  Kept := '';
+  for i := 1 to Choices do
+  begin
+    if i > 1 then
+    begin
+      Result := Result + ', ';
+      Kept := Kept + ',';
+    end;
+    Picture := Trim(GetToken(Item.imageList, ',', i));
+    Kept := Kept + Picture;
+    if Picture = '' then
+      Result := Result + 'null'
+    else
+      Result := Result + PictureExpression(Picture);
+  end;
+  Result := 'new Image[] {' + Result + '}';
+  if Pictures > Choices then
+    Warn(Item.Name, 'ImageList', Item.imageList, IntToStr(Pictures) + ' pictures for '
+      + IntToStr(Choices) + ' choices', Kept);
 end;
 
 function NewChoiceGroup(const Item: TMIDPComponent): string;
@@ -221,10 +477,8 @@ var
   i: Integer;
   Choices: string;
 begin
-  Result := 'new ChoiceGroup(' + JavaString(Item.LabelM) + ', '
-    + JavaConstant(Item.ChoiceType, 'Choice', ChoiceGroupTypes, 'EXCLUSIVE', Item.Name);
-  // The choices are one text, separated by commas. The form's image list
-  // is not used: the choices show text only.
+  Result := 'new ChoiceGroup(' + JavaString(Item.LabelM) + ', ' + ChoiceGroupType(Item);
+  // The choices are one text, separated by commas.
   if NumToken(Item.ItemList, ',') > 0 then
   begin
     Choices := '';
@@ -234,39 +488,77 @@ begin
         Choices := Choices + ', ';
       Choices := Choices + JavaString(GetToken(Item.ItemList, ',', i));
     end;
-    Result := Result + ', new String[] {' + Choices + '}, null';
-  end;
+    Result := Result + ', new String[] {' + Choices + '}, ' + ChoicePictures(Item);
+  end
+  else if Trim(Item.imageList) <> '' then
+    Warn(Item.Name, 'ImageList', Item.imageList, 'pictures without choices', 'none');
   Result := Result + ')';
 end;
 
 function NewGauge(const Item: TMIDPComponent): string;
 var
   Maximum, Initial: Integer;
-  Interactive: string;
+  Interactive, MaximumText, InitialText: string;
 begin
-  Maximum := NumberOr(Item.maxValue, DefaultGaugeMaximum, 1);
-  Initial := NumberOr(Item.initValue, 0, 0);
-  if Initial > Maximum then
-    Initial := Maximum;
-  if UpperCase(Trim(Item.Interactive)) = 'TRUE' then
-    Interactive := 'true'
-  else
+  Interactive := LowerCase(Trim(Item.Interactive));
+  if (Interactive <> 'true') and (Interactive <> 'false') then
+  begin
+    if Interactive <> '' then
+      Warn(Item.Name, 'Interactive', Item.Interactive, 'neither True nor False', 'false');
     Interactive := 'false';
+  end;
+
+  Maximum := WholeNumber(Item.maxValue, Item.Name, 'MaxValue', DefaultGaugeMaximum);
+  if (Interactive = 'false') and (Maximum = IndefiniteGauge) then
+    MaximumText := 'Gauge.INDEFINITE'
+  else
+  begin
+    if Maximum < 1 then
+    begin
+      if Interactive = 'true' then
+        Warn(Item.Name, 'MaxValue', Item.maxValue, 'not positive for an interactive gauge', IntToStr(DefaultGaugeMaximum))
+      else
+        Warn(Item.Name, 'MaxValue', Item.maxValue, 'neither positive nor -1 (indefinite)', IntToStr(DefaultGaugeMaximum));
+      Maximum := DefaultGaugeMaximum;
+    end;
+    MaximumText := IntToStr(Maximum);
+  end;
+
+  Initial := WholeNumber(Item.initValue, Item.Name, 'InitValue', 0);
+  InitialText := IntToStr(Initial);
+  if MaximumText = 'Gauge.INDEFINITE' then
+  begin
+    // The value of an indefinite gauge is one of its four states, 0 to 3.
+    if (Initial < 0) or (Initial > 3) then
+    begin
+      InitialText := 'Gauge.CONTINUOUS_IDLE';
+      Warn(Item.Name, 'InitValue', Item.initValue, 'not a state of an indefinite gauge (0 to 3)', InitialText);
+    end;
+  end
+  else if Initial < 0 then
+  begin
+    InitialText := '0';
+    Warn(Item.Name, 'InitValue', Item.initValue, 'negative', InitialText);
+  end
+  else if Initial > Maximum then
+  begin
+    InitialText := IntToStr(Maximum);
+    Warn(Item.Name, 'InitValue', Item.initValue, 'more than MaxValue ' + IntToStr(Maximum), InitialText);
+  end;
   Result := 'new Gauge(' + JavaString(Item.LabelM) + ', ' + Interactive + ', '
-    + IntToStr(Maximum) + ', ' + IntToStr(Initial) + ')';
+    + MaximumText + ', ' + InitialText + ')';
 end;
 
 function NewImageItem(const Item: TMIDPComponent): string;
 var
   Image: string;
 begin
-  // Pictures of the project's res folder lie at the root of the application's JAR.
   if Trim(Item.Image) = '' then
     Image := 'null'
   else
-    Image := 'loadImage(' + JavaString('/' + Trim(Item.Image)) + ')';
+    Image := PictureExpression(Trim(Item.Image));
   Result := 'new ImageItem(' + JavaString(Item.LabelM) + ', ' + Image + ', '
-    + JavaFlags(Item.Layout, 'Item', ItemLayouts, 'LAYOUT_DEFAULT', Item.Name) + ', '
+    + JavaFlags(Item.Layout, 'Item', ItemLayouts, 'LAYOUT_DEFAULT', Item.Name, 'Layout') + ', '
     + JavaString(Item.AlternText) + ')';
 end;
 
@@ -282,11 +574,16 @@ begin
   end;
 end;
 
-function NewCommand(const Command: TCommand): string;
+function NewCommand(Number: Integer): string;
+var
+  Command: TCommand;
+  Owner: string;
 begin
+  Command := GetCommand(Number);
+  Owner := 'command ' + IntToStr(Number) + ' "' + Command.caption + '"';
   Result := 'new Command(' + JavaString(Command.caption) + ', '
-    + JavaConstant(Command.ctype, 'Command', CommandTypes, 'SCREEN', 'command "' + Command.caption + '"')
-    + ', ' + IntToStr(NumberOr(Command.priority, DefaultPriority, 0)) + ')';
+    + JavaConstant(Command.ctype, 'Command', CommandTypes, 'SCREEN', Owner, 'Type') + ', '
+    + IntToStr(WholeNumber(Command.priority, Owner, 'Priority', DefaultPriority)) + ')';
 end;
 
 { ---- What the form needs ---- }
@@ -297,15 +594,17 @@ var
   i: Integer;
   Item: TMIDPComponent;
 begin
-  // The handler's parameter must not hide a field.
-  UsedIdentifiers := ' item ';
-  FormClass := JavaIdentifier(GetFormName, DefaultFormClass);
+  // The constructor's and the handlers' parameters must not hide a field.
+  UsedIdentifiers := ' midlet command displayable item ';
+  FormClass := ClassIdentifier(GetFormName);
   SetLength(ItemFields, GetControlsCount);
   for i := 0 to GetControlsCount - 1 do
   begin
     Item := GetControl(i);
-    ItemFields[i] := UniqueIdentifier(JavaIdentifier(Item.Name, 'item'));
-    if Item.Typ = 'ImageItem' then
+    ItemFields[i] := UniqueIdentifier(FieldIdentifier(Item.Name, 'item'));
+    if (Item.Typ = 'ImageItem') and (Trim(Item.Image) <> '') then
+      HasImages := True;
+    if (Item.Typ = 'ChoiceGroup') and (Trim(Item.imageList) <> '') and (NumToken(Item.ItemList, ',') > 0) then
       HasImages := True;
     if (Item.Typ = 'DateField') and (Trim(Item.TimeZone) <> '') then
       HasTimeZone := True;
@@ -314,7 +613,13 @@ begin
   end;
   SetLength(CommandFields, GetCommandsCount);
   for i := 1 to GetCommandsCount do
-    CommandFields[i - 1] := UniqueIdentifier(JavaIdentifier('cmd' + GetCommand(i).caption, 'cmd'));
+    CommandFields[i - 1] := UniqueIdentifier(FieldIdentifier('cmd_' + GetCommand(i).caption, 'cmd'));
+end;
+
+{ Whether command slot Number holds an EXIT command, which commandAction handles itself. }
+function IsExitCommand(Number: Integer): Boolean;
+begin
+  Result := UpperCase(Trim(GetCommand(Number).ctype)) = 'EXIT';
 end;
 
 { ---- The class, part by part ---- }
@@ -332,6 +637,7 @@ begin
   if HasTimeZone then
     Writeln('import java.util.TimeZone;');
   Writeln('import javax.microedition.lcdui.*;');
+  Writeln('import javax.microedition.midlet.MIDlet;');
   Writeln('');
   Interfaces := 'CommandListener';
   if HasItemListener then
@@ -343,6 +649,9 @@ procedure WriteFields;
 var
   i: Integer;
 begin
+  Writeln('');
+  Writeln('    // The application the form belongs to; an EXIT command ends it.');
+  Writeln('    private final MIDlet midlet;');
   if GetControlsCount > 0 then
   begin
     Writeln('');
@@ -362,23 +671,29 @@ end;
 procedure WriteConstructor;
 var
   i: Integer;
+  Statement: string;
 begin
   Writeln('');
-  Writeln('    public ' + FormClass + '() {');
+  Writeln('    public ' + FormClass + '(MIDlet midlet) {');
   Writeln('        super(' + JavaString(GetFormLabel) + ');');
+  Writeln('        this.midlet = midlet;');
   if GetFormTickerText <> '' then
     Writeln('        setTicker(new Ticker(' + JavaString(GetFormTickerText) + '));');
   for i := 0 to GetControlsCount - 1 do
   begin
     Writeln('');
-    Writeln('        ' + ItemFields[i] + ' = ' + NewItem(GetControl(i)) + ';');
+    Statement := ItemFields[i] + ' = ' + NewItem(GetControl(i)) + ';';
+    WriteNotes;
+    Writeln('        ' + Statement);
     Writeln('        append(' + ItemFields[i] + ');');
   end;
   if GetCommandsCount > 0 then
     Writeln('');
   for i := 1 to GetCommandsCount do
   begin
-    Writeln('        ' + CommandFields[i - 1] + ' = ' + NewCommand(GetCommand(i)) + ';');
+    Statement := CommandFields[i - 1] + ' = ' + NewCommand(i) + ';';
+    WriteNotes;
+    Writeln('        ' + Statement);
     Writeln('        addCommand(' + CommandFields[i - 1] + ');');
   end;
   Writeln('');
@@ -389,23 +704,39 @@ begin
 end;
 
 procedure WriteCommandAction;
+begin
+  Writeln('');
+  Writeln('    public void commandAction(Command command, Displayable displayable) {');
+  Writeln('        if (command.getCommandType() == Command.EXIT) {');
+  Writeln('            // The phone calls no destroyApp after this: release what the');
+  Writeln('            // application holds before it.');
+  Writeln('            midlet.notifyDestroyed();');
+  Writeln('        } else {');
+  Writeln('            commandChosen(command);');
+  Writeln('        }');
+  Writeln('    }');
+end;
+
+procedure WriteCommandChosen;
 var
   i: Integer;
   Keyword: string;
 begin
   Writeln('');
-  Writeln('    public void commandAction(Command command, Displayable displayable) {');
+  Writeln('    // ---- Your code: what each command but EXIT does. ----');
+  Writeln('    private void commandChosen(Command command) {');
   Keyword := 'if';
   for i := 1 to GetCommandsCount do
-  begin
-    Writeln('        ' + Keyword + ' (command == ' + CommandFields[i - 1] + ') {');
-    Writeln('            // TODO: the user chose ' + JavaString(GetCommand(i).caption) + '.');
-    Keyword := '} else if';
-  end;
-  if GetCommandsCount > 0 then
-    Writeln('        }')
+    if not IsExitCommand(i) then
+    begin
+      Writeln('        ' + Keyword + ' (command == ' + CommandFields[i - 1] + ') {');
+      Writeln('            // TODO: the user chose ' + JavaString(GetCommand(i).caption) + '.');
+      Keyword := '} else if';
+    end;
+  if Keyword = 'if' then
+    Writeln('        // The form has no commands besides EXIT yet.')
   else
-    Writeln('        // The form has no commands yet.');
+    Writeln('        }');
   Writeln('    }');
 end;
 
@@ -431,7 +762,7 @@ end;
 procedure WriteLoadImage;
 begin
   Writeln('');
-  Writeln('    // A missing or broken picture leaves its ImageItem without one.');
+  Writeln('    // A missing or broken picture leaves its item or choice without one.');
   Writeln('    private static Image loadImage(String name) {');
   Writeln('        try {');
   Writeln('            return Image.createImage(name);');
@@ -447,6 +778,7 @@ begin
   WriteFields;
   WriteConstructor;
   WriteCommandAction;
+  WriteCommandChosen;
   if HasItemListener then
     WriteItemStateChanged;
   if HasImages then

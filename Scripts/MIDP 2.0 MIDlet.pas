@@ -3,8 +3,10 @@
   Writes the MIDlet that starts a MIDP 2.0 application and shows the open
   form: a subclass of javax.microedition.midlet.MIDlet named after the form
   with "MIDlet" appended. It creates the form class that "MIDP 2.0 Form.pas"
-  generates, so run both scripts on the same form and add both classes to
-  your project; the MIDlet's name is the one to enter in the JAD file.
+  generates and hands itself to it, so that the form's EXIT commands end the
+  application: run both scripts on the same form and add both classes to
+  your project. "MIDP 2.0 Manifest.pas" writes the manifest that names this
+  MIDlet.
 
   This script reads nothing but the form's name; "MIDP 2.0 Form.pas" shows
   how to read the items and commands. }
@@ -12,8 +14,8 @@
 program MidpMidlet;
 
 const
-  // The form class's name, made by the same rule as in "MIDP 2.0 Form.pas",
-  // so that the two generated classes fit together.
+  // The form class's name, made by the same rule as in "MIDP 2.0 Form.pas"
+  // and "MIDP 2.0 Manifest.pas", so that the generated files fit together.
   DefaultFormClass = 'GeneratedForm';
   ReservedWords = ' abstract assert boolean break byte case catch char class const continue default do double'
     + ' else enum extends final finally float for goto if implements import instanceof int interface long native'
@@ -52,7 +54,7 @@ begin
   Writeln('    // Runs at the start and again each time the application resumes after a pause.');
   Writeln('    protected void startApp() {');
   Writeln('        if (form == null) {');
-  Writeln('            form = new ' + FormClass + '();');
+  Writeln('            form = new ' + FormClass + '(this);');
   Writeln('        }');
   Writeln('        Display.getDisplay(this).setCurrent(form);');
   Writeln('    }');

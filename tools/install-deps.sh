@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-    # javac compiles the Java that the shipped generator scripts write;
-    # clang-format checks that the C++ is formatted.
+    # The JDK compiles, packs and runs the Java that the shipped generator
+    # scripts write; clang-format checks that the C++ is formatted.
     packages+=(xvfb default-jdk-headless clang-format-14)
 fi
 

@@ -209,7 +209,8 @@ private slots:
         QVERIFY(outputEntries(*m_window).last().startsWith(QStringLiteral("Error while executing script: ")));
     }
 
-    // The scripts we ship, run in the window on a form of every item type.
+    // The scripts we ship, run in the window on a form of every item type; the
+    // manifest generator asks for the vendor and the version.
     void shippedGeneratorsRunInTheWindow()
     {
         const QString shipped = QStringLiteral(LUMORA_SOURCE_DIR "/Scripts");
@@ -221,13 +222,26 @@ private slots:
         TFoCreate window(m_form, m_dialogs, options);
         QCOMPARE(window.scriptNames().size(), QDir(shipped).entryList({QStringLiteral("*.pas")}).size());
         for (int i = 0; i < window.scriptNames().size(); ++i) {
+            const bool manifest = window.scriptNames().at(i).contains(QStringLiteral("Manifest"));
+            m_dialogs.shown.clear();
+            if (manifest) {
+                m_dialogs.textAnswers.enqueue(QStringLiteral("ACME"));
+                m_dialogs.textAnswers.enqueue(QStringLiteral("2.1"));
+            }
             window.navigationBar()->clickEntry(0, i);
             const QStringList entries = outputEntries(window);
             QVERIFY2(entries.last() == QStringLiteral("Source script succesfully executed"),
                      qPrintable(entries.join(QLatin1Char('\n'))));
-            QVERIFY(window.sourcePane()->toPlainText().contains(QStringLiteral("public class ")));
+            const QString source = window.sourcePane()->toPlainText();
+            if (manifest) {
+                QVERIFY(source.contains(QStringLiteral("MIDlet-Vendor: ACME\nMIDlet-Version: 2.1\n")));
+                QVERIFY(source.contains(QStringLiteral("MIDlet-1: Survey Form, , Survey_FormMIDlet")));
+                QCOMPARE(m_dialogs.shown.size(), 2);
+            } else {
+                QVERIFY(source.contains(QStringLiteral("public class ")));
+                QVERIFY(m_dialogs.shown.isEmpty());
+            }
         }
-        QVERIFY(m_dialogs.shown.isEmpty());
     }
 
     void copyJoinsLinesWithCrLf()

@@ -12,7 +12,7 @@ public class GeneratedForm2nd_screenMIDlet extends MIDlet {
     // Runs at the start and again each time the application resumes after a pause.
     protected void startApp() {
         if (form == null) {
-            form = new GeneratedForm2nd_screen();
+            form = new GeneratedForm2nd_screen(this);
         }
         Display.getDisplay(this).setCurrent(form);
     }

@@ -4,47 +4,51 @@
 import java.io.IOException;
 import java.util.TimeZone;
 import javax.microedition.lcdui.*;
+import javax.microedition.midlet.MIDlet;
 
 public class Survey_Form extends Form implements CommandListener, ItemStateListener {
 
+    // The application the form belongs to; an EXIT command ends it.
+    private final MIDlet midlet;
+
     // Items, top to bottom.
-    private StringItem StringItem1;
-    private StringItem StringItem2;
-    private TextField TextField1;
-    private TextField TextField2;
-    private TextField TextField3;
-    private TextField TextField4;
-    private TextField TextField5;
-    private TextField TextField6;
-    private TextField TextField7;
-    private TextField TextField8;
-    private DateField DateField1;
-    private DateField DateField2;
-    private DateField DateField3;
-    private DateField DateField4;
-    private DateField DateField5;
-    private ChoiceGroup ChoiceGroup1;
-    private ChoiceGroup ChoiceGroup2;
-    private ChoiceGroup ChoiceGroup3;
-    private ChoiceGroup ChoiceGroup4;
-    private Gauge Gauge1;
-    private Gauge Gauge2;
-    private Gauge Gauge3;
-    private ImageItem ImageItem1;
-    private ImageItem ImageItem2;
-    private ImageItem ImageItem3;
-    private ImageItem ImageItem4;
-    private ImageItem ImageItem5;
-    private ImageItem ImageItem6;
-    private ImageItem ImageItem7;
-    private ImageItem ImageItem8;
-    private ImageItem ImageItem9;
-    private ImageItem ImageItem10;
-    private ImageItem ImageItem11;
-    private ImageItem ImageItem12;
-    private ImageItem ImageItem13;
-    private ImageItem ImageItem14;
-    private ImageItem ImageItem15;
+    private StringItem stringItem1;
+    private StringItem stringItem2;
+    private TextField textField1;
+    private TextField textField2;
+    private TextField textField3;
+    private TextField textField4;
+    private TextField textField5;
+    private TextField textField6;
+    private TextField textField7;
+    private TextField textField8;
+    private DateField dateField1;
+    private DateField dateField2;
+    private DateField dateField3;
+    private DateField dateField4;
+    private DateField dateField5;
+    private ChoiceGroup choiceGroup1;
+    private ChoiceGroup choiceGroup2;
+    private ChoiceGroup choiceGroup3;
+    private ChoiceGroup choiceGroup4;
+    private Gauge gauge1;
+    private Gauge gauge2;
+    private Gauge gauge3;
+    private ImageItem imageItem1;
+    private ImageItem imageItem2;
+    private ImageItem imageItem3;
+    private ImageItem imageItem4;
+    private ImageItem imageItem5;
+    private ImageItem imageItem6;
+    private ImageItem imageItem7;
+    private ImageItem imageItem8;
+    private ImageItem imageItem9;
+    private ImageItem imageItem10;
+    private ImageItem imageItem11;
+    private ImageItem imageItem12;
+    private ImageItem imageItem13;
+    private ImageItem imageItem14;
+    private ImageItem imageItem15;
 
     // Commands.
     private Command cmdExit;
@@ -53,124 +57,137 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
     private Command cmdCancel;
     private Command cmdStop;
     private Command cmdHelp;
-    private Command cmdGo_on;
-    private Command cmdGo_on_2;
-    private Command cmd_ndern__now_;
+    private Command cmdGoOn;
+    private Command cmdGoOn_2;
+    private Command cmdNdernNow;
 
-    public Survey_Form() {
+    public Survey_Form(MIDlet midlet) {
         super("Tell us \\ \"everything\" \u2013 \u00E7a va?");
+        this.midlet = midlet;
         setTicker(new Ticker("Fresh news: 100% \"free\" \\o/"));
 
-        StringItem1 = new StringItem("Say \"hello\"", "C:\\new\\u0041 and a\ttab");
-        append(StringItem1);
+        stringItem1 = new StringItem("Say \"hello\"", "C:\\new\\u0041 and a\ttab");
+        append(stringItem1);
 
-        StringItem2 = new StringItem("", "");
-        append(StringItem2);
+        stringItem2 = new StringItem("", "");
+        append(stringItem2);
 
-        TextField1 = new TextField("Caf\u00E9 \u2013 na\u00EFve \u2615", "anyone@example.com", 40, TextField.EMAILADDR);
-        append(TextField1);
+        textField1 = new TextField("Caf\u00E9 \u2013 na\u00EFve \u2615", "anyone@example.com", 40, TextField.EMAILADDR);
+        append(textField1);
 
-        TextField2 = new TextField("Any", "", 100, TextField.ANY);
-        append(TextField2);
+        textField2 = new TextField("Any", "", 100, TextField.ANY);
+        append(textField2);
 
-        TextField3 = new TextField("Numeric", "12345678", 8, TextField.NUMERIC);
-        append(TextField3);
+        // MaxSize "4": less than the length of the text; 8 written instead.
+        textField3 = new TextField("Numeric", "12345678", 8, TextField.NUMERIC);
+        append(textField3);
 
-        TextField4 = new TextField("Phone", "", 100, TextField.PHONENUMBER);
-        append(TextField4);
+        // MaxSize "abc": not a whole number; 100 written instead.
+        textField4 = new TextField("Phone", "", 100, TextField.PHONENUMBER);
+        append(textField4);
 
-        TextField5 = new TextField("URL", "http://example.com/", 100, TextField.URL);
-        append(TextField5);
+        // MaxSize "-3": not positive; 100 written instead.
+        textField5 = new TextField("URL", "http://example.com/", 100, TextField.URL);
+        append(textField5);
 
-        TextField6 = new TextField("PIN", "", 8, TextField.NUMERIC | TextField.PASSWORD);
-        append(TextField6);
+        textField6 = new TextField("PIN", "", 8, TextField.NUMERIC | TextField.PASSWORD);
+        append(textField6);
 
-        TextField7 = new TextField("Emoji", "\uD83D\uDE00 ok \uD83D\uDE00", 8, TextField.ANY);
-        append(TextField7);
+        // MaxSize "1": less than the length of the text; 8 written instead.
+        textField7 = new TextField("Emoji", "\uD83D\uDE00 ok \uD83D\uDE00", 8, TextField.ANY);
+        append(textField7);
 
-        TextField8 = new TextField("Unknown constraint", "x", 10, TextField.ANY);
-        append(TextField8);
+        // Constraints "SECRET": unknown name SECRET; TextField.ANY written instead.
+        textField8 = new TextField("Unknown constraint", "x", 10, TextField.ANY);
+        append(textField8);
 
-        DateField1 = new DateField("When?", DateField.DATE, TimeZone.getTimeZone("Europe/Berlin"));
-        append(DateField1);
+        dateField1 = new DateField("When?", DateField.DATE, TimeZone.getTimeZone("Europe/Berlin"));
+        append(dateField1);
 
-        DateField2 = new DateField("Time", DateField.TIME);
-        append(DateField2);
+        dateField2 = new DateField("Time", DateField.TIME);
+        append(dateField2);
 
-        DateField3 = new DateField("Date and time", DateField.DATE_TIME, TimeZone.getTimeZone("GMT+01:00"));
-        append(DateField3);
+        dateField3 = new DateField("Date and time", DateField.DATE_TIME, TimeZone.getTimeZone("GMT+01:00"));
+        append(dateField3);
 
-        DateField4 = new DateField("No mode", DateField.DATE_TIME);
-        append(DateField4);
+        dateField4 = new DateField("No mode", DateField.DATE_TIME);
+        append(dateField4);
 
-        DateField5 = new DateField("Two modes", DateField.DATE_TIME);
-        append(DateField5);
+        // Mode "DATE TIME": unknown name DATE TIME; DateField.DATE_TIME written instead.
+        dateField5 = new DateField("Two modes", DateField.DATE_TIME);
+        append(dateField5);
 
-        ChoiceGroup1 = new ChoiceGroup("Exclusive", Choice.EXCLUSIVE, new String[] {"Red", "Green", "Blue"}, null);
-        append(ChoiceGroup1);
+        choiceGroup1 = new ChoiceGroup("Exclusive", Choice.EXCLUSIVE, new String[] {"Red", "Green", "Blue"}, null);
+        append(choiceGroup1);
 
-        ChoiceGroup2 = new ChoiceGroup("Multiple \uD83D\uDE00", Choice.MULTIPLE, new String[] {"\u00C4", "\"quoted\"", "back\\slash", "", ""}, null);
-        append(ChoiceGroup2);
+        choiceGroup2 = new ChoiceGroup("Multiple \uD83D\uDE00", Choice.MULTIPLE, new String[] {"\u00C4", "\"quoted\"", "back\\slash", "", ""}, new Image[] {loadImage("/a.png"), loadImage("/b.png"), null, null, null});
+        append(choiceGroup2);
 
-        ChoiceGroup3 = new ChoiceGroup("Popup", Choice.POPUP, new String[] {"One"}, null);
-        append(ChoiceGroup3);
+        choiceGroup3 = new ChoiceGroup("Popup", Choice.POPUP, new String[] {"One"}, null);
+        append(choiceGroup3);
 
-        ChoiceGroup4 = new ChoiceGroup("Implicit", Choice.EXCLUSIVE);
-        append(ChoiceGroup4);
+        // ChoiceType "IMPLICIT": a List type, not one of a ChoiceGroup; Choice.EXCLUSIVE written instead.
+        choiceGroup4 = new ChoiceGroup("Implicit", Choice.EXCLUSIVE);
+        append(choiceGroup4);
 
-        Gauge1 = new Gauge("Volume", true, 100, 25);
-        append(Gauge1);
+        gauge1 = new Gauge("Volume", true, 100, 25);
+        append(gauge1);
 
-        Gauge2 = new Gauge("Progress", false, 120, 120);
-        append(Gauge2);
+        // InitValue "150": more than MaxValue 120; 120 written instead.
+        gauge2 = new Gauge("Progress", false, 120, 120);
+        append(gauge2);
 
-        Gauge3 = new Gauge("Broken", false, 100, 0);
-        append(Gauge3);
+        // Interactive "maybe": neither True nor False; false written instead.
+        // MaxValue "none": not a whole number; 100 written instead.
+        // InitValue "lots": not a whole number; 0 written instead.
+        gauge3 = new Gauge("Broken", false, 100, 0);
+        append(gauge3);
 
-        ImageItem1 = new ImageItem("Picture 1", loadImage("/stars.png"), Item.LAYOUT_DEFAULT, "Stars");
-        append(ImageItem1);
+        imageItem1 = new ImageItem("Picture 1", loadImage("/stars.png"), Item.LAYOUT_DEFAULT, "Stars");
+        append(imageItem1);
 
-        ImageItem2 = new ImageItem("Picture 2", loadImage("/stars.png"), Item.LAYOUT_LEFT, "Stars");
-        append(ImageItem2);
+        imageItem2 = new ImageItem("Picture 2", loadImage("/stars.png"), Item.LAYOUT_LEFT, "Stars");
+        append(imageItem2);
 
-        ImageItem3 = new ImageItem("Picture 3", loadImage("/stars.png"), Item.LAYOUT_CENTER, "Stars");
-        append(ImageItem3);
+        imageItem3 = new ImageItem("Picture 3", loadImage("/stars.png"), Item.LAYOUT_CENTER, "Stars");
+        append(imageItem3);
 
-        ImageItem4 = new ImageItem("Picture 4", loadImage("/stars.png"), Item.LAYOUT_RIGHT, "Stars");
-        append(ImageItem4);
+        imageItem4 = new ImageItem("Picture 4", loadImage("/stars.png"), Item.LAYOUT_RIGHT, "Stars");
+        append(imageItem4);
 
-        ImageItem5 = new ImageItem("Picture 5", loadImage("/stars.png"), Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
-        append(ImageItem5);
+        imageItem5 = new ImageItem("Picture 5", loadImage("/stars.png"), Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
+        append(imageItem5);
 
-        ImageItem6 = new ImageItem("Picture 6", loadImage("/stars.png"), Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_AFTER, "Stars");
-        append(ImageItem6);
+        imageItem6 = new ImageItem("Picture 6", loadImage("/stars.png"), Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        append(imageItem6);
 
-        ImageItem7 = new ImageItem("Picture 7", loadImage("/stars.png"), Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
-        append(ImageItem7);
+        imageItem7 = new ImageItem("Picture 7", loadImage("/stars.png"), Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        append(imageItem7);
 
-        ImageItem8 = new ImageItem("Picture 8", loadImage("/stars.png"), Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
-        append(ImageItem8);
+        imageItem8 = new ImageItem("Picture 8", loadImage("/stars.png"), Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
+        append(imageItem8);
 
-        ImageItem9 = new ImageItem("Picture 9", loadImage("/stars.png"), Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_AFTER, "Stars");
-        append(ImageItem9);
+        imageItem9 = new ImageItem("Picture 9", loadImage("/stars.png"), Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        append(imageItem9);
 
-        ImageItem10 = new ImageItem("Picture 10", loadImage("/stars.png"), Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
-        append(ImageItem10);
+        imageItem10 = new ImageItem("Picture 10", loadImage("/stars.png"), Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        append(imageItem10);
 
-        ImageItem11 = new ImageItem("Picture 11", loadImage("/stars.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
-        append(ImageItem11);
+        imageItem11 = new ImageItem("Picture 11", loadImage("/stars.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
+        append(imageItem11);
 
-        ImageItem12 = new ImageItem("Picture 12", loadImage("/stars.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_AFTER, "Stars");
-        append(ImageItem12);
+        imageItem12 = new ImageItem("Picture 12", loadImage("/stars.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        append(imageItem12);
 
-        ImageItem13 = new ImageItem("Picture 13", loadImage("/stars.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
-        append(ImageItem13);
+        imageItem13 = new ImageItem("Picture 13", loadImage("/stars.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        append(imageItem13);
 
-        ImageItem14 = new ImageItem("No picture", null, Item.LAYOUT_DEFAULT, "");
-        append(ImageItem14);
+        imageItem14 = new ImageItem("No picture", null, Item.LAYOUT_DEFAULT, "");
+        append(imageItem14);
 
-        ImageItem15 = new ImageItem("Odd layout", loadImage("/my pic.png"), Item.LAYOUT_DEFAULT, "A \"nice\" one");
-        append(ImageItem15);
+        // Layout "LAYOUT_MIDDLE": unknown name LAYOUT_MIDDLE; Item.LAYOUT_DEFAULT written instead.
+        imageItem15 = new ImageItem("Odd layout", loadImage("/my pic.png"), Item.LAYOUT_DEFAULT, "A \"nice\" one");
+        append(imageItem15);
 
         cmdExit = new Command("Exit", Command.EXIT, 1);
         addCommand(cmdExit);
@@ -184,21 +201,32 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
         addCommand(cmdStop);
         cmdHelp = new Command("Help", Command.HELP, 6);
         addCommand(cmdHelp);
-        cmdGo_on = new Command("Go on", Command.SCREEN, 7);
-        addCommand(cmdGo_on);
-        cmdGo_on_2 = new Command("Go-on", Command.ITEM, 8);
-        addCommand(cmdGo_on_2);
-        cmd_ndern__now_ = new Command("\u00C4ndern \"now\"", Command.SCREEN, 1);
-        addCommand(cmd_ndern__now_);
+        cmdGoOn = new Command("Go on", Command.SCREEN, 7);
+        addCommand(cmdGoOn);
+        cmdGoOn_2 = new Command("Go-on", Command.ITEM, 8);
+        addCommand(cmdGoOn_2);
+        // Type "Unknown": unknown name Unknown; Command.SCREEN written instead.
+        // Priority "x": not a whole number; 1 written instead.
+        cmdNdernNow = new Command("\u00C4ndern \"now\"", Command.SCREEN, 1);
+        addCommand(cmdNdernNow);
 
         setCommandListener(this);
         setItemStateListener(this);
     }
 
     public void commandAction(Command command, Displayable displayable) {
-        if (command == cmdExit) {
-            // TODO: the user chose "Exit".
-        } else if (command == cmdOK) {
+        if (command.getCommandType() == Command.EXIT) {
+            // The phone calls no destroyApp after this: release what the
+            // application holds before it.
+            midlet.notifyDestroyed();
+        } else {
+            commandChosen(command);
+        }
+    }
+
+    // ---- Your code: what each command but EXIT does. ----
+    private void commandChosen(Command command) {
+        if (command == cmdOK) {
             // TODO: the user chose "OK".
         } else if (command == cmdBack) {
             // TODO: the user chose "Back".
@@ -208,28 +236,28 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
             // TODO: the user chose "Stop".
         } else if (command == cmdHelp) {
             // TODO: the user chose "Help".
-        } else if (command == cmdGo_on) {
+        } else if (command == cmdGoOn) {
             // TODO: the user chose "Go on".
-        } else if (command == cmdGo_on_2) {
+        } else if (command == cmdGoOn_2) {
             // TODO: the user chose "Go-on".
-        } else if (command == cmd_ndern__now_) {
+        } else if (command == cmdNdernNow) {
             // TODO: the user chose "\u00C4ndern \"now\"".
         }
     }
 
     public void itemStateChanged(Item item) {
-        if (item == TextField1) {
-            // TODO: the user changed TextField1.
-        } else if (item == DateField1) {
-            // TODO: the user changed DateField1.
-        } else if (item == ChoiceGroup1) {
-            // TODO: the user changed ChoiceGroup1.
-        } else if (item == Gauge1) {
-            // TODO: the user changed Gauge1.
+        if (item == textField1) {
+            // TODO: the user changed textField1.
+        } else if (item == dateField1) {
+            // TODO: the user changed dateField1.
+        } else if (item == choiceGroup1) {
+            // TODO: the user changed choiceGroup1.
+        } else if (item == gauge1) {
+            // TODO: the user changed gauge1.
         }
     }
 
-    // A missing or broken picture leaves its ImageItem without one.
+    // A missing or broken picture leaves its item or choice without one.
     private static Image loadImage(String name) {
         try {
             return Image.createImage(name);

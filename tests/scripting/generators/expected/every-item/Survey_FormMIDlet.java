@@ -12,7 +12,7 @@ public class Survey_FormMIDlet extends MIDlet {
     // Runs at the start and again each time the application resumes after a pause.
     protected void startApp() {
         if (form == null) {
-            form = new Survey_Form();
+            form = new Survey_Form(this);
         }
         Display.getDisplay(this).setCurrent(form);
     }

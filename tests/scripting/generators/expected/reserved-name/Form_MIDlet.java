@@ -12,7 +12,7 @@ public class Form_MIDlet extends MIDlet {
     // Runs at the start and again each time the application resumes after a pause.
     protected void startApp() {
         if (form == null) {
-            form = new Form_();
+            form = new Form_(this);
         }
         Display.getDisplay(this).setCurrent(form);
     }

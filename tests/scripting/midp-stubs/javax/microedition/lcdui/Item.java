@@ -16,6 +16,36 @@ public abstract class Item {
     public static final int LAYOUT_VEXPAND = 0x2000;
     public static final int LAYOUT_2 = 0x4000;
 
-    Item() {
+    // Every bit that some layout directive uses.
+    private static final int LAYOUT_BITS = LAYOUT_CENTER | LAYOUT_VCENTER | LAYOUT_NEWLINE_BEFORE
+            | LAYOUT_NEWLINE_AFTER | LAYOUT_SHRINK | LAYOUT_EXPAND | LAYOUT_VSHRINK | LAYOUT_VEXPAND | LAYOUT_2;
+
+    private String label;
+    private int layout = LAYOUT_DEFAULT;
+    // The Form holding the item; an item belongs to one container at a time.
+    Form owner;
+
+    Item(String label) {
+        this.label = label;
+    }
+
+    public String getLabel() {
+        return label;
+    }
+
+    public void setLabel(String label) {
+        this.label = label;
+    }
+
+    public int getLayout() {
+        return layout;
+    }
+
+    /** @throws IllegalArgumentException if layout is not a combination of layout directives */
+    public void setLayout(int layout) {
+        if ((layout & ~LAYOUT_BITS) != 0) {
+            throw new IllegalArgumentException("layout " + layout + " is no combination of layout directives");
+        }
+        this.layout = layout;
     }
 }

@@ -1,6 +1,7 @@
 package javax.microedition.lcdui;
 
 public abstract class Screen extends Displayable {
-    Screen() {
+    Screen(String title) {
+        super(title);
     }
 }

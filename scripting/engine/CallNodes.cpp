@@ -74,7 +74,7 @@ template <class Take> auto ScriptCall::call(Frame &frame, Take take)
     passArguments(frame, cells);
     for (const auto &[slot, slotType] : routine->initialisedSlots)
         initialiseValue(cells[slot], slotType);
-    Frame callee{machine, cells};
+    Frame callee{machine, cells, frame.globals};
     const Stmt *caller = machine.currentStatement;
     execute(*routine->body, callee);
     machine.currentStatement = caller;

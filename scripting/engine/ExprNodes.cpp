@@ -206,7 +206,7 @@ template <Operand K> inline int64_t readOperand(const OperandSource &source, Fra
     if constexpr (K == Operand::Local)
         return frame.locals[source.slotOrValue].i;
     else if constexpr (K == Operand::Global)
-        return frame.machine.globals[size_t(source.slotOrValue)].i;
+        return frame.globals[source.slotOrValue].i;
     else if constexpr (K == Operand::Constant)
         return source.slotOrValue;
     else
@@ -268,11 +268,60 @@ template <IntOp Op, bool Wide> struct IntArithmetic {
     }
 };
 
+// x div 2^k and x mod 2^k by shifts, rounding toward zero as div does.
+template <IntOp Op, bool Wide, Operand K1> struct PowerOfTwoDivision : OrdinalExpr {
+    PowerOfTwoDivision(ExprPtr l, int s) : left(operandSource(std::move(l))), shift(s) {}
+    int64_t evalInt(Frame &frame) override
+    {
+        const int64_t a = readOperand<K1>(left, frame);
+        const auto bias = int64_t(uint64_t(a >> 63) >> (64 - shift)); // 2^k - 1 for negative a
+        const int64_t quotient = (a + bias) >> shift;
+        const int64_t result =
+            Op == IntOp::Div ? quotient : int64_t(uint64_t(a) - (uint64_t(quotient) << shift));
+        return Wide ? result : int32_t(result);
+    }
+    OperandSource left;
+    int shift;
+};
+
+// The k of a constant 2^k divisor (1 <= k <= 62); 0 for any other operand.
+int powerOfTwoShift(const Expr &divisor)
+{
+    const auto *constant = dynamic_cast<const ConstExpr *>(&divisor);
+    const int64_t d = constant ? constant->value.i : 0;
+    if (d < 2 || (d & (d - 1)) != 0)
+        return 0;
+    int shift = 0;
+    while ((int64_t(1) << shift) != d)
+        ++shift;
+    return shift;
+}
+
+template <IntOp Op, bool Wide> ExprPtr makePowerOfTwoDivision(ExprPtr left, int shift)
+{
+    switch (operandKind(*left)) {
+    case Operand::Local:
+        return std::make_unique<PowerOfTwoDivision<Op, Wide, Operand::Local>>(std::move(left), shift);
+    case Operand::Global:
+        return std::make_unique<PowerOfTwoDivision<Op, Wide, Operand::Global>>(std::move(left), shift);
+    default:
+        return std::make_unique<PowerOfTwoDivision<Op, Wide, Operand::Node>>(std::move(left), shift);
+    }
+}
+
 // The bit operations are rare in loops: they keep to one node type each.
+// Division by a constant power of two shifts.
 template <IntOp Op> ExprPtr makeInt(bool wide, ExprPtr left, ExprPtr right)
 {
     constexpr bool common =
         Op == IntOp::Add || Op == IntOp::Sub || Op == IntOp::Mul || Op == IntOp::Div || Op == IntOp::Mod;
+    if constexpr (Op == IntOp::Div || Op == IntOp::Mod) {
+        if (const int shift = powerOfTwoShift(*right)) {
+            if (wide)
+                return makePowerOfTwoDivision<Op, true>(std::move(left), shift);
+            return makePowerOfTwoDivision<Op, false>(std::move(left), shift);
+        }
+    }
     if (wide) {
         if constexpr (common)
             return makeOrdinalBinary<IntArithmetic<Op, true>>(std::move(left), std::move(right));

@@ -31,10 +31,10 @@ struct ReadOnlyLocal : LocalVar {
 
 struct GlobalVar : Expr {
     explicit GlobalVar(int s) : slot(s) {}
-    void eval(Frame &frame, Value &out) override { out = frame.machine.globals[size_t(slot)]; }
-    int64_t evalInt(Frame &frame) override { return frame.machine.globals[size_t(slot)].i; }
-    double evalFloat(Frame &frame) override { return frame.machine.globals[size_t(slot)].f; }
-    Value *locate(Frame &frame, Ref<Object> *) override { return &frame.machine.globals[size_t(slot)]; }
+    void eval(Frame &frame, Value &out) override { out = frame.globals[slot]; }
+    int64_t evalInt(Frame &frame) override { return frame.globals[slot].i; }
+    double evalFloat(Frame &frame) override { return frame.globals[slot].f; }
+    Value *locate(Frame &frame, Ref<Object> *) override { return &frame.globals[slot]; }
     bool isVariable() const override { return true; }
     int slot;
 };

@@ -127,6 +127,7 @@ private:
 struct Frame {
     Machine &machine;
     Value *locals;
+    Value *globals = nullptr; // machine.globals, one load nearer
 };
 
 } // namespace script

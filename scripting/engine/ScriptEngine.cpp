@@ -115,7 +115,7 @@ bool ScriptEngine::run()
             for (const auto &[slot, type] : m_program->initialisedGlobals)
                 initialiseValue(machine.globals[size_t(slot)], type);
             Value *frame = machine.pushFrame(size_t(m_program->mainFrameSize));
-            Frame main{machine, frame};
+            Frame main{machine, frame, machine.globals.data()};
             execute(*m_program->main, main);
             machine.popFrame(frame, size_t(m_program->mainFrameSize));
         } catch (ScriptError &error) {

@@ -46,7 +46,7 @@ struct AssignGlobalOrdinal : Stmt {
     AssignGlobalOrdinal(int s, ExprPtr v) : slot(size_t(s)), value(std::move(v)) {}
     Flow exec(Frame &frame) override
     {
-        frame.machine.globals[slot].i = value->evalInt(frame);
+        frame.globals[slot].i = value->evalInt(frame);
         return Flow::Normal;
     }
     size_t slot;

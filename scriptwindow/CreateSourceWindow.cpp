@@ -3,6 +3,7 @@
 #include "designer/model/ProgramFolder.h"
 #include "designer/model/TextFile.h"
 #include "scripting/ScriptApi.h"
+#include "scripting/engine/NativeStack.h"
 #include "scriptwindow/SourceEditor.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NavigationBar.h"
@@ -13,11 +14,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
+#include <QMutexLocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -99,8 +106,12 @@ TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, Q
     layout->addWidget(aboveOutput, 1);
     layout->addWidget(status);
 
+    m_stopOffer = new QTimer(this);
+    m_stopOffer->setSingleShot(true);
+    connect(m_stopOffer, &QTimer::timeout, this, &TFoCreate::offerToStop);
     m_engine.setCompileHandler([this](script::ScriptEngine &engine) { PSScript1Compile(engine); });
-    m_engine.setInterruptCheck([this] { return userStopsScript(); });
+    m_engine.setInterruptCheck([this] { return m_stopRequested.load(); });
+    m_engine.setNativeStackSize(script::ScriptStackSize);
     scanScripts();
 }
 
@@ -184,21 +195,38 @@ void TFoCreate::navigationEntryClicked(int group, int entry)
         clearSourceOutput();
 }
 
+// The console routines are called on the script's thread.
 void TFoCreate::PSScript1Compile(script::ScriptEngine &engine)
 {
     script::ConsoleCallbacks console;
     console.writeln = [this](const std::string &line) {
+        const QMutexLocker locker(&m_pendingLock);
         m_pendingSourceLines.append(QString::fromStdString(line));
     };
-    console.systemOut = [this](const std::string &line) { addOutput(QString::fromStdString(line)); };
-    console.readln = [this](const std::string &question) {
+    console.systemOut = [this](const std::string &line) {
+        QMetaObject::invokeMethod(this, [this, entry = QString::fromStdString(line)] { addOutput(entry); });
+    };
+    console.readln = [this](const std::string &question) { return askOnWindowThread(question); };
+    registerScriptApi(engine, m_form, console);
+}
+
+// Readln: the dialog is the window's, so the script waits for its answer.
+std::string TFoCreate::askOnWindowThread(const std::string &question)
+{
+    auto ask = [this, &question] {
+        m_stopOffer->stop(); // time spent answering is not running time
         flushSourceLines();
         QString answer;
         const bool confirmed = m_dialogs.textInput(this, QString::fromStdString(question), QString(), answer);
-        m_sinceLastQuestion.restart(); // time spent answering is not running time
+        m_stopOffer->start(m_stopQuestionAfterMs);
         return confirmed ? answer.toStdString() : std::string();
     };
-    registerScriptApi(engine, m_form, console);
+    if (QThread::currentThread() == thread())
+        return ask();
+    std::string answer;
+    QMetaObject::invokeMethod(
+        this, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
+    return answer;
 }
 
 void TFoCreate::runScript(const QString &caption)
@@ -225,8 +253,26 @@ void TFoCreate::runScript(const QString &caption)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_runningScript = caption;
-    m_sinceLastQuestion.start();
-    const bool executed = m_engine.run();
+    m_stopRequested = false;
+    m_scriptRunning = true;
+    bool executed = false;
+    const std::unique_ptr<QThread> worker(QThread::create([this, &executed] {
+        executed = m_engine.run();
+        m_scriptRunning = false;
+    }));
+    worker->setStackSize(uint(script::ScriptStackSize));
+    QEventLoop untilTheScriptEnds;
+    connect(worker.get(), &QThread::finished, &untilTheScriptEnds, &QEventLoop::quit);
+    m_stopOffer->start(m_stopQuestionAfterMs);
+    worker->start();
+    // Painting, timers and the script's calls go on; clicks and keys wait,
+    // so the form the script reads does not change under it.
+    untilTheScriptEnds.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!worker->isFinished())
+        m_stopRequested = true; // the application is quitting
+    worker->wait();
+    m_stopOffer->stop();
+    QCoreApplication::sendPostedEvents(this); // the script's last SystemOut lines
     flushSourceLines();
     QApplication::restoreOverrideCursor();
     if (executed)
@@ -243,25 +289,30 @@ void TFoCreate::addOutput(const QString &entry)
 
 void TFoCreate::flushSourceLines()
 {
-    if (m_pendingSourceLines.isEmpty())
-        return;
+    QStringList lines;
+    {
+        const QMutexLocker locker(&m_pendingLock);
+        lines.swap(m_pendingSourceLines);
+    }
     // One append for all lines keeps long generated files fast to show.
-    m_sourcePane->appendPlainText(m_pendingSourceLines.join(QLatin1Char('\n')));
-    m_pendingSourceLines.clear();
+    if (!lines.isEmpty())
+        m_sourcePane->appendPlainText(lines.join(QLatin1Char('\n')));
 }
 
-bool TFoCreate::userStopsScript()
+void TFoCreate::offerToStop()
 {
-    if (m_sinceLastQuestion.elapsed() < m_stopQuestionAfterMs)
-        return false;
+    if (!m_scriptRunning)
+        return;
     flushSourceLines();
     QApplication::restoreOverrideCursor();
     const bool stop = m_dialogs.question(
         this, QStringLiteral("Script running"),
         QStringLiteral("The script \"%1\" is still running. Do you want to stop it?").arg(m_runningScript));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_sinceLastQuestion.restart();
-    return stop;
+    if (stop)
+        m_stopRequested = true;
+    else
+        m_stopOffer->start(m_stopQuestionAfterMs);
 }
 
 void TFoCreate::copyToClipboard()

@@ -115,7 +115,7 @@ begin
         else
           Result := Result + s[i];
       92: Result := Result + '\\';
-      32..126: Result := Result + s[i];
+      32..33, 35..91, 93..126: Result := Result + s[i];
     else
       Result := Result + UnicodeEscape(Ord(s[i]));
     end;

@@ -82,7 +82,15 @@ int RenderCommand::execute(const QStringList &arguments)
     model.SetProjectPath(QDir(project).absolutePath() + QLatin1Char('/'));
 
     PreviewRenderer renderer(ProgramFolder());
+    renderer.Paint(model, std::nullopt, {0, 0}); // lays the form out: how high is it?
+    if (renderer.PreviewHeight() > MaxHeight)
+        return fail(QStringLiteral("the form is %1 pixels high; forms up to %2 pixels high are rendered")
+                        .arg(renderer.PreviewHeight())
+                        .arg(MaxHeight));
     renderer.Paint(model);
+    if (renderer.PreviewImage().height() != renderer.PreviewHeight())
+        return fail(
+            QStringLiteral("not enough memory for a preview %1 pixels high").arg(renderer.PreviewHeight()));
     if (!writePng(renderer.PreviewImage(), parsed.options.value(output), error))
         return fail(error);
     return Success;

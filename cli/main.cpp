@@ -18,6 +18,15 @@ std::vector<std::unique_ptr<CliCommand>> allCommands()
     return commands;
 }
 
+// Standard error carries the commands' own messages only: Qt's remarks at start
+// (no runtime folder, fonts, plugins) mean nothing to a build pipeline. A fatal
+// one still says why the program stops.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "lumora-cli: %s\n", qPrintable(message));
+}
+
 void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands)
 {
     std::fputs("usage:\n", stderr);
@@ -29,9 +38,10 @@ void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands)
 
 int main(int argc, char *argv[])
 {
-    // Rendering needs a GUI application for fonts, but never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepQtQuiet);
+    // Rendering needs a GUI application for fonts, but never a display: the
+    // platform a desktop session names (xcb without a display) would fail.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     const auto commands = allCommands();

@@ -41,7 +41,11 @@ void TRIZEZirorez::followModel()
 
 void TRIZEZirorez::paintEvent(QPaintEvent *event)
 {
-    m_renderer.Paint(m_model, m_dragging ? std::optional<QString>(m_dropTarget) : std::nullopt);
+    // Only what can be seen is drawn, whatever the form's height: in the
+    // scrolling area of the main window that is a screenful.
+    const QRect visible = (visibleRegion().boundingRect() | event->rect()).translated(-ImageOffset);
+    m_renderer.Paint(m_model, m_dragging ? std::optional<QString>(m_dropTarget) : std::nullopt,
+                     {visible.top(), visible.bottom() + 1});
     // Painting may have made the form taller; the new area is painted once the
     // control has grown.
     const int height = qMin(m_model.DesignerHeight(), QWIDGETSIZE_MAX);
@@ -50,12 +54,15 @@ void TRIZEZirorez::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     const QColor screen = QColor::fromRgb(PreviewRenderer::ScreenColour);
-    painter.fillRect(0, 0, width(), ImageOffset.y(), screen);
-    painter.fillRect(0, 0, ImageOffset.x(), this->height(), screen);
     const QImage &image = m_renderer.PreviewImage();
-    const QRect shown = event->rect() & QRect(ImageOffset, image.size());
+    const QRect imageArea(ImageOffset + QPoint(0, m_renderer.PreviewTop()), image.size());
+    // The row and column left of and above the image, and whatever the image
+    // could not hold (no memory), show the bare screen.
+    for (const QRect &bare : QRegion(event->rect()) - imageArea)
+        painter.fillRect(bare, screen);
+    const QRect shown = event->rect() & imageArea;
     if (!shown.isEmpty())
-        painter.drawImage(shown.topLeft(), image, shown.translated(-ImageOffset));
+        painter.drawImage(shown.topLeft(), image, shown.translated(-imageArea.topLeft()));
 }
 
 void TRIZEZirorez::mousePressEvent(QMouseEvent *event)

@@ -3,12 +3,14 @@
 #include "designer/RIZEZirorez.h"
 #include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
+#include "mainwindow/FormEditing.h"
 #include "mainwindow/HelpWindow.h"
 #include "project/ProjectState.h"
 #include "scriptwindow/CreateSourceWindow.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
+#include "toolwindows/PropertySheet.h"
 #include "widgets/Dialogs.h"
 #include "widgets/GradientHeader.h"
 
@@ -248,9 +250,23 @@ void TForm1::createCentralArea()
 
 void TForm1::createToolWindows()
 {
-    m_propertiesWindow = new TForm2(this);
+    m_propertiesWindow = new TForm2(m_designer->model(), m_dialogs, this);
     m_paletteWindow = new TForm3(m_designer->model(), this);
     m_explorerWindow = new TForm4(this);
+    PropertySheet *sheet = m_propertiesWindow->sheet();
+    sheet->setPaletteReset([this] { m_paletteWindow->resetToPointer(); });
+    sheet->setImageNames([this] { return m_explorerWindow->imageNames(); });
+
+    m_editing = std::make_unique<FormEditing>(m_designer->model(), m_dialogs, *m_propertiesWindow,
+                                              *m_paletteWindow, this);
+    connect(m_cut, &QAction::triggered, this, [this] { m_editing->cut(); });
+    connect(m_copy, &QAction::triggered, this, [this] { m_editing->copy(); });
+    connect(m_paste, &QAction::triggered, this, [this] { m_editing->paste(); });
+    connect(m_delete, &QAction::triggered, this, [this] { m_editing->deleteSelected(); });
+    m_designer->setMouseDownHandler(
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+            RIZEZirorez1MouseDown(m_designer, button, shift, x, y);
+        });
     connectWindowsEntry(m_windowsProperties, m_propertiesWindow, Qt::LeftDockWidgetArea);
     connectWindowsEntry(m_windowsControls, m_paletteWindow, Qt::RightDockWidgetArea);
     connectWindowsEntry(m_windowsExplorer, m_explorerWindow, Qt::LeftDockWidgetArea);
@@ -320,6 +336,11 @@ bool TForm1::saveCurrentForm()
         this, QStringLiteral("Error"),
         QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
     return false;
+}
+
+void TForm1::RIZEZirorez1MouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+{
+    m_editing->press(x, y);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

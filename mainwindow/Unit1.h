@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class Dialogs;
+class FormEditing;
 class GradientHeader;
 class HelpWindow;
 class QAction;
@@ -45,6 +48,11 @@ public:
     // Writes the open form to its file; true when there was nothing to save.
     bool saveCurrentForm();
 
+    // A press on the preview: inserts or selects by the palette's tool and
+    // brings the properties window up to date. Only x and y count.
+    void RIZEZirorez1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                               int y);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -72,6 +80,7 @@ private:
     TFoCreate *m_scriptingWindow = nullptr;
     bool m_scriptingWindowPlaced = false; // first shown centred over this window
     TFoAbout *m_aboutBox = nullptr;
+    std::unique_ptr<FormEditing> m_editing;
 
     QAction *m_newProject = nullptr;
     QAction *m_newForm = nullptr;

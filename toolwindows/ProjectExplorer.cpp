@@ -17,3 +17,15 @@ TForm4::TForm4(QWidget *parent)
     m_tree->expandAll();
     setWidget(m_tree);
 }
+
+QStringList TForm4::imageNames() const
+{
+    QStringList names;
+    const QList<QTreeWidgetItem *> images =
+        m_tree->findItems(QStringLiteral("Images"), Qt::MatchExactly | Qt::MatchRecursive);
+    if (images.isEmpty())
+        return names;
+    for (int i = 0; i < images.constFirst()->childCount(); ++i)
+        names << images.constFirst()->child(i)->text(0);
+    return names;
+}

@@ -12,6 +12,8 @@ public:
     explicit TForm4(QWidget *parent = nullptr);
 
     QTreeWidget *tree() const { return m_tree; }
+    // The texts of the picture nodes below "Images", in tree order.
+    QStringList imageNames() const;
 
 private:
     QTreeWidget *m_tree;

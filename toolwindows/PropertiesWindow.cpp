@@ -1,26 +1,37 @@
 #include "toolwindows/PropertiesWindow.h"
 
+#include "toolwindows/CommandsPage.h"
+#include "toolwindows/PropertyGrid.h"
+#include "toolwindows/PropertySheet.h"
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QStackedWidget>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
-TForm2::TForm2(QWidget *parent)
+TForm2::TForm2(FormModel &designer, Dialogs &dialogs, QWidget *parent)
     : ToolWindow(QStringLiteral("Form2"), QStringLiteral("Properties"), parent), m_itemChooser(new QComboBox),
-      m_tabs(new QTabWidget)
+      m_tabs(new QTabWidget), m_grid(new PropertyGrid), m_secondTab(new QStackedWidget),
+      m_commandsPage(new CommandsPage(designer, dialogs)),
+      m_listenerBox(new QCheckBox(QStringLiteral("ItemStateListener")))
 {
     m_itemChooser->setObjectName(QStringLiteral("ComboBox1"));
     m_itemChooser->setEditable(false);
 
-    auto *grid = new QTreeWidget;
-    grid->setObjectName(QStringLiteral("PEPropertyEditor1"));
-    grid->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
-    grid->setRootIsDecorated(false);
-    grid->setColumnWidth(0, 80);
-    grid->setColumnWidth(1, 73);
+    auto *listenerPage = new QWidget;
+    listenerPage->setObjectName(QStringLiteral("TabSheetListener"));
+    m_listenerBox->setObjectName(QStringLiteral("CheckBox1"));
+    auto *listenerLayout = new QVBoxLayout(listenerPage);
+    listenerLayout->addWidget(m_listenerBox);
+    listenerLayout->addStretch(1);
+    m_secondTab->setObjectName(QStringLiteral("PageStack"));
+    m_secondTab->addWidget(m_commandsPage);
+    m_secondTab->addWidget(listenerPage);
+
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
-    m_tabs->addTab(grid, QStringLiteral("Properties"));
-    m_tabs->addTab(new QWidget, QStringLiteral("Commands"));
+    m_tabs->addTab(m_grid, QStringLiteral("Properties"));
+    m_tabs->addTab(m_secondTab, QStringLiteral("Commands"));
     m_tabs->setCurrentIndex(0);
 
     auto *content = new QWidget;
@@ -29,4 +40,24 @@ TForm2::TForm2(QWidget *parent)
     layout->addWidget(m_itemChooser);
     layout->addWidget(m_tabs, 1);
     setWidget(content);
+
+    m_sheet = new PropertySheet(
+        designer, dialogs, {m_itemChooser, m_grid, m_secondTab, listenerPage, m_listenerBox, m_commandsPage},
+        this);
+}
+
+void TForm2::clearSheet()
+{
+    m_sheet->clear();
+}
+
+void TForm2::prepareForFormOpen()
+{
+    m_commandsPage->clearCommands();
+    m_tabs->setCurrentIndex(0);
+}
+
+void TForm2::uncheckListenerBox()
+{
+    m_listenerBox->setChecked(false);
 }

@@ -2,7 +2,14 @@
 
 #include "toolwindows/ToolWindow.h"
 
+class CommandsPage;
+class Dialogs;
+class FormModel;
+class PropertyGrid;
+class PropertySheet;
+class QCheckBox;
 class QComboBox;
+class QStackedWidget;
 class QTabWidget;
 
 // The properties window: an item chooser above the tabs "Properties" (the
@@ -11,12 +18,27 @@ class TForm2 : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    TForm2(FormModel &designer, Dialogs &dialogs, QWidget *parent = nullptr);
 
     QComboBox *itemChooser() const { return m_itemChooser; }
     QTabWidget *tabs() const { return m_tabs; }
+    PropertyGrid *grid() const { return m_grid; }
+    CommandsPage *commandsPage() const { return m_commandsPage; }
+    QCheckBox *listenerBox() const { return m_listenerBox; }
+    PropertySheet *sheet() const { return m_sheet; }
+
+    // Empties the grid and the item chooser (a project was created or closed).
+    void clearSheet();
+    // Empties the commands list and shows the "Properties" tab (a form is opened).
+    void prepareForFormOpen();
+    void uncheckListenerBox();
 
 private:
     QComboBox *m_itemChooser;
     QTabWidget *m_tabs;
+    PropertyGrid *m_grid;
+    QStackedWidget *m_secondTab;
+    CommandsPage *m_commandsPage;
+    QCheckBox *m_listenerBox;
+    PropertySheet *m_sheet;
 };

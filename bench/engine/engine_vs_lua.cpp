@@ -1,6 +1,6 @@
 // Times each program of programs/ in our engine (compiled once, then run)
 // and in lua5.4, and prints both times and their ratio; then the time to
-// compile a generated 5,000-line script.
+// compile a generated 5,000-line script and a 5 MB chain of string constants.
 
 #include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
@@ -110,6 +110,16 @@ std::string generatedScript()
     return source + "begin\n  total := 0;\nend.\n";
 }
 
+// s := 'abcdefghij' + 'abcdefghij' + ... over five megabytes of source: the
+// compiler folds it into one constant and must do so in linear time.
+std::string constantChain()
+{
+    std::string source = "var s: string;\nbegin\n  s := 'abcdefghij'";
+    while (source.size() < (size_t(5) << 20))
+        source += " + 'abcdefghij'";
+    return source + ";\nend.\n";
+}
+
 double compileSeconds(const std::string &source)
 {
     double best = 1e9;
@@ -148,6 +158,8 @@ int main(int argc, char **argv)
     const int lines = int(std::count(script.begin(), script.end(), '\n'));
     std::printf("compiling a %d-line script: %.1f ms (target: under 50 ms)\n", lines,
                 compileSeconds(script) * 1000);
+    std::printf("compiling a 5 MB chain of string constants: %.0f ms\n",
+                compileSeconds(constantChain()) * 1000);
     std::printf(allWithinTarget ? "every ratio is within the target of 1.0\n"
                                 : "some ratio is above the target of 1.0\n");
     // A program that computes something else measures nothing.

@@ -5,6 +5,15 @@
 
 namespace FormFile {
 
+bool canHold(QStringView value)
+{
+    for (const QChar c : value) {
+        if (c == QLatin1Char('#') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return false;
+    }
+    return true;
+}
+
 bool load(FormModel &model, const QString &path, QString &error)
 {
     QStringList lines;

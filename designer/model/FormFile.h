@@ -13,6 +13,10 @@ namespace FormFile {
 inline const QString HeaderLine = QStringLiteral("# Quorvex File - do not change.");
 inline const QString ObjectPrefix = QStringLiteral("RIZEZirorezObject");
 
+// False for a value that would break its line: a "#" ends a field and a line
+// break ends the line.
+bool canHold(QStringView value);
+
 // Reads the file into the model, which is emptied first. On failure the model is
 // left untouched and `error` says why.
 bool load(FormModel &model, const QString &path, QString &error);

@@ -321,6 +321,16 @@ void FormModel::DeleteCommand(const QString &caption)
     requestRepaint();
 }
 
+void FormModel::ReplaceCommand(int slot, const QString &caption, const QString &priority,
+                               const QString &ctype)
+{
+    if (SelectedItem() || slot < 1 || slot > CommandSlotCount ||
+        m_commands.at(static_cast<size_t>(slot - 1)).isFree())
+        return;
+    m_commands.at(static_cast<size_t>(slot - 1)) = TCommand{caption, priority, ctype};
+    requestRepaint();
+}
+
 TCommand FormModel::FindCommand(const QString &caption) const
 {
     const int slot = IndexOfCommand(caption);
@@ -387,6 +397,12 @@ void FormModel::WriteForm(QStringList &lines) const
                      QStringLiteral("#Priority:") + command.priority + QStringLiteral("#CType:") +
                      command.ctype + QLatin1Char('#'));
     }
+}
+
+QString FormModel::SelectedItemLine() const
+{
+    const TMIDPComponent *item = SelectedItem();
+    return item ? itemLine(*item) : QString();
 }
 
 void FormModel::ReadFormLine(const QString &text)

@@ -82,10 +82,16 @@ public:
     void DeleteCommand(const QString &caption);
     TCommand FindCommand(const QString &caption) const;
     int IndexOfCommand(const QString &caption) const;
+    // Puts a command into a used slot in place of the one there, only while no
+    // item is selected: a change that cannot be stored after the others when
+    // all slots are used.
+    void ReplaceCommand(int slot, const QString &caption, const QString &priority, const QString &ctype);
 
     // Form file lines.
     void WriteForm(QStringList &lines) const;
     void ReadFormLine(const QString &text);
+    // The line the file writer gives the last selected item; empty when none.
+    QString SelectedItemLine() const;
 
     // Used by painting and dragging, which own these parts of the item state.
     void SetItemExtent(int index, int top, int bottom) { m_items.setExtent(index, top, bottom); }

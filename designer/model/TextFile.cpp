@@ -14,7 +14,7 @@ constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x
                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString decodeWindows1252(const QByteArray &bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -31,10 +31,32 @@ namespace TextFile {
 
 QString decode(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return decodeWindows1252(bytes);
+    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = whole.decode(bytes);
+    if (!whole.hasError())
+        return text;
+
+    // Files edited on Windows may mix encodings line by line: each line is
+    // UTF-8 when it is valid UTF-8, else Windows-1252. Line ends are the same
+    // bytes in both, so they are kept as they are.
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes.at(end) != '\r' && bytes.at(end) != '\n')
+            ++end;
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        // Only the file's first line may start with a byte-order mark.
+        QStringDecoder utf8(QStringDecoder::Utf8, start == 0 ? QStringDecoder::Flag::Stateless
+                                                             : QStringDecoder::Flag::Stateless |
+                                                                   QStringDecoder::Flag::ConvertInitialBom);
+        const QString decoded = utf8.decode(line);
+        text += utf8.hasError() ? decodeWindows1252(line) : decoded;
+        while (end < bytes.size() && (bytes.at(end) == '\r' || bytes.at(end) == '\n'))
+            text += QLatin1Char(bytes.at(end++));
+        start = end;
+    }
     return text;
 }
 
@@ -65,7 +87,26 @@ bool readText(const QString &path, QString &text, QString &error)
         error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QString tooLarge =
+        QStringLiteral("the file is larger than %1 MiB").arg(MaxFileBytes / (1024 * 1024));
+    // A regular file tells its size; a device (/dev/zero) says 0 and may never
+    // end, so the reading itself stops at the limit.
+    if (file.size() > MaxFileBytes) {
+        error = tooLarge;
+        return false;
+    }
+    constexpr qint64 ChunkBytes = 1024 * 1024;
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = file.read(ChunkBytes);
+        if (chunk.isEmpty())
+            break;
+        if (bytes.size() + chunk.size() > MaxFileBytes) {
+            error = tooLarge;
+            return false;
+        }
+        bytes += chunk;
+    }
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
         return false;

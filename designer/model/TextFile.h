@@ -7,10 +7,16 @@ class QByteArray;
 
 // Reading and writing the program's line-oriented text files (forms, projects,
 // scripts). Files are written as UTF-8 without a byte-order mark with CR LF after
-// every line; any line end is accepted when reading, and bytes that are not valid
-// UTF-8 are taken as Windows-1252, the encoding of files made on Windows.
+// every line; any line end is accepted when reading, and a line that is not valid
+// UTF-8 is taken as Windows-1252, the encoding of files made on Windows.
 namespace TextFile {
 
+// Longer files are refused when read: far beyond any form, project or script,
+// and what an endless device file (/dev/zero) is cut off at.
+inline constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+
+// Decodes bytes read from a file: each line as UTF-8 where it is valid UTF-8,
+// else as Windows-1252. Line ends are kept.
 QString decode(const QByteArray &bytes);
 QStringList splitLines(const QString &text);
 

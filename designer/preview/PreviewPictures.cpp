@@ -6,26 +6,10 @@
 
 namespace {
 
-constexpr int DecodedCacheBytes = 64 * 1024 * 1024;
+// Room for the pictures of a form, and for one picture of the largest size.
+constexpr qint64 DecodedCacheBytes = PreviewPictures::MaxPixels * 4;
 const QString ResFolderName = QStringLiteral("res");
 const QString PlaceholderName = QStringLiteral("bird.png");
-
-// The folder named res in any letter case (projects made on Windows may say
-// Res), preferring the exact name; empty when there is none.
-QString findResFolder(const QString &projectPath)
-{
-    if (projectPath.isEmpty())
-        return QString(); // no project: nothing is looked up beside the working folder
-    const QDir project(projectPath);
-    if (project.exists(ResFolderName))
-        return project.filePath(ResFolderName);
-    const QStringList folders = project.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &folder : folders) {
-        if (folder.compare(ResFolderName, Qt::CaseInsensitive) == 0)
-            return project.filePath(folder);
-    }
-    return QString();
-}
 
 // The Image value as a path inside res, or empty when it must not be opened:
 // form files come from outside, and a picture name must not reach other files.
@@ -51,12 +35,16 @@ PreviewPictures::PreviewPictures(const QString &placeholderFolder)
 
 PreviewPictures::Painting PreviewPictures::startPainting(const QString &projectPath)
 {
-    return Painting(*this, findResFolder(projectPath));
+    // No project: nothing is looked up beside the working folder.
+    if (projectPath.isEmpty())
+        return Painting(*this, QString());
+    const QFileInfo res = m_names.find(projectPath, ResFolderName);
+    return Painting(*this, res.isDir() ? res.filePath() : QString());
 }
 
-QImage PreviewPictures::decode(const QString &path)
+QImage PreviewPictures::decode(const QFileInfo &file)
 {
-    const QFileInfo file(path);
+    const QString path = file.filePath();
     if (!file.isFile())
         return QImage();
     const qint64 size = file.size();
@@ -66,18 +54,18 @@ QImage PreviewPictures::decode(const QString &path)
         return known->image;
 
     QImageReader reader(path);
+    // Room for any picture within the limit, even at 16 bits a channel.
+    reader.setAllocationLimit(static_cast<int>(MaxPixels * 8 / (1024 * 1024)));
     const QSize declared = reader.size();
     QImage image;
-    if (declared.width() <= MaxSide &&
-        declared.height() <= MaxSide) // an invalid size is checked after reading
+    if (qint64(declared.width()) * declared.height() <= MaxPixels) // an invalid size is checked after reading
         image = reader.read();
-    if (image.width() > MaxSide || image.height() > MaxSide)
+    if (qint64(image.width()) * image.height() > MaxPixels)
         image = QImage();
     if (!image.isNull())
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const qsizetype cost = qMax<qsizetype>(image.sizeInBytes(), 1);
-    m_decoded.insert(path, new Decoded{image, size, modified},
-                     static_cast<int>(qMin<qsizetype>(cost, INT_MAX)));
+    m_decoded.insert(path, new Decoded{image, size, modified}, cost);
     return image;
 }
 
@@ -93,7 +81,7 @@ QImage PreviewPictures::Painting::picture(const QString &image)
     QImage found;
     const QString relative = pathInsideRes(image);
     if (!m_resFolder.isEmpty() && !relative.isEmpty())
-        found = m_pictures.decode(QDir(m_resFolder).filePath(relative));
+        found = m_pictures.decode(m_pictures.m_names.find(m_resFolder, relative));
     if (found.isNull())
         found = placeholder();
     m_seen.insert(image, found);
@@ -103,7 +91,8 @@ QImage PreviewPictures::Painting::picture(const QString &image)
 QImage PreviewPictures::Painting::placeholder()
 {
     if (!m_placeholderLoaded) {
-        m_placeholder = m_pictures.decode(QDir(m_pictures.m_placeholderFolder).filePath(PlaceholderName));
+        m_placeholder =
+            m_pictures.decode(QFileInfo(QDir(m_pictures.m_placeholderFolder).filePath(PlaceholderName)));
         m_placeholderLoaded = true;
     }
     return m_placeholder;

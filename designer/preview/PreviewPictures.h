@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designer/model/CaseInsensitiveNames.h"
+
 #include <QCache>
 #include <QDateTime>
 #include <QHash>
@@ -11,9 +13,9 @@
 // decoded again once their file changes (another size or modification time).
 class PreviewPictures {
 public:
-    // Pictures higher or wider than this count as undecodable: the preview would
-    // have to grow beyond any use.
-    static constexpr int MaxSide = 16384;
+    // Pictures of more pixels than this (64 megapixels, 256 MiB decoded) count
+    // as undecodable and show the placeholder; any side length is drawn.
+    static constexpr qint64 MaxPixels = qint64(64) * 1024 * 1024;
 
     // `placeholderFolder` holds "bird.png"; the program's folder in the program.
     explicit PreviewPictures(const QString &placeholderFolder);
@@ -22,7 +24,8 @@ public:
     // The look-ups of one painting: each file is looked at once per painting.
     class Painting {
     public:
-        // The picture for an Image value: the project's res/<image>, else the
+        // The picture for an Image value: the project's res/<image>, its names
+        // matched in any letter case (forms made on Windows), else the
         // placeholder; a null image when neither decodes. A value that is an
         // absolute path or leads out of res is never opened.
         QImage picture(const QString &image);
@@ -51,8 +54,9 @@ private:
     };
 
     // The decoded picture of an existing file, or a null image.
-    QImage decode(const QString &path);
+    QImage decode(const QFileInfo &file);
 
     QString m_placeholderFolder;
+    CaseInsensitiveNames m_names;
     QCache<QString, Decoded> m_decoded;
 };

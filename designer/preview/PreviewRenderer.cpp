@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <tuple>
 
@@ -14,8 +15,19 @@ using Preview::down;
 
 namespace {
 
-// The image is compared with the last painting in bands of this many rows.
+// The image holds whole bands of this many rows, and is compared with the last
+// painting band by band.
 constexpr int BandRows = 256;
+
+int bandStart(int y)
+{
+    return y / BandRows * BandRows;
+}
+
+int bandEnd(int y)
+{
+    return static_cast<int>(std::min<qint64>((qint64(y) + BandRows - 1) / BandRows * BandRows, INT_MAX));
+}
 
 // An item draws from 3 pixels above its top (its frame) to 5 below its bottom.
 constexpr int FrameAbove = 3;
@@ -35,25 +47,35 @@ bool PreviewRenderer::ItemLook::operator==(const ItemLook &other) const
 
 PreviewRenderer::PreviewRenderer(const QString &placeholderFolder)
     : m_image(FormModel::InitialWidth, FormModel::InitialHeight, QImage::Format_RGB32),
-      m_text(m_image, FormModel::InitialWidth), m_pictures(placeholderFolder)
+      m_height(FormModel::InitialHeight), m_text(m_image, FormModel::InitialWidth),
+      m_pictures(placeholderFolder)
 {
     m_image.fill(ScreenColour);
 }
 
-void PreviewRenderer::Paint(FormModel &model, const std::optional<QString> &dropTarget)
+void PreviewRenderer::Paint(FormModel &model, const std::optional<QString> &dropTarget, Rows rows)
 {
-    paintOnce(model, dropTarget);
-    // A painting that made the form taller drew its lower part off the image;
-    // the designer would paint again at its new height, and so do we.
-    if (growImageTo(model.DesignerHeight()))
-        paintOnce(model, dropTarget);
+    const int heightBefore = model.DesignerHeight();
+    paintOnce(model, dropTarget, rows);
+    // A painting that made the form taller drew at the old height, and drew the
+    // insertion marker where the painting before had put the items; the
+    // designer paints again at its new height, and so do we.
+    if (model.DesignerHeight() > heightBefore)
+        paintOnce(model, dropTarget, rows);
 }
 
-void PreviewRenderer::paintOnce(FormModel &model, const std::optional<QString> &dropTarget)
+void PreviewRenderer::paintOnce(FormModel &model, const std::optional<QString> &dropTarget, Rows rows)
 {
     PreviewPictures::Painting pictures = m_pictures.startPainting(model.ProjectPath());
     Scene scene = layOut(model, dropTarget, pictures);
-    draw(model, scene, pictures);
+    m_height = std::max(m_height, scene.height);
+    if (rows.top >= rows.bottom || rows.top >= m_height || rows.bottom <= 0)
+        return; // nothing to draw: the image still shows what m_drawn says
+    const Rows unchanged =
+        moveImageTo({bandStart(std::max(rows.top, 0)), std::min(bandEnd(rows.bottom), m_height)});
+    if (m_image.isNull())
+        return;
+    draw(model, scene, pictures, unchanged);
     m_drawn = std::move(scene);
 }
 
@@ -91,12 +113,36 @@ PreviewRenderer::Scene PreviewRenderer::layOut(FormModel &model, const std::opti
     return scene;
 }
 
+// Makes the image hold `window`; returns the rows that still show what m_drawn
+// says, empty when none do.
+PreviewRenderer::Rows PreviewRenderer::moveImageTo(Rows window)
+{
+    const Rows held{m_top, m_top + m_image.height()};
+    if (window.top == held.top && window.bottom == held.bottom)
+        return m_drawn ? held : Rows{0, 0};
+    QImage moved(FormModel::InitialWidth, window.bottom - window.top, QImage::Format_RGB32);
+    const Rows kept{std::max(window.top, held.top), std::min(window.bottom, held.bottom)};
+    const bool keeps = m_drawn && !moved.isNull() && kept.top < kept.bottom;
+    // Rows below the designer and the last column are never drawn over.
+    moved.fill(ScreenColour);
+    if (keeps) {
+        for (int y = kept.top; y < kept.bottom; ++y)
+            std::memcpy(moved.scanLine(y - window.top), m_image.constScanLine(y - held.top),
+                        static_cast<size_t>(moved.bytesPerLine()));
+    }
+    m_image = std::move(moved); // null when out of memory: nothing is drawn then
+    m_top = window.top;
+    return keeps ? kept : Rows{0, 0};
+}
+
 // Draws what changed since the last painting: the image is looked at in bands
 // of rows, and a band is drawn again when anything in it differs.
-void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPictures::Painting &pictures)
+void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPictures::Painting &pictures,
+                           Rows unchanged)
 {
     const int W = FormModel::InitialWidth;
     QPainter painter(&m_image);
+    painter.translate(0, -m_top); // everything is drawn in the rows of the preview
     FormPainter form(&painter, m_text, pictures, W);
     const QRect screen = area(0, 0, W - 1, scene.height - 1);
     const auto footprint = [](const ItemLook &item) {
@@ -122,10 +168,11 @@ void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPi
     QRegion changed;
     size_t first = 0;
     size_t drawnFirst = 0;
-    for (int bandTop = 0; bandTop < m_image.height(); bandTop += BandRows) {
-        const int bandBottom = bandTop + BandRows;
-        const QRect band = area(0, bandTop, W, bandBottom) & m_image.rect();
-        if (!m_drawn) {
+    const int imageBottom = m_top + m_image.height();
+    for (int bandTop = m_top; bandTop < imageBottom; bandTop += BandRows) {
+        const int bandBottom = std::min(bandTop + BandRows, imageBottom);
+        const QRect band = area(0, bandTop, W, bandBottom);
+        if (bandTop < unchanged.top || bandBottom > unchanged.bottom) {
             changed += band;
             continue;
         }
@@ -167,19 +214,4 @@ void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPi
     }
     for (; marker != scene.markers.cend(); ++marker)
         form.insertionMarker(marker->y);
-}
-
-bool PreviewRenderer::growImageTo(int height)
-{
-    const int newHeight = std::min(height, MaxImageHeight);
-    if (newHeight <= m_image.height())
-        return false;
-    QImage grown(m_image.width(), newHeight, m_image.format());
-    if (grown.isNull())
-        return false; // out of memory: keep drawing what fits
-    grown.fill(ScreenColour);
-    QPainter(&grown).drawImage(0, 0, m_image);
-    m_image = grown;
-    m_drawn.reset();
-    return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -17,29 +18,41 @@ class FormModel;
 // tests rely on them) and raises the model's designer height when the items
 // need more room.
 //
-// A form is repainted on every change and every pointer move of a drag, mostly
-// with little changed: rows whose content is as at the previous painting are
-// left as they are, which draws exactly what a whole painting would.
+// A form of any height is laid out whole, but only the rows asked for are
+// drawn: the designer asks for what is visible in its scrolling area. A form is
+// repainted on every change and every pointer move of a drag, mostly with
+// little changed: rows whose content is as at the previous painting are left as
+// they are, which draws exactly what a whole painting would.
 class PreviewRenderer {
 public:
     static constexpr QRgb ScreenColour = Preview::ScreenColour;
-    // Beyond this the image stops growing (the designer's height does not): a
-    // form of many thousand items must not take all the memory there is.
-    static constexpr int MaxImageHeight = 100000;
+
+    // Rows of the preview, from top to bottom (excluded).
+    struct Rows {
+        int top;
+        int bottom;
+    };
+    static constexpr Rows AllRows{0, INT_MAX};
 
     // `placeholderFolder` holds "bird.png".
     explicit PreviewRenderer(const QString &placeholderFolder);
 
     void setPlaceholderFolder(const QString &folder) { m_pictures.setPlaceholderFolder(folder); }
 
-    // Paints the whole preview of `model` into PreviewImage. `dropTarget` is set
-    // while an item is dragged: the name of the item the insertion marker stands
-    // above.
-    void Paint(FormModel &model, const std::optional<QString> &dropTarget = std::nullopt);
+    // Lays out the whole form and paints its `rows` into PreviewImage; with no
+    // rows it only lays out. `dropTarget` is set while an item is dragged: the
+    // name of the item the insertion marker stands above.
+    void Paint(FormModel &model, const std::optional<QString> &dropTarget = std::nullopt,
+               Rows rows = AllRows);
 
-    // The off-screen image: as wide as the designer, and as high as the designer
-    // has ever been (it is never made lower, not even for an emptied form).
+    // The preview is as wide as the designer and as high as the designer has
+    // ever been (it is never made lower, not even for an emptied form).
+    int PreviewHeight() const { return m_height; }
+    // The rows of the last painting, in whole bands and within the preview's
+    // height: row 0 of the image is row PreviewTop() of the preview. A null image
+    // when there was no memory for them.
     const QImage &PreviewImage() const { return m_image; }
+    int PreviewTop() const { return m_top; }
 
 private:
     // What decides an item's pixels.
@@ -64,15 +77,18 @@ private:
         std::vector<Marker> markers;
     };
 
-    void paintOnce(FormModel &model, const std::optional<QString> &dropTarget);
+    void paintOnce(FormModel &model, const std::optional<QString> &dropTarget, Rows rows);
     Scene layOut(FormModel &model, const std::optional<QString> &dropTarget,
                  PreviewPictures::Painting &pictures);
-    void draw(const FormModel &model, const Scene &scene, PreviewPictures::Painting &pictures);
-    bool growImageTo(int height);
+    Rows moveImageTo(Rows window);
+    void draw(const FormModel &model, const Scene &scene, PreviewPictures::Painting &pictures,
+              Rows unchanged);
 
     QImage m_image;
+    int m_top = 0;
+    int m_height;
     PreviewText m_text;
     PreviewPictures m_pictures;
-    // What the image shows, unless it was just made or grown.
+    // What the image shows, unless it was just made.
     std::optional<Scene> m_drawn;
 };

@@ -226,17 +226,6 @@ void replicate(Machine &, Value *a, Value &r)
     setText(r, Text(checkedLength(a[1].i), char32_t(a[0].i)));
 }
 
-void intToHex(Machine &, Value *a, Value &r)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(a[0].i));
-    std::string digits(buffer);
-    const size_t width = size_t(std::clamp<int64_t>(a[1].i, 0, 64));
-    if (digits.size() < width)
-        digits.insert(0, width - digits.size(), '0');
-    setText(r, asciiText(digits));
-}
-
 void chr(Machine &, Value *a, Value &r)
 {
     r.i = a[0].i & 0xFFFF;
@@ -337,7 +326,6 @@ const std::vector<BuiltinDeclaration> &builtinDeclarations()
         {"function PadZ(s: String; len: Integer): String;", padZ},
         {"function Replicate(c: Char; count: Integer): String;", replicate},
         {"function StringOfChar(c: Char; count: Integer): String;", replicate},
-        {"function IntToHex(value: Int64; digits: Integer): String;", intToHex},
         {"function Chr(b: Integer): Char;", chr},
         {"function Round(e: Extended): Int64;", round},
         {"function Trunc(e: Extended): Int64;", trunc},

@@ -72,6 +72,12 @@ template <class Take> auto ScriptCall::call(Frame &frame, Take take)
     FrameGuard guard(machine, size_t(routine->frameSize));
     Value *cells = guard.cells();
     passArguments(frame, cells);
+    if (nested) {
+        Value *outer = frame.locals;
+        for (const int link : links)
+            outer = outer[link].ref;
+        cells[routine->linkSlot].ref = outer;
+    }
     for (const auto &[slot, slotType] : routine->initialisedSlots)
         initialiseValue(cells[slot], slotType);
     Frame callee{machine, cells, frame.globals};

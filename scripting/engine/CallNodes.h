@@ -30,9 +30,25 @@ struct ScriptCall : CallExpr {
     int64_t evalInt(Frame &frame) override;
     double evalFloat(Frame &frame) override;
 
+protected:
+    // A routine nested in another gets a static link: the frame of the
+    // routine it is nested in, reached from the caller's frame through the
+    // link slots in `links`.
+    bool nested = false;
+    std::vector<int> links;
+
 private:
     // Runs the routine and hands its result cell to `take`.
     template <class Take> auto call(Frame &frame, Take take);
+};
+
+// A call of a routine nested in another.
+struct NestedCall : ScriptCall {
+    NestedCall(const Routine *r, std::vector<ExprPtr> a, std::vector<int> l) : ScriptCall(r, std::move(a))
+    {
+        nested = true;
+        links = std::move(l);
+    }
 };
 
 struct HostRoutineCall : CallExpr {

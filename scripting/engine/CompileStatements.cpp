@@ -2,71 +2,25 @@
 #include "scripting/engine/Compiler.h"
 #include "scripting/engine/StmtNodes.h"
 
-#include <typeinfo>
-
 namespace script {
 
 namespace {
 
 bool isTerminator(const Token &token)
 {
-    return token.isKeyword("END") || token.isKeyword("UNTIL") || token.isKeyword("EXCEPT") ||
-           token.isKeyword("FINALLY") || token.isKeyword("ELSE");
-}
-
-// The slot of a local, global or var-parameter node, a variable whose cell is
-// found without evaluating anything; -1 for any other node.
-int plainSlot(const Expr &e)
-{
-    if (auto *local = dynamic_cast<const LocalVar *>(&e))
-        return local->slot;
-    if (auto *global = dynamic_cast<const GlobalVar *>(&e))
-        return global->slot;
-    if (auto *reference = dynamic_cast<const RefParam *>(&e))
-        return reference->slot;
-    return -1;
-}
-
-// Whether two variable nodes name the same cell, for the s := s + x shortcut.
-bool sameVariable(const Expr &a, const Expr &b)
-{
-    return typeid(a) == typeid(b) && plainSlot(a) >= 0 && plainSlot(a) == plainSlot(b);
-}
-
-// s := s + a + b as an in-place append: the left spine of the concatenation
-// must end in the target itself; s := a + b + s as an in-place prepend.
-StmtPtr makeAppend(ExprPtr &target, ExprPtr &value)
-{
-    if (auto *concat = dynamic_cast<Concat *>(value.get()); concat && sameVariable(*concat->right, *target)) {
-        auto prepend = std::make_unique<PrependString>();
-        prepend->prefix = std::move(concat->left);
-        prepend->target = std::move(target);
-        return prepend;
-    }
-    std::vector<Concat *> spine;
-    Expr *leftmost = value.get();
-    while (auto *concat = dynamic_cast<Concat *>(leftmost)) {
-        spine.push_back(concat);
-        leftmost = concat->left.get();
-    }
-    if (spine.empty() || spine.size() > AppendString::MaxPieces || !sameVariable(*leftmost, *target))
-        return nullptr;
-    auto append = std::make_unique<AppendString>();
-    for (auto concat = spine.rbegin(); concat != spine.rend(); ++concat)
-        append->pieces.push_back(std::move((*concat)->right));
-    append->target = std::move(target);
-    return append;
+    return token.is(Keyword::End) || token.is(Keyword::Until) || token.is(Keyword::Except) ||
+           token.is(Keyword::Finally) || token.is(Keyword::Else);
 }
 
 } // namespace
 
-std::unique_ptr<Block> Compiler::parseStatementList(const char *terminator, const char *message)
+std::unique_ptr<Block> Compiler::parseStatementList(Keyword terminator, const char *message)
 {
     auto block = std::make_unique<Block>();
     block->row = m_token.row;
     block->col = m_token.col;
     for (;;) {
-        if (m_token.isKeyword(terminator)) {
+        if (m_token.is(terminator)) {
             next();
             return block;
         }
@@ -74,7 +28,7 @@ std::unique_ptr<Block> Compiler::parseStatementList(const char *terminator, cons
             fail(message);
         if (StmtPtr stmt = parseStatement())
             block->statements.push_back(std::move(stmt));
-        if (!accept(Tok::Semicolon) && !m_token.isKeyword(terminator)) {
+        if (!accept(Tok::Semicolon) && !m_token.is(terminator)) {
             if (m_token.is(Tok::EndOfFile))
                 fail(message);
             fail("Semicolon (';') expected");
@@ -91,27 +45,29 @@ StmtPtr Compiler::parseStatement()
         leaveNesting();
         return nullptr; // the empty statement
     }
-    if (acceptKeyword("BEGIN")) {
-        std::unique_ptr<Block> block = parseStatementList("END", "'END' expected");
+    if (accept(Keyword::Begin)) {
+        std::unique_ptr<Block> block = parseStatementList(Keyword::End, "'END' expected");
         // A block of one statement is that statement, one node less to run.
         if (block->statements.size() == 1)
             stmt = std::move(block->statements.front());
         else
             stmt = std::move(block);
-    } else if (acceptKeyword("IF"))
+    } else if (accept(Keyword::If))
         stmt = parseIf();
-    else if (acceptKeyword("WHILE"))
+    else if (accept(Keyword::While))
         stmt = parseWhile();
-    else if (acceptKeyword("REPEAT"))
+    else if (accept(Keyword::Repeat))
         stmt = parseRepeat();
-    else if (acceptKeyword("FOR"))
+    else if (accept(Keyword::For))
         stmt = parseFor();
-    else if (acceptKeyword("CASE"))
+    else if (accept(Keyword::Case))
         stmt = parseCase();
-    else if (acceptKeyword("WITH"))
+    else if (accept(Keyword::With))
         stmt = parseWith();
-    else if (acceptKeyword("TRY"))
+    else if (accept(Keyword::Try))
         stmt = parseTry();
+    else if (accept(Keyword::Raise))
+        stmt = parseRaise(start.pos());
     else if (m_token.is(Tok::Identifier))
         stmt = parseSimpleStatement();
     else
@@ -126,8 +82,8 @@ StmtPtr Compiler::parseStatement()
 
 ExprPtr Compiler::parseCondition()
 {
-    const Token start = m_token;
-    return coerce(parseExpression(), m_types.booleanType(), start.row, start.col);
+    const SourcePos at = m_token.pos();
+    return m_build.condition(parseExpression(), at);
 }
 
 // The statement after then, else, do or a case label; it may be empty.
@@ -151,9 +107,9 @@ StmtPtr Compiler::parseIf()
 {
     auto stmt = std::make_unique<IfStatement>();
     stmt->condition = parseCondition();
-    expectKeyword("THEN", "'THEN' expected");
+    expect(Keyword::Then, "'THEN' expected");
     stmt->thenBranch = parseBody();
-    if (acceptKeyword("ELSE"))
+    if (accept(Keyword::Else))
         stmt->elseBranch = parseBody();
     return stmt;
 }
@@ -162,7 +118,7 @@ StmtPtr Compiler::parseWhile()
 {
     auto stmt = std::make_unique<WhileStatement>();
     stmt->condition = parseCondition();
-    expectKeyword("DO", "'DO' expected");
+    expect(Keyword::Do, "'DO' expected");
     stmt->body = parseLoopBody();
     return stmt;
 }
@@ -171,7 +127,7 @@ StmtPtr Compiler::parseRepeat()
 {
     auto stmt = std::make_unique<RepeatStatement>();
     ++m_loopDepth;
-    stmt->body = parseStatementList("UNTIL", "'UNTIL' expected");
+    stmt->body = parseStatementList(Keyword::Until, "'UNTIL' expected");
     --m_loopDepth;
     stmt->condition = parseCondition();
     return stmt;
@@ -184,21 +140,21 @@ StmtPtr Compiler::parseFor()
     if (!m_token.is(Tok::Identifier))
         fail("Identifier expected");
     ExprPtr variable = parseIdentifier();
-    if (!variable->isVariable() || !variable->type || !variable->type->isOrdinal())
+    if (!variable->isWritable() || !variable->type || !variable->type->isOrdinal())
         failAt(start.row, start.col, "Variable expected");
     const Type *type = variable->type;
     stmt->plainVariable = plainSlot(*variable) >= 0;
     stmt->variable = std::move(variable);
     expect(Tok::Assign, "Assignment expected");
-    Token bound = m_token;
-    stmt->first = coerce(parseExpression(), type, bound.row, bound.col);
-    if (acceptKeyword("DOWNTO"))
+    SourcePos bound = m_token.pos();
+    stmt->first = m_build.coerce(parseExpression(), type, bound);
+    if (accept(Keyword::Downto))
         stmt->downto = true;
     else
-        expectKeyword("TO", "'TO' expected");
-    bound = m_token;
-    stmt->last = coerce(parseExpression(), type, bound.row, bound.col);
-    expectKeyword("DO", "'DO' expected");
+        expect(Keyword::To, "'TO' expected");
+    bound = m_token.pos();
+    stmt->last = m_build.coerce(parseExpression(), type, bound);
+    expect(Keyword::Do, "'DO' expected");
     stmt->body = parseLoopBody();
     return stmt;
 }
@@ -210,34 +166,31 @@ StmtPtr Compiler::parseCase()
     const Type *type = selector->type;
     if (!type || !(type->isOrdinal() || type->kind == TypeKind::String))
         failAt(start.row, start.col, "Type mismatch");
-    expectKeyword("OF", "'OF' expected");
+    expect(Keyword::Of, "'OF' expected");
     const bool byText = type->kind == TypeKind::String;
     auto ordinalCase = std::make_unique<OrdinalCase>();
     auto stringCase = std::make_unique<StringCase>();
 
     auto labelValue = [&](Value &out) {
-        const Token labelStart = m_token;
-        ExprPtr label = parseSimpleExpression(nullptr);
-        if (byText)
-            label = coerce(std::move(label), m_types.stringType(), labelStart.row, labelStart.col);
-        else if (!label->type || !label->type->isOrdinal() ||
-                 (label->type != type &&
-                  !(label->type->kind == TypeKind::Integer && type->kind == TypeKind::Integer)))
-            failAt(labelStart.row, labelStart.col, "Type mismatch");
-        auto *constant = dynamic_cast<ConstExpr *>(label.get());
-        if (!constant)
-            failAt(labelStart.row, labelStart.col, "Constant expression expected");
-        out = constant->value;
+        const SourcePos at = m_token.pos();
+        out = m_build.caseLabel(type, parseSimpleExpression(nullptr), at);
     };
 
+    CaseLabelSet<int64_t> ordinalLabels;
+    CaseLabelSet<Text> textLabels;
     size_t branch = 0;
-    while (!m_token.isKeyword("END") && !m_token.isKeyword("ELSE")) {
+    while (!m_token.is(Keyword::End) && !m_token.is(Keyword::Else)) {
         do {
+            const Token labelStart = m_token;
             Value low, high;
             labelValue(low);
             high = low;
             if (accept(Tok::DotDot))
                 labelValue(high);
+            const bool fresh =
+                byText ? textLabels.add(textOf(low), textOf(high)) : ordinalLabels.add(low.i, high.i);
+            if (!fresh)
+                failAt(labelStart.row, labelStart.col, "Duplicate case label");
             if (byText)
                 stringCase->labels.push_back({textOf(low), textOf(high), branch});
             else
@@ -247,14 +200,14 @@ StmtPtr Compiler::parseCase()
         StmtPtr body = parseBody();
         (byText ? stringCase->branches : ordinalCase->branches).push_back(std::move(body));
         ++branch;
-        if (!accept(Tok::Semicolon) && !m_token.isKeyword("END") && !m_token.isKeyword("ELSE"))
+        if (!accept(Tok::Semicolon) && !m_token.is(Keyword::End) && !m_token.is(Keyword::Else))
             fail("Semicolon (';') expected");
     }
     StmtPtr elseBranch;
-    if (acceptKeyword("ELSE"))
-        elseBranch = parseStatementList("END", "'END' expected");
+    if (accept(Keyword::Else))
+        elseBranch = parseStatementList(Keyword::End, "'END' expected");
     else
-        expectKeyword("END", "'END' expected");
+        expect(Keyword::End, "'END' expected");
     if (byText) {
         stringCase->selector = std::move(selector);
         stringCase->elseBranch = std::move(elseBranch);
@@ -278,13 +231,13 @@ StmtPtr Compiler::parseWith()
         auto with = std::make_unique<WithStatement>();
         with->row = start.row;
         with->col = start.col;
-        with->byReference = record->isVariable();
+        with->byReference = record->isWritable();
         with->slot = allocateSlot();
         m_withScopes.push_back({record->type, with->slot, with->byReference});
         with->record = std::move(record);
         nested.push_back(std::move(with));
     } while (accept(Tok::Comma));
-    expectKeyword("DO", "'DO' expected");
+    expect(Keyword::Do, "'DO' expected");
     StmtPtr body = parseBody();
     m_withScopes.resize(outerScopes);
     // "with a, b do s" is "with a do with b do s".
@@ -299,26 +252,52 @@ StmtPtr Compiler::parseTry()
 {
     auto body = std::make_unique<Block>();
     for (;;) {
-        if (m_token.isKeyword("EXCEPT") || m_token.isKeyword("FINALLY"))
+        if (m_token.is(Keyword::Except) || m_token.is(Keyword::Finally))
             break;
-        if (m_token.is(Tok::EndOfFile))
+        if (m_token.is(Tok::EndOfFile) || isTerminator(m_token))
             fail("'EXCEPT' or 'FINALLY' expected");
         if (StmtPtr stmt = parseStatement())
             body->statements.push_back(std::move(stmt));
-        if (!accept(Tok::Semicolon) && !m_token.isKeyword("EXCEPT") && !m_token.isKeyword("FINALLY"))
+        if (!accept(Tok::Semicolon) && !m_token.is(Keyword::Except) && !m_token.is(Keyword::Finally))
             fail("Semicolon (';') expected");
     }
-    if (acceptKeyword("FINALLY")) {
+    if (accept(Keyword::Finally)) {
         auto stmt = std::make_unique<TryFinally>();
         stmt->body = std::move(body);
-        stmt->finally = parseStatementList("END", "'END' expected");
+        stmt->finally = parseStatementList(Keyword::End, "'END' expected");
         return stmt;
     }
     next();
     auto stmt = std::make_unique<TryExcept>();
     stmt->body = std::move(body);
-    stmt->handler = parseStatementList("END", "'END' expected");
+    ++m_handlerDepth;
+    stmt->handler = parseStatementList(Keyword::End, "'END' expected");
+    --m_handlerDepth;
     return stmt;
+}
+
+// raise Exception.Create(text), or a bare raise that passes the exception
+// being handled on.
+StmtPtr Compiler::parseRaise(SourcePos at)
+{
+    if (m_token.is(Tok::Semicolon) || isTerminator(m_token)) {
+        if (m_handlerDepth == 0)
+            failAt(at.row, at.col, "'raise' without an exception outside an except block");
+        return std::make_unique<Reraise>();
+    }
+    const Symbol *symbol = m_token.is(Tok::Identifier) ? m_scopes.find(m_token.key) : nullptr;
+    if (!symbol || symbol->kind != Symbol::Kind::Intrinsic || symbol->intrinsic != Intrinsic::ExceptionClass)
+        fail("'Exception.Create' expected");
+    next();
+    expect(Tok::Period, "'Exception.Create' expected");
+    if (!m_token.is(Tok::Identifier) || m_token.key != "CREATE")
+        fail("'Exception.Create' expected");
+    next();
+    expect(Tok::LeftParen, "'(' expected");
+    const SourcePos textAt = m_token.pos();
+    ExprPtr text = m_build.coerce(parseExpression(), m_types.stringType(), textAt);
+    expect(Tok::RightParen, "Closing parenthesis expected");
+    return std::make_unique<RaiseStatement>(std::move(text));
 }
 
 StmtPtr Compiler::parseExit()
@@ -331,23 +310,29 @@ StmtPtr Compiler::parseExit()
         failAt(start.row, start.col, "Invalid number of parameters");
     ExprPtr value = parseExpression(routine->result);
     expect(Tok::RightParen, "Closing parenthesis expected");
-    return std::make_unique<ExitWithResult>(
-        makeAssignment(resultVariable(*routine), std::move(value), start.row, start.col));
+    return std::make_unique<ExitWithResult>(m_build.assignment(resultVariable(*routine, start.pos()),
+                                                               std::move(value), start.pos(), start.pos()));
 }
 
 StmtPtr Compiler::parseSimpleStatement()
 {
     const Token start = m_token;
-    const bool shadowed = m_scopes.find(start.key) != nullptr;
-    if (!shadowed && (start.key == "BREAK" || start.key == "CONTINUE")) {
-        next();
-        if (m_loopDepth == 0)
-            failAt(start.row, start.col, "Not inside a loop");
-        return std::make_unique<FlowStatement>(start.key == "BREAK" ? Flow::Break : Flow::Continue);
-    }
-    if (!shadowed && start.key == "EXIT") {
-        next();
-        return parseExit();
+    const Symbol *named = m_scopes.find(start.key);
+    if (named && named->kind == Symbol::Kind::Intrinsic) {
+        switch (named->intrinsic) {
+        case Intrinsic::Break:
+        case Intrinsic::Continue:
+            next();
+            if (m_loopDepth == 0)
+                failAt(start.row, start.col, "Not inside a loop");
+            return std::make_unique<FlowStatement>(named->intrinsic == Intrinsic::Break ? Flow::Break
+                                                                                        : Flow::Continue);
+        case Intrinsic::Exit:
+            next();
+            return parseExit();
+        default:
+            break;
+        }
     }
     // Assigning to the function's own name sets its result.
     const Routine *current = m_context.routine;
@@ -356,19 +341,18 @@ StmtPtr Compiler::parseSimpleStatement()
         if (symbol && symbol->kind == Symbol::Kind::Routine && symbol->routine == current) {
             next();
             if (accept(Tok::Assign)) {
-                const Token valueStart = m_token;
-                return makeAssignment(resultVariable(*current), parseExpression(current->result),
-                                      valueStart.row, valueStart.col);
+                const SourcePos valueAt = m_token.pos();
+                return m_build.assignment(resultVariable(*current, start.pos()),
+                                          parseExpression(current->result), start.pos(), valueAt);
             }
-            return std::make_unique<ExprStatement>(
-                parseSelectors(callRoutine(*current, start.row, start.col)));
+            return std::make_unique<ExprStatement>(parseSelectors(callRoutine(*current, start.pos())));
         }
     }
     ExprPtr target = parseIdentifier();
     if (accept(Tok::Assign)) {
-        const Token valueStart = m_token;
+        const SourcePos valueAt = m_token.pos();
         ExprPtr value = parseExpression(target->type);
-        return makeAssignment(std::move(target), std::move(value), valueStart.row, valueStart.col);
+        return m_build.assignment(std::move(target), std::move(value), start.pos(), valueAt);
     }
     if (!dynamic_cast<CallExpr *>(target.get()) && target->type)
         fail(m_token.is(Tok::Equal) ? "Assignment expected" : "Semicolon (';') expected");
@@ -376,42 +360,14 @@ StmtPtr Compiler::parseSimpleStatement()
 }
 
 // The function result's cell, as the target of an assignment.
-ExprPtr Compiler::resultVariable(const Routine &routine)
+ExprPtr Compiler::resultVariable(const Routine &routine, SourcePos at)
 {
-    ExprPtr result = std::make_unique<LocalVar>(routine.resultSlot);
-    result->type = routine.result;
-    return result;
-}
-
-StmtPtr Compiler::makeAssignment(ExprPtr target, ExprPtr value, int row, int col)
-{
-    if (auto *character = dynamic_cast<StringChar *>(target.get())) {
-        if (!character->text->isVariable())
-            failAt(target->row, target->col, "Variable expected");
-        value = coerce(std::move(value), m_types.charType(), row, col);
-        return std::make_unique<StringCharAssign>(std::move(character->text), std::move(character->index),
-                                                  std::move(value));
-    }
-    if (!target->isVariable() || !target->type)
-        failAt(target->row, target->col, "Variable expected");
-    const Type *type = target->type;
-    value = coerce(std::move(value), type, row, col);
-    if (type->isOrdinal()) {
-        if (auto *local = dynamic_cast<LocalVar *>(target.get()))
-            return std::make_unique<AssignLocalOrdinal>(local->slot, std::move(value));
-        if (auto *global = dynamic_cast<GlobalVar *>(target.get()))
-            return std::make_unique<AssignGlobalOrdinal>(global->slot, std::move(value));
-        return std::make_unique<AssignOrdinal>(std::move(target), std::move(value));
-    }
-    if (type->kind == TypeKind::Float)
-        return std::make_unique<AssignFloat>(std::move(target), std::move(value));
-    if (type->kind == TypeKind::String) {
-        if (StmtPtr append = makeAppend(target, value))
-            return append;
-    }
-    if (type->isCopiedByValue() && value->isVariable())
-        value = std::make_unique<CopyOf>(std::move(value));
-    return std::make_unique<AssignValue>(std::move(target), std::move(value));
+    Symbol result{Symbol::Kind::Variable, "Result"};
+    result.type = routine.result;
+    result.storage = Symbol::Storage::Local;
+    result.level = routine.level;
+    result.slot = routine.resultSlot;
+    return m_build.variable(result, at, m_context.routine);
 }
 
 } // namespace script

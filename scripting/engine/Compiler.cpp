@@ -3,6 +3,8 @@
 #include "scripting/engine/Builtins.h"
 #include "scripting/engine/StmtNodes.h"
 
+#include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace script {
@@ -15,7 +17,7 @@ constexpr int MaxNesting = 200;
 } // namespace
 
 Compiler::Compiler(Program &program, std::vector<CompileMessage> &messages)
-    : m_program(program), m_types(program.types), m_messages(messages)
+    : m_program(program), m_types(program.types), m_build(program.types), m_messages(messages)
 {
     declareBuiltins();
     m_scopes.push(); // globals
@@ -36,9 +38,9 @@ bool Compiler::accept(Tok kind)
     return true;
 }
 
-bool Compiler::acceptKeyword(const char *upper)
+bool Compiler::accept(Keyword keyword)
 {
-    if (!m_token.isKeyword(upper))
+    if (!m_token.is(keyword))
         return false;
     next();
     return true;
@@ -50,9 +52,9 @@ void Compiler::expect(Tok kind, const char *message)
         fail(message);
 }
 
-void Compiler::expectKeyword(const char *upper, const char *message)
+void Compiler::expect(Keyword keyword, const char *message)
 {
-    if (!acceptKeyword(upper))
+    if (!accept(keyword))
         fail(message);
 }
 
@@ -139,7 +141,12 @@ void Compiler::declareBuiltins()
         {"Include", Intrinsic::Include},
         {"Exclude", Intrinsic::Exclude},
         {"Format", Intrinsic::Format},
+        {"IntToHex", Intrinsic::IntToHex},
         {"Assigned", Intrinsic::Assigned},
+        {"Break", Intrinsic::Break},
+        {"Continue", Intrinsic::Continue},
+        {"Exit", Intrinsic::Exit},
+        {"Exception", Intrinsic::ExceptionClass},
     };
     for (const auto &[name, intrinsic] : intrinsics) {
         Symbol s{Symbol::Kind::Intrinsic, name};
@@ -175,8 +182,8 @@ Routine *Compiler::registerRoutine(const Text &declaration)
 {
     m_lexer = std::make_unique<Lexer>(declaration);
     next();
-    bool isFunction = m_token.isKeyword("FUNCTION");
-    if (!isFunction && !m_token.isKeyword("PROCEDURE"))
+    bool isFunction = m_token.is(Keyword::Function);
+    if (!isFunction && !m_token.is(Keyword::Procedure))
         fail("'PROCEDURE' or 'FUNCTION' expected");
     next();
     auto routine = parseRoutineHeader(isFunction);
@@ -195,21 +202,31 @@ Routine *Compiler::registerRoutine(const Text &declaration)
 void Compiler::compile(const Text &source)
 {
     m_lexer = std::make_unique<Lexer>(source);
-    next();
-    parseProgram();
+    try {
+        next();
+        parseProgram();
+    } catch (const std::bad_alloc &) {
+        failAt(m_token.row, m_token.col, "Out of memory");
+    }
+    // Each routine reports its unused variables at its end, the globals
+    // come last: put the hints back in source order.
+    std::stable_sort(m_messages.begin(), m_messages.end(),
+                     [](const CompileMessage &a, const CompileMessage &b) {
+                         return a.row != b.row ? a.row < b.row : a.col < b.col;
+                     });
 }
 
 void Compiler::parseProgram()
 {
-    if (acceptKeyword("PROGRAM")) {
+    if (accept(Keyword::Program)) {
         expectIdentifier();
         expect(Tok::Semicolon, "Semicolon (';') expected");
     }
     parseDeclarations(true);
-    if (!m_token.isKeyword("BEGIN"))
+    if (!m_token.is(Keyword::Begin))
         fail("'BEGIN' expected");
     next();
-    m_program.main = parseStatementList("END", "'END' expected");
+    m_program.main = parseStatementList(Keyword::End, "'END' expected");
     if (!accept(Tok::Period))
         failAt(m_token.row, m_token.col, "period ('.') expected");
     m_program.mainFrameSize = m_context.frameSize;
@@ -223,15 +240,15 @@ void Compiler::parseProgram()
 void Compiler::parseDeclarations(bool global)
 {
     for (;;) {
-        if (acceptKeyword("VAR"))
+        if (accept(Keyword::Var))
             parseVarSection(global);
-        else if (acceptKeyword("CONST"))
+        else if (accept(Keyword::Const))
             parseConstSection();
-        else if (acceptKeyword("TYPE"))
+        else if (accept(Keyword::Type))
             parseTypeSection();
-        else if (global && acceptKeyword("PROCEDURE"))
+        else if (accept(Keyword::Procedure))
             parseRoutine(false);
-        else if (global && acceptKeyword("FUNCTION"))
+        else if (accept(Keyword::Function))
             parseRoutine(true);
         else
             return;
@@ -275,6 +292,7 @@ void Compiler::parseVarSection(bool global)
                     m_program.initialisedGlobals.emplace_back(s.slot, type);
             } else {
                 s.storage = Symbol::Storage::Local;
+                s.level = m_context.routine->level;
                 s.slot = allocateSlot();
                 if (type->isCopiedByValue())
                     m_context.routine->initialisedSlots.emplace_back(s.slot, type);
@@ -289,18 +307,75 @@ void Compiler::parseConstSection()
     do {
         const Token name = m_token;
         expectIdentifier();
+        if (accept(Tok::Colon)) {
+            parseTypedConstant(name);
+            continue;
+        }
         expect(Tok::Equal, "'=' expected");
         const int row = m_token.row, col = m_token.col;
         ExprPtr value = parseExpression();
-        auto *constant = dynamic_cast<ConstExpr *>(value.get());
-        if (!constant || !value->type)
-            failAt(row, col, "Constant expression expected");
+        const Value &constant = m_build.constantValue(*value, {row, col});
         expect(Tok::Semicolon, "Semicolon (';') expected");
         Symbol s{Symbol::Kind::Constant, name.spelling, name.row, name.col};
         s.type = value->type;
-        s.value = constant->value;
+        s.value = constant;
         declareSymbol(std::move(s));
     } while (m_token.is(Tok::Identifier));
+}
+
+// Name: Type = value; a variable that keeps its value between calls, which
+// the script reads but does not assign to.
+void Compiler::parseTypedConstant(const Token &name)
+{
+    const Type *type = parseType();
+    expect(Tok::Equal, "'=' expected");
+    Value value = parseConstantValue(type);
+    expect(Tok::Semicolon, "Semicolon (';') expected");
+    Symbol s{Symbol::Kind::Variable, name.spelling, name.row, name.col};
+    s.type = type;
+    s.readOnly = true;
+    s.storage = Symbol::Storage::Global;
+    s.slot = m_program.globalCount++;
+    m_program.typedConstants.push_back({s.slot, type, std::move(value)});
+    declareSymbol(std::move(s));
+}
+
+// A typed constant's value: (a, b, c) for an array, (x: 1; y: 2) for a
+// record, a constant expression otherwise.
+Value Compiler::parseConstantValue(const Type *type)
+{
+    Value value;
+    if (type->kind != TypeKind::StaticArray && type->kind != TypeKind::Record) {
+        const SourcePos at = m_token.pos();
+        ExprPtr expr = m_build.coerce(parseExpression(type), type, at);
+        return m_build.constantValue(*expr, at);
+    }
+    enterNesting();
+    initialiseValue(value, type);
+    auto &items = aggregateOf(value)->items;
+    expect(Tok::LeftParen, "'(' expected");
+    if (type->kind == TypeKind::StaticArray) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (i > 0)
+                expect(Tok::Comma, "Comma (',') expected");
+            items[i] = parseConstantValue(type->element);
+        }
+    } else {
+        while (m_token.is(Tok::Identifier)) {
+            const Token field = m_token;
+            next();
+            const int index = type->fieldIndex(field.key);
+            if (index < 0)
+                failAt(field.row, field.col, "Unknown identifier '" + field.spelling + "'");
+            expect(Tok::Colon, "colon (':') expected");
+            items[size_t(index)] = parseConstantValue(type->fields[size_t(index)].type);
+            if (!accept(Tok::Semicolon))
+                break;
+        }
+    }
+    expect(Tok::RightParen, "Closing parenthesis expected");
+    leaveNesting();
+    return value;
 }
 
 void Compiler::parseTypeSection()
@@ -325,17 +400,23 @@ const Type *Compiler::parseType()
     const Type *type = nullptr;
     if (m_token.is(Tok::Identifier)) {
         const Symbol *symbol = m_scopes.find(m_token.key);
-        if (!symbol || symbol->kind != Symbol::Kind::TypeName)
+        if (symbol && symbol->kind == Symbol::Kind::TypeName) {
+            next();
+            return symbol->type;
+        }
+        if (!symbol || symbol->kind != Symbol::Kind::Constant)
             fail("Unknown type '" + m_token.spelling + "'");
-        next();
-        return symbol->type;
+        return parseSubrangeType();
     }
+    if (m_token.is(Tok::IntegerLiteral) || m_token.is(Tok::StringLiteral) || m_token.is(Tok::Minus) ||
+        m_token.is(Tok::Plus))
+        return parseSubrangeType();
     enterNesting();
-    if (acceptKeyword("RECORD"))
+    if (accept(Keyword::Record))
         type = parseRecordType();
-    else if (acceptKeyword("ARRAY"))
+    else if (accept(Keyword::Array))
         type = parseArrayType();
-    else if (acceptKeyword("SET"))
+    else if (accept(Keyword::Set))
         type = parseSetType();
     else if (accept(Tok::LeftParen))
         type = parseEnumType();
@@ -350,7 +431,7 @@ const Type *Compiler::parseType()
 const Type *Compiler::parseRecordType()
 {
     Type record{TypeKind::Record, ""};
-    while (!m_token.isKeyword("END")) {
+    while (!m_token.is(Keyword::End)) {
         std::vector<Token> names;
         do {
             names.push_back(m_token);
@@ -363,7 +444,7 @@ const Type *Compiler::parseRecordType()
                 failAt(name.row, name.col, "Duplicate identifier '" + name.spelling + "'");
             record.fields.push_back({name.spelling, name.key, fieldType});
         }
-        if (!accept(Tok::Semicolon) && !m_token.isKeyword("END"))
+        if (!accept(Tok::Semicolon) && !m_token.is(Keyword::End))
             fail("Semicolon (';') expected");
     }
     next();
@@ -373,7 +454,7 @@ const Type *Compiler::parseRecordType()
 const Type *Compiler::parseArrayType()
 {
     if (!accept(Tok::LeftBracket)) {
-        expectKeyword("OF", "'OF' expected");
+        expect(Keyword::Of, "'OF' expected");
         return m_types.dynamicArrayOf(parseType());
     }
     std::vector<std::pair<int64_t, int64_t>> bounds;
@@ -396,7 +477,7 @@ const Type *Compiler::parseArrayType()
         bounds.emplace_back(low, high);
     } while (accept(Tok::Comma));
     expect(Tok::RightBracket, "']' expected");
-    expectKeyword("OF", "'OF' expected");
+    expect(Keyword::Of, "'OF' expected");
     const Type *element = parseType();
     for (auto bound = bounds.rbegin(); bound != bounds.rend(); ++bound) {
         Type array{TypeKind::StaticArray, ""};
@@ -408,6 +489,25 @@ const Type *Compiler::parseArrayType()
         element = m_types.add(std::move(array));
     }
     return element;
+}
+
+// low..high of an ordinal type: 1..10, 'a'..'z', Monday..Friday.
+const Type *Compiler::parseSubrangeType()
+{
+    const SourcePos lowAt = m_token.pos();
+    ExprPtr low = parseSimpleExpression(nullptr);
+    const int64_t first = m_build.constantOrdinal(*low, lowAt);
+    expect(Tok::DotDot, "'..' expected");
+    const SourcePos highAt = m_token.pos();
+    ExprPtr high = parseSimpleExpression(nullptr);
+    const int64_t last = m_build.constantOrdinal(*high, highAt);
+    const Type *base = low->type->ordinalBase();
+    const bool integers = base->kind == TypeKind::Integer && high->type->kind == TypeKind::Integer;
+    if (!integers && base != high->type->ordinalBase())
+        failAt(highAt.row, highAt.col, "Type mismatch");
+    if (first > last)
+        failAt(highAt.row, highAt.col, "Low bound exceeds high bound");
+    return m_types.subrangeOf(integers ? m_types.int64Type() : base, first, last);
 }
 
 const Type *Compiler::parseEnumType()
@@ -428,7 +528,7 @@ const Type *Compiler::parseEnumType()
 
 const Type *Compiler::parseSetType()
 {
-    expectKeyword("OF", "'OF' expected");
+    expect(Keyword::Of, "'OF' expected");
     const Token start = m_token;
     const Type *element = parseType();
     const bool fits = element->kind == TypeKind::Char ||
@@ -440,12 +540,9 @@ const Type *Compiler::parseSetType()
 
 int64_t Compiler::parseConstantOrdinal()
 {
-    const int row = m_token.row, col = m_token.col;
+    const SourcePos at = m_token.pos();
     ExprPtr value = parseSimpleExpression(nullptr);
-    auto *constant = dynamic_cast<ConstExpr *>(value.get());
-    if (!constant || !value->type || !value->type->isOrdinal())
-        failAt(row, col, "Constant expression expected");
-    return constant->value.i;
+    return m_build.constantOrdinal(*value, at);
 }
 
 std::unique_ptr<Routine> Compiler::parseRoutineHeader(bool isFunction)
@@ -457,11 +554,11 @@ std::unique_ptr<Routine> Compiler::parseRoutineHeader(bool isFunction)
     if (accept(Tok::LeftParen) && !accept(Tok::RightParen)) {
         do {
             ParamMode mode = ParamMode::Value;
-            if (acceptKeyword("VAR"))
+            if (accept(Keyword::Var))
                 mode = ParamMode::Var;
-            else if (acceptKeyword("CONST"))
+            else if (accept(Keyword::Const))
                 mode = ParamMode::Const;
-            else if (acceptKeyword("OUT"))
+            else if (accept(Keyword::Out))
                 mode = ParamMode::Out;
             std::vector<std::string> names;
             do {
@@ -469,8 +566,8 @@ std::unique_ptr<Routine> Compiler::parseRoutineHeader(bool isFunction)
             } while (accept(Tok::Comma));
             expect(Tok::Colon, "colon (':') expected");
             const Type *type;
-            if (acceptKeyword("ARRAY")) {
-                expectKeyword("OF", "'OF' expected");
+            if (accept(Keyword::Array)) {
+                expect(Keyword::Of, "'OF' expected");
                 type = m_types.openArrayOf(parseType());
             } else {
                 type = parseType();
@@ -501,12 +598,14 @@ void Compiler::parseRoutine(bool isFunction)
             failAt(header->row, header->col, "Invalid number of parameters");
     } else {
         routine = header.get();
+        routine->parent = m_context.routine;
+        routine->level = m_context.routine ? m_context.routine->level + 1 : 1;
         m_program.routines.push_back(std::move(header));
         Symbol s{Symbol::Kind::Routine, routine->name, routine->row, routine->col};
         s.routine = routine;
         declareSymbol(std::move(s));
     }
-    if (acceptKeyword("FORWARD")) {
+    if (accept(Keyword::Forward)) {
         expect(Tok::Semicolon, "Semicolon (';') expected");
         routine->forwardPending = true;
         return;
@@ -521,6 +620,7 @@ void Compiler::parseRoutine(bool isFunction)
         s.type = param.type;
         s.storage = param.byReference() ? Symbol::Storage::Reference : Symbol::Storage::Local;
         s.readOnly = param.mode == ParamMode::Const;
+        s.level = routine->level;
         s.slot = allocateSlot();
         declareSymbol(std::move(s));
     }
@@ -531,14 +631,17 @@ void Compiler::parseRoutine(bool isFunction)
         Symbol s{Symbol::Kind::Variable, "Result", routine->row, routine->col};
         s.type = routine->result;
         s.storage = Symbol::Storage::Local;
+        s.level = routine->level;
         s.slot = routine->resultSlot;
         declareSymbol(std::move(s));
     }
+    if (routine->parent)
+        routine->linkSlot = allocateSlot();
     parseDeclarations(false);
-    if (!m_token.isKeyword("BEGIN"))
+    if (!m_token.is(Keyword::Begin))
         fail("'BEGIN' expected");
     next();
-    routine->body = parseStatementList("END", "'END' expected");
+    routine->body = parseStatementList(Keyword::End, "'END' expected");
     expect(Tok::Semicolon, "Semicolon (';') expected");
     reportUnusedVariables();
     m_scopes.pop();

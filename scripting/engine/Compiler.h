@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scripting/engine/ExprNodes.h"
 #include "scripting/engine/Lexer.h"
 #include "scripting/engine/Messages.h"
+#include "scripting/engine/NodeBuilder.h"
 #include "scripting/engine/Program.h"
 #include "scripting/engine/Symbols.h"
 
@@ -14,17 +14,10 @@ namespace script {
 
 struct Block;
 
-// The arithmetic and logical operators; which node they become depends on
-// the operand types.
-enum class Operator { Add, Subtract, Multiply, Divide, IntDiv, Mod, And, Or, Xor, Shl, Shr };
-
-// Integer arithmetic is 64-bit when either side is Int64 or Cardinal, 32-bit
-// otherwise, whatever the order of the operands.
-bool isWide(const Type *a, const Type *b);
-
-// Parses and resolves in one pass: declarations become symbols, statements
-// and expressions become typed nodes. Stops at the first error by throwing
-// CompileFailure; hints are collected as they arise.
+// The grammar: parses in one pass, resolving names through the scopes and
+// handing what it read to the NodeBuilder, which applies the type rules and
+// makes the nodes. Declarations become symbols. Stops at the first error by
+// throwing CompileFailure; hints are collected as they arise.
 class Compiler {
 public:
     Compiler(Program &program, std::vector<CompileMessage> &messages);
@@ -51,15 +44,15 @@ private:
     // ---- tokens
     void next();
     bool accept(Tok kind);
-    bool acceptKeyword(const char *upper);
+    bool accept(Keyword keyword);
     void expect(Tok kind, const char *message);
-    void expectKeyword(const char *upper, const char *message);
+    void expect(Keyword keyword, const char *message);
     std::string expectIdentifier();
     [[noreturn]] void fail(const std::string &text) const;
     [[noreturn]] void failAt(int row, int col, const std::string &text) const;
     void enterNesting();
     void leaveNesting() { --m_nesting; }
-    void deepenUnlessConstant(const Expr &built);
+    ExprPtr deepenOrChain(ExprPtr built, int operators);
 
     // ---- declarations (Compiler.cpp)
     void declareBuiltins();
@@ -67,11 +60,14 @@ private:
     void parseDeclarations(bool global);
     void parseVarSection(bool global);
     void parseConstSection();
+    void parseTypedConstant(const Token &name);
+    Value parseConstantValue(const Type *type);
     void parseTypeSection();
     const Type *parseType();
     const Type *parseRecordType();
     const Type *parseArrayType();
     const Type *parseEnumType();
+    const Type *parseSubrangeType();
     const Type *parseSetType();
     int64_t parseConstantOrdinal();
     std::unique_ptr<Routine> parseRoutineHeader(bool isFunction);
@@ -82,7 +78,7 @@ private:
 
     // ---- statements (CompileStatements.cpp)
     StmtPtr parseStatement();
-    std::unique_ptr<Block> parseStatementList(const char *terminator, const char *message);
+    std::unique_ptr<Block> parseStatementList(Keyword terminator, const char *message);
     ExprPtr parseCondition();
     StmtPtr parseBody();
     StmtPtr parseLoopBody();
@@ -93,10 +89,10 @@ private:
     StmtPtr parseCase();
     StmtPtr parseWith();
     StmtPtr parseTry();
+    StmtPtr parseRaise(SourcePos at);
     StmtPtr parseSimpleStatement();
     StmtPtr parseExit();
-    StmtPtr makeAssignment(ExprPtr target, ExprPtr value, int row, int col);
-    static ExprPtr resultVariable(const Routine &routine);
+    ExprPtr resultVariable(const Routine &routine, SourcePos at);
 
     // ---- expressions (CompileExpressions.cpp)
     ExprPtr parseExpression(const Type *expected = nullptr);
@@ -106,27 +102,17 @@ private:
     ExprPtr parseIdentifier();
     ExprPtr parseSelectors(ExprPtr base);
     ExprPtr parseBracketList(const Type *expected);
-    ExprPtr variableNode(Symbol &symbol) const;
-    ExprPtr callRoutine(const Routine &routine, int row, int col);
-    std::vector<ExprPtr> parseArguments(const Routine &routine, int row, int col);
-    ExprPtr negate(ExprPtr operand, int row, int col);
-    ExprPtr binary(Operator op, ExprPtr left, ExprPtr right, int row, int col);
-    ExprPtr comparison(Compare op, ExprPtr left, ExprPtr right, int row, int col);
-    ExprPtr membership(ExprPtr element, ExprPtr set, int row, int col);
-    ExprPtr coerce(ExprPtr expr, const Type *to, int row, int col);
-    ExprPtr asFloat(ExprPtr expr);
-    ExprPtr asString(ExprPtr expr);
-    // `expr` evaluated into a constant when its operands all are constants.
-    ExprPtr fold(ExprPtr expr, bool operandsConstant);
-    ExprPtr requireVariable(ExprPtr expr, int row, int col);
+    ExprPtr callRoutine(const Routine &routine, SourcePos at);
+    std::vector<Argument> parseArgumentList();
 
     // ---- built-ins with their own nodes (CompileIntrinsics.cpp)
-    ExprPtr parseIntrinsic(Intrinsic intrinsic, int row, int col);
-    ExprPtr parseBounds(bool high, int row, int col);
-    ExprPtr parseFormat(int row, int col);
+    ExprPtr parseIntrinsic(Intrinsic intrinsic, SourcePos at);
+    ExprPtr parseBounds(bool high, SourcePos at);
+    ExprPtr parseFormat(SourcePos at);
 
     Program &m_program;
     TypeTable &m_types;
+    NodeBuilder m_build;
     std::vector<CompileMessage> &m_messages;
     Scopes m_scopes;
     std::unique_ptr<Lexer> m_lexer;
@@ -135,6 +121,7 @@ private:
     RoutineContext m_context;
     int m_nesting = 0;
     int m_loopDepth = 0;
+    int m_handlerDepth = 0; // except blocks around the statement being read
 };
 
 } // namespace script

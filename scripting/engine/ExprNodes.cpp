@@ -1,5 +1,7 @@
 #include "scripting/engine/ExprNodes.h"
 
+#include <utility>
+
 namespace script {
 
 int64_t Expr::evalInt(Frame &frame)
@@ -74,7 +76,8 @@ Value *FieldAccess::locate(Frame &frame, Ref<Object> *keepAlive)
 }
 
 ArrayElement::ArrayElement(ExprPtr b, ExprPtr i, int64_t l)
-    : base(std::move(b)), index(std::move(i)), low(l), baseIsVariable(base->isVariable())
+    : base(std::move(b)), index(std::move(i)), low(l), baseIsVariable(base->isVariable()),
+      baseIsWritable(base->isWritable())
 {
     auto *local = dynamic_cast<const LocalVar *>(index.get());
     m_indexSlot = local ? local->slot : -1;
@@ -160,9 +163,9 @@ template <IntOp Op> int64_t applyInt(int64_t a, int64_t b)
     case IntOp::Xor:
         return a ^ b;
     case IntOp::Shl:
-        return b < 0 || b > 63 ? 0 : int64_t(ua << b);
+        return int64_t(ua << (b & 63));
     case IntOp::Shr:
-        return b < 0 || b > 63 ? 0 : int64_t(ua >> b);
+        return int64_t(ua >> (b & 63));
     }
     return 0;
 }
@@ -261,9 +264,12 @@ template <IntOp Op, bool Wide> struct IntArithmetic {
     {
         if (Wide)
             return applyInt<Op>(a, b);
-        // 32-bit shifts work on the 32-bit pattern, as in the original.
+        // 32-bit shifts work on the 32-bit pattern and count modulo 32, as
+        // compiled code does.
+        if (Op == IntOp::Shl)
+            return int32_t(uint32_t(a) << (b & 31));
         if (Op == IntOp::Shr)
-            return int32_t(applyInt<Op>(int64_t(uint32_t(a)), b));
+            return int32_t(uint32_t(a) >> (b & 31));
         return int32_t(applyInt<Op>(a, b));
     }
 };
@@ -603,6 +609,25 @@ void ArrayConstructor::eval(Frame &frame, Value &out)
         copyValue(array->items[i], v, elements[i]->type);
     }
     out.object = array;
+}
+
+void OperatorChain::eval(Frame &frame, Value &out)
+{
+    Value value;
+    first->eval(frame, value);
+    // A call inside a step may evaluate this chain again: each evaluation
+    // keeps its own running value and gives the outer one back.
+    struct Running {
+        Value *&current;
+        Value *outer;
+        ~Running() { current = outer; }
+    } running{this->running, std::exchange(this->running, &value)};
+    for (const auto &step : steps) {
+        Value next;
+        step->eval(frame, next);
+        value = std::move(next);
+    }
+    out = std::move(value);
 }
 
 void CopyOf::eval(Frame &frame, Value &out)

@@ -23,10 +23,10 @@ struct LocalVar : Expr {
     int slot;
 };
 
-// A const parameter: readable like a local, but not a variable to assign to.
+// A const parameter: a local that is not assigned to.
 struct ReadOnlyLocal : LocalVar {
     using LocalVar::LocalVar;
-    bool isVariable() const override { return false; }
+    bool isWritable() const override { return false; }
 };
 
 struct GlobalVar : Expr {
@@ -37,6 +37,37 @@ struct GlobalVar : Expr {
     Value *locate(Frame &frame, Ref<Object> *) override { return &frame.globals[slot]; }
     bool isVariable() const override { return true; }
     int slot;
+};
+
+// A typed constant: a global that is not assigned to.
+struct ReadOnlyGlobal : GlobalVar {
+    using GlobalVar::GlobalVar;
+    bool isWritable() const override { return false; }
+};
+
+// A local of an enclosing routine, seen from a routine nested in it: the
+// static links lead to its frame, one hop per level.
+struct OuterVar : Expr {
+    OuterVar(std::vector<int> l, int s, bool reference, bool writable)
+        : links(std::move(l)), slot(s), byReference(reference), writable(writable)
+    {
+    }
+    void eval(Frame &frame, Value &out) override { out = *locate(frame, nullptr); }
+    int64_t evalInt(Frame &frame) override { return locate(frame, nullptr)->i; }
+    double evalFloat(Frame &frame) override { return locate(frame, nullptr)->f; }
+    Value *locate(Frame &frame, Ref<Object> *) override
+    {
+        Value *cells = frame.locals;
+        for (const int link : links)
+            cells = cells[link].ref;
+        return byReference ? cells[slot].ref : &cells[slot];
+    }
+    bool isVariable() const override { return true; }
+    bool isWritable() const override { return writable; }
+    std::vector<int> links; // the link slot of each routine on the way out
+    int slot;
+    bool byReference;
+    bool writable;
 };
 
 // A var, out or open-array parameter: the local cell points at the caller's.
@@ -51,15 +82,20 @@ struct RefParam : Expr {
 };
 
 struct FieldAccess : Expr {
-    FieldAccess(ExprPtr b, int i) : base(std::move(b)), index(i), baseIsVariable(base->isVariable()) {}
+    FieldAccess(ExprPtr b, int i)
+        : base(std::move(b)), index(i), baseIsVariable(base->isVariable()), baseIsWritable(base->isWritable())
+    {
+    }
     void eval(Frame &frame, Value &out) override;
     int64_t evalInt(Frame &frame) override;
     double evalFloat(Frame &frame) override;
     Value *locate(Frame &frame, Ref<Object> *keepAlive) override;
     bool isVariable() const override { return baseIsVariable; }
+    bool isWritable() const override { return baseIsWritable; }
     ExprPtr base;
     int index;
     bool baseIsVariable;
+    bool baseIsWritable;
 
 private:
     const Value &field(const Value &record) const { return aggregateOf(record)->items[size_t(index)]; }
@@ -73,10 +109,12 @@ struct ArrayElement : Expr {
     double evalFloat(Frame &frame) override;
     Value *locate(Frame &frame, Ref<Object> *keepAlive) override;
     bool isVariable() const override { return baseIsVariable; }
+    bool isWritable() const override { return baseIsWritable; }
     ExprPtr base;
     ExprPtr index;
     int64_t low;
     bool baseIsVariable;
+    bool baseIsWritable;
 
 private:
     // A local index, the usual loop counter, is read without a call.
@@ -228,6 +266,26 @@ struct InSet : OrdinalExpr {
 struct ArrayConstructor : Expr {
     void eval(Frame &frame, Value &out) override;
     std::vector<ExprPtr> elements;
+};
+
+// A long run of binary operators, a + b - c + ... with hundreds of operands,
+// evaluated step by step from left to right instead of as a tree as deep as
+// the run is long. Each step is an ordinary operator node whose left
+// operand is a RunningValue: the value of the run so far.
+struct OperatorChain : Expr {
+    explicit OperatorChain(ExprPtr f) : first(std::move(f)) { type = first->type; }
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr first;
+    std::vector<ExprPtr> steps;
+    Value *running = nullptr; // the value so far, while it is evaluated
+};
+
+struct RunningValue : Expr {
+    explicit RunningValue(OperatorChain &c) : chain(c) { type = c.type; }
+    void eval(Frame &, Value &out) override { out = *chain.running; }
+    int64_t evalInt(Frame &) override { return chain.running->i; }
+    double evalFloat(Frame &) override { return chain.running->f; }
+    OperatorChain &chain;
 };
 
 // A copy of a record or array, for value parameters and assignments.

@@ -150,6 +150,17 @@ std::string generalForm(double value, int precision)
 
 } // namespace
 
+std::string hexDigits(uint64_t value, int64_t digits)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(value));
+    std::string text(buffer);
+    const size_t width = size_t(std::clamp<int64_t>(digits, 0, 64));
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
+    return text;
+}
+
 Text integerToText(int64_t value)
 {
     return asciiText(std::to_string(value));
@@ -190,12 +201,9 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
             out.push_back('%');
             continue;
         }
-        bool leftAlign = false;
-        if (format[i] == '-') {
-            leftAlign = true;
-            ++i;
-        }
-        auto readNumber = [&](int &number) {
+        // "%" [index ":"] ["-"] [width] ["." precision] type, where width
+        // and precision may be "*": the next argument gives them.
+        auto readDigits = [&](int &number) {
             number = -1;
             while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
                 number = std::max(number, 0) * 10 + int(format[i] - '0');
@@ -204,6 +212,31 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
                 ++i;
             }
         };
+        auto readNumber = [&](int &number) {
+            if (i >= format.size() || format[i] != '*') {
+                readDigits(number);
+                return;
+            }
+            ++i;
+            if (next >= arguments.size() || arguments[next].kind != FormatArgument::Kind::Integer ||
+                arguments[next].integer > 200)
+                formatError();
+            number = int(std::max<int64_t>(arguments[next++].integer, -1));
+        };
+        const size_t specStart = i;
+        int index;
+        readDigits(index);
+        if (index >= 0 && i < format.size() && format[i] == ':') {
+            next = size_t(index);
+            ++i;
+        } else {
+            i = specStart;
+        }
+        bool leftAlign = false;
+        if (i < format.size() && format[i] == '-') {
+            leftAlign = true;
+            ++i;
+        }
         int width, precision = -1;
         readNumber(width);
         if (i < format.size() && format[i] == '.') {
@@ -220,26 +253,24 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
         bool isText = false;
         switch (conversion) {
         case 'd':
-        case 'u':
+        case 'u': {
             if (argument.kind != FormatArgument::Kind::Integer)
                 formatError();
-            piece = std::to_string(argument.integer < 0 ? 0 - uint64_t(argument.integer)
-                                                        : uint64_t(argument.integer));
+            const int64_t value = conversion == 'u' && argument.is32Bit ? int64_t(uint32_t(argument.integer))
+                                                                        : argument.integer;
+            piece = std::to_string(value < 0 ? 0 - uint64_t(value) : uint64_t(value));
             if (precision > int(piece.size()))
                 piece.insert(0, size_t(precision) - piece.size(), '0');
-            if (argument.integer < 0)
+            if (value < 0)
                 piece.insert(0, 1, '-');
             break;
-        case 'x': {
+        }
+        case 'x':
             if (argument.kind != FormatArgument::Kind::Integer)
                 formatError();
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(argument.integer));
-            piece = buffer;
-            if (precision > int(piece.size()))
-                piece.insert(0, size_t(precision) - piece.size(), '0');
+            piece = hexDigits(argument.is32Bit ? uint32_t(argument.integer) : uint64_t(argument.integer),
+                              precision);
             break;
-        }
         case 'f':
         case 'n':
         case 'e':

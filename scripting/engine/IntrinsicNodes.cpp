@@ -32,13 +32,33 @@ void SetStringLength::eval(Frame &frame, Value &)
         mutableText(*cell).resize(newLength, ' ');
 }
 
+namespace {
+
+void resizeLevels(Value &cell, const Type *arrayType, const std::vector<size_t> &sizes, size_t level)
+{
+    resizeArray(cell, sizes[level], arrayType->element);
+    if (level + 1 == sizes.size())
+        return;
+    for (Value &inner : aggregateOf(cell)->items)
+        resizeLevels(inner, arrayType->element, sizes, level + 1);
+}
+
+} // namespace
+
 void SetArrayLength::eval(Frame &frame, Value &)
 {
-    const int64_t requested = length->evalInt(frame);
-    // Elements that are records or static arrays take many cells each.
-    checkedLength(std::min(requested, MaxLength + 1) * target->type->element->cellCount());
-    const size_t newLength = checkedLength(requested);
-    resizeArray(*target->locate(frame, nullptr), newLength, target->type->element);
+    std::vector<size_t> sizes;
+    int64_t total = 1;
+    const Type *innermost = target->type;
+    for (const auto &length : lengths) {
+        const int64_t requested = length->evalInt(frame);
+        innermost = innermost->element;
+        // Elements that are records or static arrays take many cells each.
+        sizes.push_back(checkedLength(requested, innermost->cellCount()));
+        total = std::min(total * int64_t(sizes.back()), MaxLength + 1);
+    }
+    checkedLength(total, innermost->cellCount());
+    resizeLevels(*target->locate(frame, nullptr), target->type, sizes, 0);
 }
 
 void IncDec::eval(Frame &frame, Value &)
@@ -92,6 +112,12 @@ int64_t IsAssigned::evalInt(Frame &frame)
     return bool(v.object);
 }
 
+void IntToHexCall::eval(Frame &frame, Value &out)
+{
+    const int64_t v = value->evalInt(frame);
+    setText(out, asciiText(hexDigits(is32Bit ? uint32_t(v) : uint64_t(v), digits->evalInt(frame))));
+}
+
 void FormatCall::eval(Frame &frame, Value &out)
 {
     Value f;
@@ -116,6 +142,8 @@ void FormatCall::eval(Frame &frame, Value &out)
             break;
         default:
             value.integer = v.i;
+            value.is32Bit =
+                argument->type->kind == TypeKind::Integer && argument->type->range != IntegerRange::Int64;
             break;
         }
         values.push_back(std::move(value));

@@ -35,11 +35,13 @@ struct SetStringLength : Expr {
     ExprPtr target, length;
 };
 
-// SetLength on a dynamic array, through resizeArray.
+// SetLength on a dynamic array, through resizeArray. With several lengths
+// the arrays inside get the next length, level by level.
 struct SetArrayLength : Expr {
-    SetArrayLength(ExprPtr t, ExprPtr l) : target(std::move(t)), length(std::move(l)) {}
+    SetArrayLength(ExprPtr t, std::vector<ExprPtr> l) : target(std::move(t)), lengths(std::move(l)) {}
     void eval(Frame &frame, Value &out) override;
-    ExprPtr target, length;
+    ExprPtr target;
+    std::vector<ExprPtr> lengths;
 };
 
 // Inc, Dec, Succ and Pred; integers wrap to their type's range.
@@ -86,6 +88,18 @@ struct IsAssigned : OrdinalExpr {
     explicit IsAssigned(ExprPtr o) : operand(std::move(o)) {}
     int64_t evalInt(Frame &frame) override;
     ExprPtr operand;
+};
+
+// IntToHex: a value of a 32-bit type shows its 32-bit pattern, as the RTL's
+// Integer overload does (8 digits for a negative one).
+struct IntToHexCall : Expr {
+    IntToHexCall(ExprPtr v, ExprPtr d, bool bits32)
+        : value(std::move(v)), digits(std::move(d)), is32Bit(bits32)
+    {
+    }
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr value, digits;
+    bool is32Bit;
 };
 
 struct FormatCall : Expr {

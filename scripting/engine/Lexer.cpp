@@ -1,10 +1,10 @@
 #include "scripting/engine/Lexer.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace script {
 
@@ -33,14 +33,26 @@ int hexValue(char32_t c)
 
 } // namespace
 
-bool isKeyword(const std::string &upper)
+Keyword keywordOf(const std::string &upper)
 {
-    static const char *const keywords[] = {
-        "AND",    "ARRAY",   "BEGIN",     "CASE",    "CONST",    "DIV",    "DO",    "DOWNTO", "ELSE", "END",
-        "EXCEPT", "FINALLY", "FOR",       "FORWARD", "FUNCTION", "IF",     "IN",    "MOD",    "NOT",  "OF",
-        "OR",     "OUT",     "PROCEDURE", "PROGRAM", "RECORD",   "REPEAT", "SET",   "SHL",    "SHR",  "THEN",
-        "TO",     "TRY",     "TYPE",      "UNTIL",   "USES",     "VAR",    "WHILE", "WITH",   "XOR"};
-    return std::any_of(std::begin(keywords), std::end(keywords), [&](const char *k) { return upper == k; });
+    static const std::unordered_map<std::string, Keyword> keywords = {
+        {"AND", Keyword::And},         {"ARRAY", Keyword::Array},     {"BEGIN", Keyword::Begin},
+        {"CASE", Keyword::Case},       {"CONST", Keyword::Const},     {"DIV", Keyword::Div},
+        {"DO", Keyword::Do},           {"DOWNTO", Keyword::Downto},   {"ELSE", Keyword::Else},
+        {"END", Keyword::End},         {"EXCEPT", Keyword::Except},   {"FINALLY", Keyword::Finally},
+        {"FOR", Keyword::For},         {"FORWARD", Keyword::Forward}, {"FUNCTION", Keyword::Function},
+        {"IF", Keyword::If},           {"IN", Keyword::In},           {"MOD", Keyword::Mod},
+        {"NIL", Keyword::Nil},         {"NOT", Keyword::Not},         {"OF", Keyword::Of},
+        {"OR", Keyword::Or},           {"OUT", Keyword::Out},         {"PROCEDURE", Keyword::Procedure},
+        {"PROGRAM", Keyword::Program}, {"RAISE", Keyword::Raise},     {"RECORD", Keyword::Record},
+        {"REPEAT", Keyword::Repeat},   {"SET", Keyword::Set},         {"SHL", Keyword::Shl},
+        {"SHR", Keyword::Shr},         {"THEN", Keyword::Then},       {"TO", Keyword::To},
+        {"TRY", Keyword::Try},         {"TYPE", Keyword::Type},       {"UNTIL", Keyword::Until},
+        {"USES", Keyword::Uses},       {"VAR", Keyword::Var},         {"WHILE", Keyword::While},
+        {"WITH", Keyword::With},       {"XOR", Keyword::Xor},
+    };
+    const auto found = keywords.find(upper);
+    return found == keywords.end() ? Keyword::None : found->second;
 }
 
 Lexer::Lexer(Text source) : m_source(std::move(source)) {}
@@ -111,7 +123,8 @@ Token Lexer::next()
         }
         token.spelling = word;
         token.key = asciiUpper(word);
-        token.kind = isKeyword(token.key) ? Tok::Keyword : Tok::Identifier;
+        token.keyword = keywordOf(token.key);
+        token.kind = token.keyword == Keyword::None ? Tok::Identifier : Tok::Keyword;
         return token;
     }
     if (isDigit(c) || c == '$')

@@ -45,9 +45,62 @@ enum class Tok {
     At,
 };
 
-// Keywords are identified by their upper-case spelling in `key`.
+// The reserved words; the lexer resolves them, so the parser compares
+// enumerators, never spellings.
+enum class Keyword {
+    None,
+    And,
+    Array,
+    Begin,
+    Case,
+    Const,
+    Div,
+    Do,
+    Downto,
+    Else,
+    End,
+    Except,
+    Finally,
+    For,
+    Forward,
+    Function,
+    If,
+    In,
+    Mod,
+    Nil,
+    Not,
+    Of,
+    Or,
+    Out,
+    Procedure,
+    Program,
+    Raise,
+    Record,
+    Repeat,
+    Set,
+    Shl,
+    Shr,
+    Then,
+    To,
+    Try,
+    Type,
+    Until,
+    Uses,
+    Var,
+    While,
+    With,
+    Xor,
+};
+
+// A place in the source, for messages.
+struct SourcePos {
+    int row = 0;
+    int col = 0;
+};
+
 struct Token {
     Tok kind = Tok::EndOfFile;
+    Keyword keyword = Keyword::None; // with Tok::Keyword
     int row = 1;
     int col = 1;
     std::string key;      // upper-case identifier or keyword
@@ -57,7 +110,8 @@ struct Token {
     Text text; // string literal
 
     bool is(Tok k) const { return kind == k; }
-    bool isKeyword(const char *upper) const { return kind == Tok::Keyword && key == upper; }
+    bool is(Keyword k) const { return keyword == k; }
+    SourcePos pos() const { return {row, col}; }
 };
 
 class Lexer {
@@ -84,6 +138,7 @@ private:
     int m_col = 1;
 };
 
-bool isKeyword(const std::string &upper);
+// The keyword spelled `upper`, Keyword::None for any other word.
+Keyword keywordOf(const std::string &upper);
 
 } // namespace script

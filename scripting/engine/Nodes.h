@@ -27,6 +27,9 @@ struct Expr {
     // pass null. Index expressions are evaluated before any cell is found.
     virtual Value *locate(Frame &frame, Ref<Object> *keepAlive);
     virtual bool isVariable() const { return false; }
+    // Whether a script may assign to it: not to a const parameter or a
+    // typed constant, which are variables all the same.
+    virtual bool isWritable() const { return isVariable(); }
     virtual bool isConstant() const { return false; }
 };
 using ExprPtr = std::unique_ptr<Expr>;

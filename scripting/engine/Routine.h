@@ -37,6 +37,10 @@ struct Routine {
     // Script routines. The frame holds the parameters, then Result, then the
     // locals; cells of records and static arrays are listed for zeroing.
     StmtPtr body;
+    // Routines nested in another get a link to its frame in `linkSlot`.
+    const Routine *parent = nullptr;
+    int level = 1; // 1 for the program's own routines, 2 inside them, ...
+    int linkSlot = -1;
     bool forwardPending = false;
     int frameSize = 0;
     int resultSlot = -1;

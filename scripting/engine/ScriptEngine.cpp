@@ -114,6 +114,8 @@ bool ScriptEngine::run()
         try {
             for (const auto &[slot, type] : m_program->initialisedGlobals)
                 initialiseValue(machine.globals[size_t(slot)], type);
+            for (const auto &constant : m_program->typedConstants)
+                copyValue(machine.globals[size_t(constant.slot)], constant.value, constant.type);
             Value *frame = machine.pushFrame(size_t(m_program->mainFrameSize));
             Frame main{machine, frame, machine.globals.data()};
             execute(*m_program->main, main);

@@ -197,6 +197,18 @@ Flow TryExcept::exec(Frame &frame)
     }
 }
 
+Flow RaiseStatement::exec(Frame &frame)
+{
+    Value message;
+    text->eval(frame, message);
+    throw ScriptError{ErrorKind::CustomError, textOf(message)};
+}
+
+Flow Reraise::exec(Frame &frame)
+{
+    throw ScriptError{frame.machine.exceptionKind, frame.machine.exceptionParam};
+}
+
 Flow TryFinally::exec(Frame &frame)
 {
     Flow flow;

@@ -181,6 +181,18 @@ struct TryExcept : Stmt {
     StmtPtr body, handler;
 };
 
+// raise Exception.Create(text): the same as RaiseException(erCustomError, text).
+struct RaiseStatement : Stmt {
+    explicit RaiseStatement(ExprPtr t) : text(std::move(t)) {}
+    Flow exec(Frame &frame) override;
+    ExprPtr text;
+};
+
+// A bare raise in an except block: the exception being handled goes on.
+struct Reraise : Stmt {
+    Flow exec(Frame &frame) override;
+};
+
 struct TryFinally : Stmt {
     Flow exec(Frame &frame) override;
     StmtPtr body, finally;

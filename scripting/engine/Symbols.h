@@ -29,7 +29,13 @@ enum class Intrinsic {
     Include,
     Exclude,
     Format,
+    IntToHex,
     Assigned,
+    ExceptionClass, // raise Exception.Create(...)
+    // Statements that read like calls; a declaration of the same name hides them.
+    Break,
+    Continue,
+    Exit,
 };
 
 struct Symbol {
@@ -46,6 +52,7 @@ struct Symbol {
 
     Storage storage = Storage::Global;
     int slot = 0;
+    int level = 0; // locals: the level of the routine they belong to
     bool readOnly = false;
     bool used = false;
     bool reportUnused = false;

@@ -9,6 +9,8 @@ namespace script {
 
 int64_t Type::ordinalLow() const
 {
+    if (isSubrange())
+        return low;
     switch (kind) {
     case TypeKind::Integer:
         switch (range) {
@@ -33,6 +35,8 @@ int64_t Type::ordinalLow() const
 
 int64_t Type::ordinalHigh() const
 {
+    if (isSubrange())
+        return high;
     switch (kind) {
     case TypeKind::Integer:
         switch (range) {
@@ -120,6 +124,27 @@ TypeTable::TypeTable()
     m_boolean = add(Type{TypeKind::Boolean, "Boolean"});
     m_char = add(Type{TypeKind::Char, "Char"});
     m_string = add(Type{TypeKind::String, "String"});
+    m_nil = add(Type{TypeKind::Nil, "nil"});
+}
+
+const Type *TypeTable::subrangeOf(const Type *base, int64_t low, int64_t high)
+{
+    Type t = *base->ordinalBase();
+    t.name.clear();
+    t.base = base->ordinalBase();
+    t.low = low;
+    t.high = high;
+    if (t.kind == TypeKind::Integer) {
+        t.range = IntegerRange::Int64;
+        for (int r = 0; r < int(IntegerRange::Int64); ++r) {
+            const Type *candidate = integer(IntegerRange(r));
+            if (candidate->ordinalLow() <= low && candidate->ordinalHigh() >= high) {
+                t.range = IntegerRange(r);
+                break;
+            }
+        }
+    }
+    return add(std::move(t));
 }
 
 Type *TypeTable::add(Type type)
@@ -264,6 +289,9 @@ bool sameType(const Type *a, const Type *b)
     case TypeKind::StaticArray:
         return a->low == b->low && a->high == b->high && sameType(a->element, b->element);
     case TypeKind::Enumeration:
+        return a->ordinalBase() == b->ordinalBase();
+    case TypeKind::Nil:
+        return true;
     case TypeKind::Record:
         return false;
     }

@@ -21,6 +21,7 @@ enum class TypeKind {
     StaticArray,
     DynamicArray,
     OpenArray,
+    Nil, // the type of nil, an empty dynamic array
 };
 
 // The integer types differ only in the range a stored value is wrapped to.
@@ -42,10 +43,14 @@ struct Type {
     IntegerRange range = IntegerRange::Integer;
     std::vector<std::string> enumNames; // Enumeration
     const Type *element = nullptr;      // Set and arrays
-    int64_t low = 0;                    // StaticArray index bounds
+    int64_t low = 0;                    // StaticArray index bounds, subrange bounds
     int64_t high = -1;
-    std::vector<Field> fields; // Record
+    const Type *base = nullptr; // a subrange's ordinal type: 'a'..'z' of Char
+    std::vector<Field> fields;  // Record
 
+    bool isSubrange() const { return base != nullptr; }
+    // The ordinal type a subrange is part of; the type itself otherwise.
+    const Type *ordinalBase() const { return base ? base : this; }
     bool isOrdinal() const
     {
         return kind == TypeKind::Integer || kind == TypeKind::Boolean || kind == TypeKind::Char ||
@@ -83,6 +88,10 @@ public:
     const Type *setOf(const Type *element);
     const Type *openArrayOf(const Type *element);
     const Type *dynamicArrayOf(const Type *element);
+    const Type *nilType() const { return m_nil; }
+    // low..high of the ordinal type `base`, stored in the smallest integer
+    // range that holds it.
+    const Type *subrangeOf(const Type *base, int64_t low, int64_t high);
 
 private:
     std::vector<std::unique_ptr<Type>> m_types;
@@ -91,6 +100,7 @@ private:
     const Type *m_boolean = nullptr;
     const Type *m_char = nullptr;
     const Type *m_string = nullptr;
+    const Type *m_nil = nullptr;
 };
 
 // The most cells one value of a declared type may take, so a declaration

@@ -38,11 +38,11 @@ void setBits(Value &value, const std::bitset<256> &bits)
     value.object = set;
 }
 
-size_t checkedLength(int64_t length)
+size_t checkedLength(int64_t length, int64_t cellsEach)
 {
-    if (length > MaxLength)
-        raiseError(ErrorKind::OutOfMemory,
-                   "Out of memory: more than " + std::to_string(MaxLength) + " elements");
+    const int64_t limit = MaxLength / cellsEach;
+    if (length > limit)
+        raiseError(ErrorKind::OutOfMemory, "Out of memory: more than " + std::to_string(limit) + " elements");
     return length > 0 ? size_t(length) : 0;
 }
 

@@ -126,7 +126,9 @@ void setBits(Value &value, const std::bitset<256> &bits);
 // Strings and arrays stay below this many elements (cells), so a runaway
 // script gets a run-time error instead of exhausting the host's memory.
 constexpr int64_t MaxLength = int64_t(1) << 24;
-// `length` checked against MaxLength; negative lengths count as 0.
-size_t checkedLength(int64_t length);
+// `length` checked against MaxLength; negative lengths count as 0. Elements
+// of `cellsEach` cells (records, static arrays) are fewer; the error names
+// how many elements fit.
+size_t checkedLength(int64_t length, int64_t cellsEach = 1);
 
 } // namespace script

@@ -66,6 +66,52 @@ private slots:
         QCOMPARE(preview.pixel(5, 5), PreviewRenderer::ScreenColour);
     }
 
+    // The whole form is written however tall, up to the documented limit;
+    // beyond it the form is refused, never cut.
+    void tallForms_data()
+    {
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<bool>("rendered");
+        QTest::newRow("taller than 100,000 pixels") << 7 << true;
+        QTest::newRow("taller than the limit") << 14 << false;
+    }
+
+    void tallForms()
+    {
+        QFETCH(int, pictures);
+        QFETCH(bool, rendered);
+        constexpr int PictureHeight = 15000;
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("project/res/tall.png")), QSize(2, PictureHeight),
+                                        Red));
+        FormModel form;
+        for (int i = 0; i < pictures; ++i)
+            FormItems::add(form, ItemType::ImageItem,
+                           {{QStringLiteral("Image"), QStringLiteral("tall.png")}});
+        FormItems::add(form, ItemType::Gauge);
+        const QString tallForm = path(QStringLiteral("project/forms/tall.form"));
+        QString error;
+        QVERIFY2(FormFile::save(form, tallForm, error), qPrintable(error));
+        const QString output = path(QStringLiteral("tall.png"));
+        QFile::remove(output);
+
+        RenderCommand render;
+        const int status = render.execute({tallForm, QStringLiteral("-o"), output});
+        if (!rendered) {
+            QCOMPARE(status, int(CliCommand::UnusableArguments));
+            QVERIFY(!QFile::exists(output));
+            return;
+        }
+        QCOMPARE(status, int(CliCommand::Success));
+        const QImage preview(output);
+        QVERIFY(preview.height() > pictures * PictureHeight);
+        // The gauge's box at the very end of the form.
+        int boxBottom = preview.height() - 1;
+        while (boxBottom > 0 && preview.pixel(10, boxBottom) != qRgb(0, 0, 0))
+            --boxBottom;
+        QVERIFY(boxBottom > preview.height() - 40);
+        QCOMPARE(preview.pixel(10, boxBottom - 60), Red);
+    }
+
     void refusesWhatItCannotUse_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -2,6 +2,9 @@
 
 #include "designer/RIZEZirorez.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -220,6 +223,43 @@ private slots:
         QCOMPARE(image.pixel(5, markerY), qRgb(0, 0, 255));
         release(middleOf(2));
         QCOMPARE(m_designer->PreviewImage().pixel(5, markerY), PreviewRenderer::ScreenColour);
+    }
+
+    // However tall the form, the designer in its scrolling area draws the items
+    // at the end when they are scrolled to, and only what is visible.
+    void tallFormIsDrawnToItsEnd()
+    {
+        QTemporaryDir project;
+        QVERIFY(QDir(project.path()).mkpath(QStringLiteral("res")));
+        QVERIFY(FormItems::writePicture(project.filePath(QStringLiteral("res/tall.png")), QSize(2, 16384),
+                                        Qt::red));
+        QScrollArea screen;
+        screen.resize(240, 320);
+        auto *designer = new TRIZEZirorez;
+        screen.setWidget(designer);
+        FormModel &form = designer->model();
+        form.SetProjectPath(project.path() + QLatin1Char('/'));
+        for (int i = 0; i < 8; ++i)
+            add(form, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("tall.png")}});
+        add(form, ItemType::StringItem);
+        form.SelectByName(form.Items().items().back().Name);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        designer->repaint();
+        QCoreApplication::processEvents();
+        const TMIDPComponent &last = form.Items().items().back();
+        QVERIFY(last.yoben > 8 * 16384);
+        QCOMPARE(designer->height(), form.DesignerHeight());
+
+        screen.verticalScrollBar()->setValue(screen.verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const QImage shown = screen.viewport()->grab().toImage();
+        // The control's row y is the image's row y - 1 (the image stands at (1, 1)).
+        const int frameTop = last.yoben - 3 + 1 - screen.verticalScrollBar()->value();
+        QVERIFY(frameTop > 0 && frameTop < shown.height());
+        QCOMPARE(shown.pixel(6, frameTop), qRgb(255, 255, 255));
+        QCOMPARE(shown.pixel(6, frameTop - 1), PreviewRenderer::ScreenColour);
+        QVERIFY(designer->PreviewImage().height() < 2000);
     }
 
     // The preview image stands one pixel right of and below the control's corner.

@@ -198,6 +198,20 @@ private slots:
         QCOMPARE(outputEntries(*m_window).size(), 3);             // the previous run's entries stay
     }
 
+    // A script file that never ends (a link to a device) is refused, not read
+    // until the memory runs out.
+    void endlessScriptFileShowsAnError()
+    {
+        if (!QFile::link(QStringLiteral("/dev/zero"), m_scripts.filePath(QStringLiteral("Endless.pas"))))
+            QSKIP("no /dev/zero to link to");
+        openWindow();
+        m_window->runScript(QStringLiteral("Endless.pas"));
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QVERIFY(m_dialogs.shown.first().startsWith(QStringLiteral("error|Error|The script")));
+        QVERIFY(m_dialogs.shown.first().endsWith(
+            QStringLiteral("cannot be read: the file is larger than 64 MiB")));
+    }
+
     void readlnAsksWithTheQuestionAsTitle()
     {
         writeScript(QStringLiteral("Ask.pas"), "begin Writeln('[' + Readln('Class name?') + ']'); "

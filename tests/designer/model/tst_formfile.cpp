@@ -219,6 +219,35 @@ private slots:
         QCOMPARE(copy.CopyItem(0).Text, QStringLiteral("Body"));
     }
 
+    void canHold_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("text") << QStringLiteral("LAYOUT_LEFT | LAYOUT_NEWLINE_AFTER: 5, ok") << true;
+        QTest::newRow("hash") << QStringLiteral("a#b") << false;
+        QTest::newRow("line feed") << QStringLiteral("a\nb") << false;
+        QTest::newRow("carriage return") << QStringLiteral("a\r") << false;
+    }
+
+    void canHold()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, holds);
+        QCOMPARE(FormFile::canHold(value), holds);
+    }
+
+    // The selected item's line is the one the writer gives it.
+    void selectedItemLineIsTheWrittenLine()
+    {
+        FormModel model;
+        QCOMPARE(model.SelectedItemLine(), QString());
+        model.ReadFormLine(
+            QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:G#Label:L#InitValue:1#MaxValue:9#"
+                           "Interactive:True#ItemStateListener:true#"));
+        QCOMPARE(model.SelectedItemLine(), written(model).at(1));
+    }
+
     void numToken_data()
     {
         QTest::addColumn<QString>("text");

@@ -381,6 +381,26 @@ private slots:
         QVERIFY(model.Command(32).isFree());
     }
 
+    void replaceCommandTakesAUsedSlot()
+    {
+        FormModel model;
+        model.AddCommand(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("OK"));
+        model.AddCommand(QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("Back"));
+        model.ReplaceCommand(1, QStringLiteral("C"), QStringLiteral("3"), QStringLiteral("Exit"));
+        QCOMPARE(model.Command(1).caption, QStringLiteral("C"));
+        QCOMPARE(model.Command(1).priority, QStringLiteral("3"));
+        QCOMPARE(model.Command(1).ctype, QStringLiteral("Exit"));
+        QCOMPARE(model.Command(2).caption, QStringLiteral("B"));
+        // A free slot, a slot out of range and an item selected change nothing.
+        model.ReplaceCommand(3, QStringLiteral("D"), QString(), QString());
+        model.ReplaceCommand(0, QStringLiteral("D"), QString(), QString());
+        model.ReplaceCommand(33, QStringLiteral("D"), QString(), QString());
+        insert(model, QStringLiteral("Gauge"));
+        model.ReplaceCommand(2, QStringLiteral("D"), QString(), QString());
+        QVERIFY(model.Command(3).isFree());
+        QCOMPARE(model.IndexOfCommand(QStringLiteral("D")), 33);
+    }
+
     void commandEditsNeedTheFormSelected()
     {
         FormModel model;

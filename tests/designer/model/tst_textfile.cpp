@@ -49,6 +49,15 @@ private slots:
             << QByteArray("\x80 \x93x\x94") << QStringLiteral("€ “x”");
         QTest::newRow("truncated UTF-8") << QByteArray("a\xc3") << QStringLiteral("aÃ");
         QTest::newRow("unassigned 0x81") << QByteArray("\x81") << QString(QChar(0x81));
+        // Each line is decoded on its own: one stray byte garbles no other line.
+        QTest::newRow("UTF-8 line, then a Windows-1252 line") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                                                            "e\r\nGr\xfc\xdf"
+                                                                            "e\r\n")
+                                                              << QStringLiteral("Grüße\r\nGrüße\r\n");
+        QTest::newRow("Windows-1252 line between UTF-8 lines, every line end")
+            << QByteArray("\xc3\xa9\n\xe9\r\xc3\xa9") << QStringLiteral("é\né\ré");
+        QTest::newRow("byte-order mark before a mixed file")
+            << QByteArray("\xef\xbb\xbf\xc3\xa9\n\xe9") << QStringLiteral("é\né");
     }
 
     void decode()
@@ -70,6 +79,32 @@ private slots:
         QStringList lines;
         QVERIFY(TextFile::readLines(path, lines, error));
         QCOMPARE(lines, (QStringList{QStringLiteral("é"), QString()}));
+    }
+
+    // Endless or enormous input is refused with a reason, never read whole.
+    void tooLargeInputIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("endless zeros") << QStringLiteral("/dev/zero");
+        QTest::newRow("endless random bytes") << QStringLiteral("/dev/urandom");
+        QTest::newRow("a file one byte over the limit") << QString();
+    }
+
+    void tooLargeInputIsRefused()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        if (path.isEmpty()) {
+            path = dir.filePath(QStringLiteral("huge.form"));
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(TextFile::MaxFileBytes + 1));
+        }
+        if (!QFileInfo::exists(path))
+            QSKIP("no such device here");
+        QString text;
+        QString error;
+        QVERIFY(!TextFile::readText(path, text, error));
+        QCOMPARE(error, QStringLiteral("the file is larger than 64 MiB"));
     }
 
     void unusablePathsGiveAReason()

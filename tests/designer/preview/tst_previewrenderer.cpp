@@ -108,6 +108,15 @@ private slots:
         QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/red.png")), QSize(12, 5), Red));
         QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/wide.png")), QSize(300, 4), Cyan));
         QVERIFY(FormItems::writePicture(path(QStringLiteral("project/outside.png")), QSize(12, 5), Green));
+        QVERIFY(root.mkpath(QStringLiteral("project/Res/Icons")));
+        QVERIFY(
+            FormItems::writePicture(path(QStringLiteral("project/Res/Icons/green.png")), QSize(3, 3), Green));
+        // Long sides are drawn; only more pixels than the limit are refused.
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/long.png")), QSize(20000, 2), Red));
+        QImage overLimit(8193, 8193, QImage::Format_Mono);
+        QVERIFY(qint64(overLimit.width()) * overLimit.height() > PreviewPictures::MaxPixels);
+        overLimit.fill(0);
+        QVERIFY(overLimit.save(path(QStringLiteral("project/Res/huge.png")), "PNG"));
         for (const QString &broken :
              {QStringLiteral("project/Res/broken.png"), QStringLiteral("broken-bird/bird.png")}) {
             QFile file(path(broken));
@@ -356,6 +365,11 @@ private slots:
         QTest::addColumn<QRgb>("colour");
         QTest::newRow("from res, folder named Res") << QStringLiteral("red.png") << Red;
         QTest::newRow("through a subfolder and back") << QStringLiteral("sub/../red.png") << Red;
+        // Names written on Windows match in any letter case.
+        QTest::newRow("name in capitals") << QStringLiteral("RED.PNG") << Red;
+        QTest::newRow("folder and name in other cases") << QStringLiteral("icons\\Green.Png") << Green;
+        QTest::newRow("wider than 16,384 pixels") << QStringLiteral("long.png") << Red;
+        QTest::newRow("more pixels than the limit") << QStringLiteral("huge.png") << Bird;
         QTest::newRow("missing") << QStringLiteral("nothere.png") << Bird;
         QTest::newRow("no name") << QString() << Bird;
         QTest::newRow("undecodable") << QStringLiteral("broken.png") << Bird;
@@ -372,6 +386,22 @@ private slots:
         QImage painted;
         paintOne(ItemType::ImageItem, {{QStringLiteral("Image"), image}}, &painted);
         QCOMPARE(pixel(painted, 10, 10 + m_h + 1), colour);
+    }
+
+    // The res folder's listing is kept between paintings, yet a picture added
+    // later is found at the next painting.
+    void pictureAddedLaterIsFound()
+    {
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("LATE.PNG")}});
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        const int y = 10 + m_h + 1;
+        renderer.Paint(model);
+        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Bird);
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/late.png")), QSize(12, 5), Green));
+        renderer.Paint(model);
+        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Green);
     }
 
     void noDecodablePicture_data()
@@ -449,6 +479,37 @@ private slots:
         const int y = model.Items().at(markedItem).yoben - 2;
         QCOMPARE(pixel(image, 5, y), Blue);
         QCOMPARE(pixel(image, W - 6, y), Blue);
+    }
+
+    // A painting during a drag that pushes the items down and makes the form
+    // taller ends with the marker above the target where it now is.
+    void markerFollowsAPaintingThatMakesTheFormTaller()
+    {
+        FormModel model;
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        // The preview has been taller before, which a cleared form keeps.
+        for (int i = 0; i < 40; ++i)
+            add(model, ItemType::StringItem);
+        renderer.Paint(model);
+        model.ClearForm();
+        for (int i = 0; i < 4; ++i)
+            add(model, ItemType::StringItem);
+        const QString target = model.Items().at(3).Name;
+        renderer.Paint(model, target);
+        const int heightBefore = model.DesignerHeight();
+        const int markerBefore = model.Items().at(3).yoben - 2;
+
+        model.SelectByName(model.Items().at(0).Name);
+        model.SetSelectedProperty(QStringLiteral("Label"),
+                                  QStringList(200, QStringLiteral("word")).join(QLatin1Char(' ')));
+        model.UnselectAll();
+        renderer.Paint(model, target);
+        QVERIFY(model.DesignerHeight() > heightBefore);
+        const QImage &image = renderer.PreviewImage();
+        const int markerNow = model.Items().at(3).yoben - 2;
+        QCOMPARE(pixel(image, 5, markerNow), Blue);
+        QCOMPARE(pixel(image, W - 6, markerNow), Blue);
+        QVERIFY(pixel(image, 5, markerBefore) != Blue);
     }
 
     void formGrowsAndNeverShrinks()
@@ -540,13 +601,46 @@ private slots:
         }
     }
 
-    // Large, odd input is drawn without crashing and laid out top to bottom.
+    // A renderer that paints other rows each time (a scrolled designer) draws
+    // them as a whole painting of the form would.
+    void paintedRowsMatchAWholePainting()
+    {
+        FormModel model;
+        model.SetProjectPath(projectPath());
+        const QString types[] = {ItemType::StringItem,  ItemType::TextField, ItemType::DateField,
+                                 ItemType::ChoiceGroup, ItemType::Gauge,     ItemType::ImageItem};
+        for (int i = 0; i < 60; ++i)
+            add(model, types[i % 6], {{QStringLiteral("Image"), QStringLiteral("red.png")}});
+        model.SelectByName(model.Items().at(30).Name);
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        const QList<QPair<int, int>> windows = {{0, 300},     {100, 400}, {1500, 1800}, {1450, 2100},
+                                                {120, 121},   {0, 3000},  {2000, 2300}, {-50, 100},
+                                                {2900, 9000}, {700, 1000}};
+        for (const auto &[top, bottom] : windows) {
+            if (top == 1450)
+                model.SetTickerText(QStringLiteral("News")); // everything moves
+            renderer.Paint(model, std::nullopt, {top, bottom});
+            PreviewRenderer whole(path(QStringLiteral("program")));
+            whole.Paint(model);
+            const QImage &image = renderer.PreviewImage();
+            const int first = renderer.PreviewTop();
+            QVERIFY(first <= std::max(top, 0));
+            QVERIFY(first + image.height() >= std::min(bottom, model.DesignerHeight()));
+            QVERIFY(image.height() <= bottom - top + 2 * 256);
+            const QRect rows(0, first, W - 1, std::min(image.height(), model.DesignerHeight() - 1 - first));
+            QVERIFY2(image.copy(rows.translated(0, -first)) == whole.PreviewImage().copy(rows),
+                     qPrintable(QStringLiteral("rows %1 to %2").arg(top).arg(bottom)));
+        }
+    }
+
+    // Large, odd input is laid out top to bottom and drawn wherever it lies,
+    // far below the height an image of the whole form could have.
     void outsizedForms()
     {
         FormModel model;
         model.SetProjectPath(projectPath());
         const QString tall = path(QStringLiteral("project/Res/tall.png"));
-        QVERIFY(FormItems::writePicture(tall, QSize(2, PreviewPictures::MaxSide), Red));
+        QVERIFY(FormItems::writePicture(tall, QSize(2, 16384), Red));
         for (int i = 0; i < 8; ++i)
             add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("tall.png")}});
         add(model, ItemType::StringItem, {{QStringLiteral("Text"), QString(100000, QLatin1Char('w'))}});
@@ -554,12 +648,24 @@ private slots:
             {{QStringLiteral("Text"), QStringList(20000, QStringLiteral("ab")).join(QLatin1Char(' '))}});
         for (int i = 0; i < 2000; ++i)
             add(model, i % 2 ? ItemType::ChoiceGroup : ItemType::Gauge);
+        add(model, ItemType::StringItem);
+        const QString last = model.Items().items().back().Name;
+        model.SelectByName(last);
         PreviewRenderer renderer(path(QStringLiteral("program")));
-        renderer.Paint(model);
-        QVERIFY(model.DesignerHeight() > PreviewRenderer::MaxImageHeight);
-        QCOMPARE(renderer.PreviewImage().height(), PreviewRenderer::MaxImageHeight);
+        renderer.Paint(model, std::nullopt, {0, 0}); // laid out, nothing drawn
+        QVERIFY(model.DesignerHeight() > 200000);
         for (int i = 1; i < model.CountItems(); ++i)
             QCOMPARE(model.Items().at(i).yoben, model.Items().at(i - 1).yunten + 10);
+
+        const int top = model.Items().items().back().yoben;
+        const int bottom = model.Items().items().back().yunten;
+        renderer.Paint(model, std::nullopt, {top - 20, bottom + 20});
+        const QImage &image = renderer.PreviewImage();
+        QVERIFY(image.height() < 1000);
+        const int first = renderer.PreviewTop();
+        QCOMPARE(pixel(image, 5, top - 3 - first), White);
+        QCOMPARE(pixel(image, W - 6, bottom + 4 - first), White);
+        QCOMPARE(pixel(image, 5, bottom + 5 - first), Screen);
     }
 };
 

@@ -118,7 +118,8 @@ end;
 
 function ExceptionParam: string;
 begin
-  if ExceptObject is EScriptException then
+  { raise Exception.Create(text) is RaiseException(erCustomError, text). }
+  if (ExceptObject is EScriptException) or (ExceptObject.ClassType = Exception) then
     Result := Exception(ExceptObject).Message
   else
     Result := '';

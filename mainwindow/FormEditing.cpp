@@ -1,0 +1,62 @@
+#include "mainwindow/FormEditing.h"
+
+#include "designer/model/FormModel.h"
+#include "toolwindows/ControlsPalette.h"
+#include "toolwindows/PropertiesWindow.h"
+#include "toolwindows/PropertySheet.h"
+#include "widgets/Dialogs.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+FormEditing::FormEditing(FormModel &designer, Dialogs &dialogs, TForm2 &properties, TForm3 &palette,
+                         QWidget *parent)
+    : m_designer(designer), m_dialogs(dialogs), m_properties(properties), m_palette(palette), m_parent(parent)
+{
+}
+
+void FormEditing::press(int x, int y)
+{
+    if (!m_designer.Enabled()) {
+        m_dialogs.information(m_parent, QStringLiteral("Information"), QStringLiteral("No active project."));
+        return;
+    }
+    // The pointer tool selects with the form as the fallback; an item tool inserts.
+    const QString tool = m_palette.selectedTool();
+    m_designer.SetAction(tool);
+    m_designer.SetFormSelected(tool == FormModel::SelectAction);
+    m_designer.ApplyAction(x, y);
+    m_properties.sheet()->clickRefill();
+}
+
+void FormEditing::copy()
+{
+    // Copying the form itself places nothing on the clipboard.
+    if (m_designer.FormSelected())
+        return;
+    const QString line = m_designer.SelectedItemLine();
+    if (!line.isEmpty())
+        QGuiApplication::clipboard()->setText(line);
+}
+
+void FormEditing::paste()
+{
+    // Only the first line counts: a line break inside a value would end up in
+    // the form and break its file.
+    const QString text = QGuiApplication::clipboard()->text();
+    m_designer.ReadFormLine(text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0));
+}
+
+void FormEditing::deleteSelected()
+{
+    if (m_designer.FormSelected())
+        return;
+    m_designer.DeleteSelected();
+    m_properties.sheet()->chooseForm();
+}
+
+void FormEditing::cut()
+{
+    copy();
+    deleteSelected();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+class Dialogs;
+class FormModel;
+class QWidget;
+class TForm2;
+class TForm3;
+
+// What the main window does to the open form by mouse and "Edit" menu: a press
+// on the preview inserts or selects an item, and the clipboard commands copy,
+// paste, delete and cut the selected item.
+class FormEditing {
+public:
+    FormEditing(FormModel &designer, Dialogs &dialogs, TForm2 &properties, TForm3 &palette, QWidget *parent);
+
+    // A press at y on the preview: the palette's tool is applied and every view
+    // of the selection is brought up to date. Refused while no project is open.
+    void press(int x, int y);
+
+    // The selected item as one form file line on the clipboard.
+    void copy();
+    // The clipboard's first line read as a form file line.
+    void paste();
+    // Removes the selected item; the form becomes the selection.
+    void deleteSelected();
+    void cut();
+
+private:
+    FormModel &m_designer;
+    Dialogs &m_dialogs;
+    TForm2 &m_properties;
+    TForm3 &m_palette;
+    QWidget *m_parent;
+};

@@ -1,0 +1,582 @@
+#include "scripting/engine/NodeBuilder.h"
+
+#include "scripting/engine/IntrinsicNodes.h"
+
+#include <algorithm>
+
+namespace script {
+
+namespace {
+
+bool isStringLike(const Type *t)
+{
+    return t && (t->kind == TypeKind::String || t->kind == TypeKind::Char);
+}
+
+bool isInteger(const Type *t)
+{
+    return t && t->kind == TypeKind::Integer;
+}
+
+bool isNumeric(const Type *t)
+{
+    return t && t->isNumeric();
+}
+
+// A dynamic array equals nil when it is empty.
+bool isNilComparable(const Type *t)
+{
+    return t->kind == TypeKind::Nil || t->kind == TypeKind::DynamicArray;
+}
+
+bool setElementsMatch(const Type *a, const Type *b)
+{
+    if (!a || !b)
+        return true; // the empty set fits every set type
+    if (a->kind == TypeKind::Enumeration || b->kind == TypeKind::Enumeration)
+        return a->ordinalBase() == b->ordinalBase();
+    return a->kind == b->kind || (isInteger(a) && isInteger(b));
+}
+
+} // namespace
+
+bool isWide(const Type *a, const Type *b)
+{
+    auto wide = [](const Type *t) {
+        return t->range == IntegerRange::Int64 || t->range == IntegerRange::Cardinal;
+    };
+    return wide(a) || wide(b);
+}
+
+void NodeBuilder::failAt(SourcePos at, const std::string &text)
+{
+    throw CompileFailure{at.row, at.col, text};
+}
+
+ExprPtr NodeBuilder::placed(ExprPtr expr, SourcePos at)
+{
+    expr->row = at.row;
+    expr->col = at.col;
+    return expr;
+}
+
+ExprPtr NodeBuilder::fold(ExprPtr expr, bool operandsConstant)
+{
+    if (!operandsConstant)
+        return expr;
+    static Machine constantMachine(0);
+    Frame frame{constantMachine, nullptr};
+    try {
+        Value v;
+        if (expr->type->kind == TypeKind::Float)
+            v.f = expr->evalFloat(frame);
+        else
+            expr->eval(frame, v);
+        auto constant = std::make_unique<ConstExpr>(std::move(v), expr->type);
+        constant->row = expr->row;
+        constant->col = expr->col;
+        return constant;
+    } catch (const ScriptError &) {
+        return expr; // e.g. 1 div 0: reported when it runs
+    }
+}
+
+// ---- values
+
+ExprPtr NodeBuilder::constant(const Value &value, const Type *type, SourcePos at)
+{
+    return placed(std::make_unique<ConstExpr>(value, type), at);
+}
+
+ExprPtr NodeBuilder::integerConstant(int64_t value, SourcePos at)
+{
+    Value v;
+    v.i = value;
+    const bool fits32 = value >= INT32_MIN && value <= INT32_MAX;
+    return constant(v, fits32 ? m_types.integerType() : m_types.int64Type(), at);
+}
+
+ExprPtr NodeBuilder::floatConstant(double value, SourcePos at)
+{
+    Value v;
+    v.f = value;
+    return constant(v, m_types.floatType(), at);
+}
+
+// A one-character literal is a Char, any other a String.
+ExprPtr NodeBuilder::textConstant(const Text &text, SourcePos at)
+{
+    Value v;
+    if (text.size() == 1) {
+        v.i = text[0];
+        return constant(v, m_types.charType(), at);
+    }
+    setText(v, text);
+    return constant(v, m_types.stringType(), at);
+}
+
+ExprPtr NodeBuilder::nil(SourcePos at)
+{
+    return constant(Value(), m_types.nilType(), at);
+}
+
+ExprPtr NodeBuilder::variable(const Symbol &symbol, SourcePos at, const Routine *current)
+{
+    ExprPtr node;
+    const int level = current ? current->level : 0;
+    if (symbol.storage != Symbol::Storage::Global && symbol.level < level) {
+        node = std::make_unique<OuterVar>(staticLinks(current, symbol.level), symbol.slot,
+                                          symbol.storage == Symbol::Storage::Reference, !symbol.readOnly);
+        node->type = symbol.type;
+        return placed(std::move(node), at);
+    }
+    switch (symbol.storage) {
+    case Symbol::Storage::Global:
+        if (symbol.readOnly)
+            node = std::make_unique<ReadOnlyGlobal>(symbol.slot);
+        else
+            node = std::make_unique<GlobalVar>(symbol.slot);
+        break;
+    case Symbol::Storage::Local:
+        if (symbol.readOnly)
+            node = std::make_unique<ReadOnlyLocal>(symbol.slot);
+        else
+            node = std::make_unique<LocalVar>(symbol.slot);
+        break;
+    case Symbol::Storage::Reference:
+        node = std::make_unique<RefParam>(symbol.slot);
+        break;
+    }
+    node->type = symbol.type;
+    return placed(std::move(node), at);
+}
+
+std::vector<int> staticLinks(const Routine *from, int level)
+{
+    std::vector<int> links;
+    for (const Routine *r = from; r && r->level > level; r = r->parent)
+        links.push_back(r->linkSlot);
+    return links;
+}
+
+// A field named alone inside "with record do": the record sits in a hidden
+// local, or that local points at it.
+ExprPtr NodeBuilder::withField(const Type *record, int slot, bool byReference, int field, SourcePos at)
+{
+    ExprPtr base;
+    if (byReference)
+        base = std::make_unique<RefParam>(slot);
+    else
+        base = std::make_unique<LocalVar>(slot);
+    base->type = record;
+    ExprPtr access = std::make_unique<FieldAccess>(std::move(base), field);
+    access->type = record->fields[size_t(field)].type;
+    return placed(std::move(access), at);
+}
+
+ExprPtr NodeBuilder::field(ExprPtr record, const std::string &upperName, const std::string &spelling,
+                           SourcePos at, SourcePos nameAt)
+{
+    if (!record->type || record->type->kind != TypeKind::Record)
+        failAt(at, "Semicolon (';') expected");
+    const int index = record->type->fieldIndex(upperName);
+    if (index < 0)
+        failAt(nameAt, "Unknown identifier '" + spelling + "'");
+    const Type *fieldType = record->type->fields[size_t(index)].type;
+    ExprPtr access = std::make_unique<FieldAccess>(std::move(record), index);
+    access->type = fieldType;
+    return placed(std::move(access), at);
+}
+
+ExprPtr NodeBuilder::element(ExprPtr base, ExprPtr index, SourcePos at, SourcePos indexAt)
+{
+    const Type *t = base->type;
+    ExprPtr result;
+    if (t && t->kind == TypeKind::String) {
+        index = coerce(std::move(index), m_types.int64Type(), indexAt);
+        result = std::make_unique<StringChar>(std::move(base), std::move(index));
+        result->type = m_types.charType();
+    } else if (t && t->isArray()) {
+        if (!index->type || !index->type->isOrdinal())
+            failAt(indexAt, "Type mismatch");
+        const int64_t low = t->kind == TypeKind::StaticArray ? t->low : 0;
+        result = std::make_unique<ArrayElement>(std::move(base), std::move(index), low);
+        result->type = t->element;
+    } else {
+        failAt(at, "Type mismatch");
+    }
+    return placed(std::move(result), at);
+}
+
+ExprPtr NodeBuilder::asFloat(ExprPtr expr)
+{
+    if (expr->type->kind == TypeKind::Float)
+        return expr;
+    const bool constant = expr->isConstant();
+    ExprPtr converted = std::make_unique<IntToFloat>(std::move(expr));
+    converted->type = m_types.floatType();
+    return fold(std::move(converted), constant);
+}
+
+ExprPtr NodeBuilder::asString(ExprPtr expr)
+{
+    if (expr->type->kind == TypeKind::String)
+        return expr;
+    const bool constant = expr->isConstant();
+    ExprPtr converted = std::make_unique<CharToString>(std::move(expr));
+    converted->type = m_types.stringType();
+    return fold(std::move(converted), constant);
+}
+
+ExprPtr NodeBuilder::coerce(ExprPtr expr, const Type *to, SourcePos at)
+{
+    const Type *from = expr->type;
+    if (!from)
+        failAt(at, "Type mismatch");
+    const bool constant = expr->isConstant();
+    if (to->isSubrange() && constant && from->isOrdinal()) {
+        const int64_t value = static_cast<const ConstExpr &>(*expr).value.i;
+        if (value < to->ordinalLow() || value > to->ordinalHigh())
+            failAt(at, "Constant expression violates subrange bounds");
+    }
+    switch (to->kind) {
+    case TypeKind::Integer:
+        if (from->kind != TypeKind::Integer)
+            break;
+        if (to->ordinalLow() <= from->ordinalLow() && to->ordinalHigh() >= from->ordinalHigh())
+            return expr;
+        {
+            ExprPtr narrowed = std::make_unique<NarrowInteger>(std::move(expr), to->range);
+            narrowed->type = to;
+            return fold(std::move(narrowed), constant);
+        }
+    case TypeKind::Float:
+        if (isNumeric(from))
+            return asFloat(std::move(expr));
+        break;
+    case TypeKind::String:
+        if (isStringLike(from))
+            return asString(std::move(expr));
+        break;
+    case TypeKind::Char:
+        if (from->kind == TypeKind::Char)
+            return expr;
+        break;
+    case TypeKind::Boolean:
+        if (from->kind == TypeKind::Boolean)
+            return expr;
+        break;
+    case TypeKind::Set:
+        if (from->kind == TypeKind::Set && setElementsMatch(from->element, to->element))
+            return expr;
+        break;
+    case TypeKind::OpenArray:
+        if (from->isArray() && sameType(from->element, to->element))
+            return expr;
+        break;
+    case TypeKind::DynamicArray:
+        if (from->kind == TypeKind::Nil)
+            return expr;
+        if ((from->kind == TypeKind::DynamicArray || from->kind == TypeKind::OpenArray) &&
+            sameType(from->element, to->element))
+            return expr;
+        break;
+    default:
+        if (sameType(from, to))
+            return expr;
+        break;
+    }
+    failAt(at, "Type mismatch");
+}
+
+ExprPtr NodeBuilder::requireVariable(ExprPtr expr, SourcePos at)
+{
+    if (!expr->isWritable())
+        failAt(at, "Variable expected");
+    return expr;
+}
+
+const Value &NodeBuilder::constantValue(const Expr &expr, SourcePos at)
+{
+    auto *constant = dynamic_cast<const ConstExpr *>(&expr);
+    if (!constant || !expr.type)
+        failAt(at, "Constant expression expected");
+    return constant->value;
+}
+
+int64_t NodeBuilder::constantOrdinal(const Expr &expr, SourcePos at)
+{
+    const Value &value = constantValue(expr, at);
+    if (!expr.type->isOrdinal())
+        failAt(at, "Constant expression expected");
+    return value.i;
+}
+
+// ---- operators
+
+ExprPtr NodeBuilder::negate(ExprPtr operand, SourcePos at)
+{
+    const Type *t = operand->type;
+    const bool constant = operand->isConstant();
+    ExprPtr result;
+    if (isInteger(t) && constant) {
+        result = std::make_unique<IntegerNegate>(std::move(operand), IntegerRange::Int64);
+        result->type = m_types.int64Type();
+        return typedByValue(fold(placed(std::move(result), at), true));
+    }
+    if (isInteger(t)) {
+        const bool wide = isWide(t, t);
+        result = std::make_unique<IntegerNegate>(std::move(operand),
+                                                 wide ? IntegerRange::Int64 : IntegerRange::Integer);
+        result->type = wide ? m_types.int64Type() : m_types.integerType();
+    } else if (t && t->kind == TypeKind::Float) {
+        result = std::make_unique<FloatNegate>(std::move(operand));
+        result->type = t;
+    } else {
+        failAt(at, "Type mismatch");
+    }
+    return fold(placed(std::move(result), at), constant);
+}
+
+ExprPtr NodeBuilder::logicalNot(ExprPtr operand, SourcePos at)
+{
+    const Type *t = operand->type;
+    const bool constant = operand->isConstant();
+    ExprPtr result;
+    if (t && t->kind == TypeKind::Boolean) {
+        result = std::make_unique<BooleanNot>(std::move(operand));
+        result->type = t;
+    } else if (isInteger(t)) {
+        // Unsigned types stay within their own width: not of a Byte 0 is 255.
+        const Type *type = t->ordinalLow() == 0              ? t
+                           : t->range == IntegerRange::Int64 ? m_types.int64Type()
+                                                             : m_types.integerType();
+        result = std::make_unique<IntegerNot>(std::move(operand), type->range);
+        result->type = type;
+    } else {
+        failAt(at, "Type mismatch");
+    }
+    return fold(placed(std::move(result), at), constant);
+}
+
+ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos at)
+{
+    const Type *l = left->type, *r = right->type;
+    if (!l || !r)
+        failAt(at, "Type mismatch");
+    if (auto *chain = dynamic_cast<OperatorChain *>(left.get())) {
+        ExprPtr step = binary(op, std::make_unique<RunningValue>(*chain), std::move(right), at);
+        chain->type = step->type;
+        chain->steps.push_back(std::move(step));
+        return left;
+    }
+    const bool constant = left->isConstant() && right->isConstant();
+    if (constant && op == Operator::Add && isStringLike(l) && isStringLike(r))
+        return joinConstants(std::move(left), std::move(right), at);
+    const bool logical = op == Operator::And || op == Operator::Or || op == Operator::Xor;
+    ExprPtr result;
+    if (logical && l->kind == TypeKind::Boolean && r->kind == TypeKind::Boolean) {
+        // and/or short-circuit, as in Delphi.
+        if (op == Operator::And)
+            result = std::make_unique<AndThen>(std::move(left), std::move(right));
+        else if (op == Operator::Or)
+            result = std::make_unique<OrElse>(std::move(left), std::move(right));
+        else
+            result = std::make_unique<BooleanXor>(std::move(left), std::move(right));
+        result->type = m_types.booleanType();
+    } else if (isInteger(l) && isInteger(r) && op != Operator::Divide) {
+        static const std::pair<Operator, IntOp> integerOps[] = {
+            {Operator::Add, IntOp::Add},      {Operator::Subtract, IntOp::Sub},
+            {Operator::Multiply, IntOp::Mul}, {Operator::IntDiv, IntOp::Div},
+            {Operator::Mod, IntOp::Mod},      {Operator::And, IntOp::And},
+            {Operator::Or, IntOp::Or},        {Operator::Xor, IntOp::Xor},
+            {Operator::Shl, IntOp::Shl},      {Operator::Shr, IntOp::Shr}};
+        const auto found = std::find_if(std::begin(integerOps), std::end(integerOps),
+                                        [op](const auto &entry) { return entry.first == op; });
+        if (constant) {
+            // As in Free Pascal, constants are worked out in 64 bits: a
+            // result that leaves 32 bits becomes an Int64, never wraps.
+            result = makeIntBinary(found->second, true, std::move(left), std::move(right));
+            result->type = m_types.int64Type();
+            return typedByValue(fold(placed(std::move(result), at), true));
+        }
+        if (op == Operator::Shl || op == Operator::Shr)
+            return placed(shift(found->second, std::move(left), std::move(right)), at);
+        const bool wide = isWide(l, r);
+        result = makeIntBinary(found->second, wide, std::move(left), std::move(right));
+        result->type = wide ? m_types.int64Type() : m_types.integerType();
+    } else if (isNumeric(l) && isNumeric(r) &&
+               (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
+                op == Operator::Divide)) {
+        // "/" always divides as floating point.
+        const FloatOp floatOp = op == Operator::Add        ? FloatOp::Add
+                                : op == Operator::Subtract ? FloatOp::Sub
+                                : op == Operator::Multiply ? FloatOp::Mul
+                                                           : FloatOp::Div;
+        result = makeFloatBinary(floatOp, asFloat(std::move(left)), asFloat(std::move(right)));
+        result->type = m_types.floatType();
+    } else if (op == Operator::Add && isStringLike(l) && isStringLike(r)) {
+        result = std::make_unique<Concat>(asString(std::move(left)), asString(std::move(right)));
+        result->type = m_types.stringType();
+    } else if (l->kind == TypeKind::Set && r->kind == TypeKind::Set &&
+               setElementsMatch(l->element, r->element) &&
+               (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply)) {
+        const SetOp setOp = op == Operator::Add        ? SetOp::Union
+                            : op == Operator::Subtract ? SetOp::Difference
+                                                       : SetOp::Intersection;
+        const Type *type = l->element ? l : r;
+        result = std::make_unique<SetBinary>(setOp, std::move(left), std::move(right));
+        result->type = type;
+    } else {
+        failAt(at, "Type mismatch");
+    }
+    return fold(placed(std::move(result), at), constant);
+}
+
+ExprPtr NodeBuilder::chain(ExprPtr tree)
+{
+    if (dynamic_cast<OperatorChain *>(tree.get()))
+        return tree;
+    const SourcePos at{tree->row, tree->col};
+    return placed(std::make_unique<OperatorChain>(std::move(tree)), at);
+}
+
+// 'a' + 'b' + ... folded by appending to the left constant in place, so a
+// long chain of literals compiles in linear time.
+ExprPtr NodeBuilder::joinConstants(ExprPtr left, ExprPtr right, SourcePos at)
+{
+    left = asString(std::move(left));
+    right = asString(std::move(right));
+    auto *joined = dynamic_cast<ConstExpr *>(left.get());
+    auto *tail = dynamic_cast<ConstExpr *>(right.get());
+    const bool fits =
+        joined && tail && int64_t(textOf(joined->value).size() + textOf(tail->value).size()) <= MaxLength;
+    if (!fits) {
+        // Too long to be a value: the run reports it.
+        ExprPtr concat = std::make_unique<Concat>(std::move(left), std::move(right));
+        concat->type = m_types.stringType();
+        return placed(std::move(concat), at);
+    }
+    if (tail->value.object)
+        mutableText(joined->value) += textOf(tail->value);
+    return placed(std::move(left), at);
+}
+
+// A shift works in its left operand's width: the count is taken modulo 32
+// or 64, and Byte, Word and Cardinal shift as unsigned 32-bit values.
+ExprPtr NodeBuilder::shift(IntOp op, ExprPtr left, ExprPtr right)
+{
+    const Type *t = left->type;
+    const bool wide = t->range == IntegerRange::Int64;
+    ExprPtr result = makeIntBinary(op, wide, std::move(left), std::move(right));
+    result->type = wide ? m_types.int64Type() : m_types.integerType();
+    if (!wide && t->ordinalLow() == 0) {
+        result = std::make_unique<NarrowInteger>(std::move(result), IntegerRange::Cardinal);
+        result->type = m_types.integer(IntegerRange::Cardinal);
+    }
+    return result;
+}
+
+// A folded integer constant typed by its value: Integer when it fits 32
+// bits, Int64 otherwise.
+ExprPtr NodeBuilder::typedByValue(ExprPtr expr)
+{
+    if (expr->isConstant() && expr->type->kind == TypeKind::Integer) {
+        const int64_t value = static_cast<ConstExpr &>(*expr).value.i;
+        expr->type = value >= INT32_MIN && value <= INT32_MAX ? m_types.integerType() : m_types.int64Type();
+    }
+    return expr;
+}
+
+ExprPtr NodeBuilder::membership(ExprPtr element, ExprPtr set, SourcePos at)
+{
+    const Type *e = element->type, *s = set->type;
+    if (!e || !s || !e->isOrdinal() || s->kind != TypeKind::Set || !setElementsMatch(e, s->element))
+        failAt(at, "Type mismatch");
+    const bool constant = element->isConstant() && set->isConstant();
+    ExprPtr result = std::make_unique<InSet>(std::move(element), std::move(set));
+    result->type = m_types.booleanType();
+    return fold(placed(std::move(result), at), constant);
+}
+
+ExprPtr NodeBuilder::comparison(Compare cmp, ExprPtr left, ExprPtr right, SourcePos at)
+{
+    const Type *l = left->type, *r = right->type;
+    if (!l || !r)
+        failAt(at, "Type mismatch");
+    const bool constant = left->isConstant() && right->isConstant();
+    ExprPtr result;
+    if (isInteger(l) && isInteger(r))
+        result = makeIntCompare(cmp, std::move(left), std::move(right));
+    else if (isNumeric(l) && isNumeric(r))
+        result = makeFloatCompare(cmp, asFloat(std::move(left)), asFloat(std::move(right)));
+    else if (l->kind == TypeKind::Char && r->kind == TypeKind::Char)
+        result = makeIntCompare(cmp, std::move(left), std::move(right));
+    else if (isStringLike(l) && isStringLike(r))
+        result = makeStringCompare(cmp, asString(std::move(left)), asString(std::move(right)));
+    else if ((l->kind == TypeKind::Boolean && r->kind == TypeKind::Boolean) ||
+             (l->kind == TypeKind::Enumeration && l->ordinalBase() == r->ordinalBase()))
+        result = makeIntCompare(cmp, std::move(left), std::move(right));
+    else if (l->kind == TypeKind::Set && r->kind == TypeKind::Set &&
+             setElementsMatch(l->element, r->element) && cmp != Compare::Less && cmp != Compare::Greater)
+        result = makeSetCompare(cmp, std::move(left), std::move(right));
+    else if ((cmp == Compare::Equal || cmp == Compare::NotEqual) && isNilComparable(l) &&
+             isNilComparable(r) && (l->kind == TypeKind::Nil || r->kind == TypeKind::Nil))
+        result = compareWithNil(cmp, std::move(l->kind == TypeKind::Nil ? right : left));
+    else
+        failAt(at, "Type mismatch");
+    result->type = m_types.booleanType();
+    return fold(placed(std::move(result), at), constant);
+}
+
+ExprPtr NodeBuilder::compareWithNil(Compare cmp, ExprPtr array)
+{
+    Value zero;
+    ExprPtr length;
+    if (array->type->kind == TypeKind::Nil)
+        length = std::make_unique<ConstExpr>(zero, m_types.integerType());
+    else
+        length = std::make_unique<ArrayLength>(std::move(array), 0);
+    length->type = m_types.integerType();
+    return makeIntCompare(cmp, std::move(length), std::make_unique<ConstExpr>(zero, m_types.integerType()));
+}
+
+ExprPtr NodeBuilder::ordinalCast(const Type *target, ExprPtr operand, SourcePos at)
+{
+    if (!target->isOrdinal() || !operand->type || !operand->type->isOrdinal())
+        failAt(at, "Type mismatch");
+    const bool constant = operand->isConstant();
+    return fold(placed(std::make_unique<OrdinalCast>(std::move(operand), target), at), constant);
+}
+
+ExprPtr NodeBuilder::setConstructor(std::vector<SetEntry> entries, SourcePos at)
+{
+    auto set = std::make_unique<SetConstructor>();
+    const Type *element = nullptr;
+    bool constant = true;
+    for (auto &entry : entries) {
+        for (const ExprPtr *part : {&entry.first, &entry.last}) {
+            if (!*part)
+                continue;
+            const Type *t = (*part)->type;
+            if (!t || !t->isOrdinal() || (element && !setElementsMatch(element, t)))
+                failAt(entry.pos, "Type mismatch");
+            element = element ? element : t;
+            constant = constant && (*part)->isConstant();
+        }
+        set->entries.push_back({std::move(entry.first), std::move(entry.last)});
+    }
+    set->type = m_types.setOf(element);
+    return fold(placed(std::move(set), at), constant);
+}
+
+ExprPtr NodeBuilder::openArray(const Type *openArray, std::vector<Argument> elements, SourcePos at)
+{
+    auto array = std::make_unique<ArrayConstructor>();
+    array->type = openArray;
+    for (Argument &element : elements)
+        array->elements.push_back(coerce(std::move(element.expr), openArray->element, element.pos));
+    return placed(std::move(array), at);
+}
+
+} // namespace script

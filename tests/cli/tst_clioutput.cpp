@@ -1,0 +1,109 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+} // namespace
+
+// lumora-cli as a build pipeline runs it: a clean environment, nothing on
+// standard error but the command's own messages.
+class TestCliOutput : public QObject {
+    Q_OBJECT
+
+private:
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+
+    // Runs lumora-cli with only `environment` set, which is empty by default.
+    Outcome run(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment())
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_dir.path());
+        process.start(QStringLiteral(LUMORA_CLI), arguments);
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return {-1, {}, "did not finish"};
+        }
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile script(path(QStringLiteral("hello.pas")));
+        QVERIFY(script.open(QIODevice::WriteOnly) && script.write("begin\n  Writeln('hello');\nend.\n") > 0);
+        QFile form(path(QStringLiteral("empty.form")));
+        QVERIFY(form.open(QIODevice::WriteOnly) && form.write("# Quorvex File - do not change.\r\n") > 0);
+    }
+
+    void successWritesNothingOnStandardError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QStringList>("environment");
+        const QStringList run{QStringLiteral("run"), QStringLiteral("hello.pas")};
+        const QStringList render{QStringLiteral("render"), QStringLiteral("empty.form"), QStringLiteral("-o"),
+                                 QStringLiteral("empty.png")};
+        QTest::newRow("run, clean environment") << run << QByteArray("hello\n") << QStringList();
+        QTest::newRow("render, clean environment") << render << QByteArray() << QStringList();
+        // A desktop session's platform, but no display to go with it.
+        QTest::newRow("render, platform without display")
+            << render << QByteArray() << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    }
+
+    void successWritesNothingOnStandardError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        QFETCH(QStringList, environment);
+        QProcessEnvironment variables;
+        for (const QString &variable : environment)
+            variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        const Outcome outcome = run(arguments, variables);
+        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.out, out);
+        QCOMPARE(outcome.exitCode, 0);
+    }
+
+    // Endless input is refused with one clear line, never read to the end.
+    void endlessInputIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("script") << QStringList{QStringLiteral("run"), QStringLiteral("/dev/zero")}
+                                << QByteArray("lumora-cli: /dev/zero: the file is larger than 64 MiB\n");
+        QTest::newRow("form to run a script on")
+            << QStringList{QStringLiteral("run"), QStringLiteral("hello.pas"), QStringLiteral("--form"),
+                           QStringLiteral("/dev/urandom")}
+            << QByteArray("lumora-cli: /dev/urandom: the file is larger than 64 MiB\n");
+        QTest::newRow("form to render")
+            << QStringList{QStringLiteral("render"), QStringLiteral("/dev/zero"), QStringLiteral("-o"),
+                           QStringLiteral("zero.png")}
+            << QByteArray("lumora-cli render: cannot read /dev/zero: the file is larger than 64 MiB\n");
+    }
+
+    void endlessInputIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, err);
+        const Outcome outcome = run(arguments);
+        QCOMPARE(outcome.err, err);
+        QCOMPARE(outcome.out, QByteArray());
+        QCOMPARE(outcome.exitCode, 3);
+        QVERIFY(!QFile::exists(path(QStringLiteral("zero.png"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliOutput)
+#include "tst_clioutput.moc"

@@ -1,0 +1,15 @@
+var
+  first: Integer;
+
+procedure Routine;
+var
+  local: Integer;
+begin
+end;
+
+var
+  last: Integer;
+begin
+  Routine;
+  Writeln('ran');
+end.

@@ -1,0 +1,3 @@
+begin
+  raise 'text';
+end.

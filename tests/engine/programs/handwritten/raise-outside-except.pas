@@ -1,0 +1,8 @@
+procedure Pass;
+begin
+  raise;
+end;
+
+begin
+  Pass;
+end.

@@ -1,0 +1,4 @@
+type
+  TBackwards = 10..1;
+begin
+end.

@@ -1,0 +1,5 @@
+begin
+  try
+    Writeln('x');
+  end;
+end.

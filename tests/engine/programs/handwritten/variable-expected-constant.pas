@@ -1,0 +1,6 @@
+const
+  Limit = 5;
+begin
+  Writeln('never runs');
+    Limit := 6;
+end.

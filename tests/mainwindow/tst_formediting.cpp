@@ -1,0 +1,258 @@
+#include "support/OpenFormWindow.h"
+#include "toolwindows/CommandsPage.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QListWidget>
+
+namespace {
+
+// The item lines of a form with one item of every type, as the writer gives them.
+const QStringList EveryItem = {
+    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:Hello#Text:World#"),
+    QStringLiteral("RIZEZirorezObject#Type:TextField#Name:TextField1#Label:Name#Text:Ann#Constraints:ANY#"
+                   "MaxSize:20#ItemStateListener:true#"),
+    QStringLiteral("RIZEZirorezObject#Type:DateField#Name:DateField1#Label:When#TimeZone:UTC#Mode:DATE#"
+                   "ItemStateListener:false#"),
+    QStringLiteral(
+        "RIZEZirorezObject#Type:ChoiceGroup#Name:ChoiceGroup1#Label:Pick#ItemList:A,B#ImageList:a.png#"
+        "ChoiceType:MULTIPLE#ItemStateListener:true#"),
+    QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:Gauge1#Label:Level#InitValue:5#MaxValue:10#"
+                   "Interactive:False#ItemStateListener:false#"),
+    QStringLiteral("RIZEZirorezObject#Type:ImageItem#Name:ImageItem1#Label:Logo#Image:logo.png#"
+                   "Layout:LAYOUT_RIGHT#AlternText:Our logo#"),
+};
+
+const QString FormLine = QStringLiteral("RIZEZirorezObject#Type:Form#Name:Main#Label:Main#FormTickerText:#");
+const QString CommandLine =
+    QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Exit#Priority:1#CType:Exit#");
+
+} // namespace
+
+class TestFormEditing : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<OpenFormWindow> m_form;
+
+    void trigger(const char *action) const
+    {
+        m_form->window->findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    }
+    QStringList itemNames() const { return m_form->designer().GetItemNames(); }
+    const TMIDPComponent &lastItem() const
+    {
+        return m_form->designer().Items().at(m_form->designer().CountItems() - 1);
+    }
+    QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+
+private slots:
+    void init()
+    {
+        m_form = std::make_unique<OpenFormWindow>();
+        m_form->load(QStringList(EveryItem) << FormLine << CommandLine);
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void pressWithAnItemToolAppends_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Text") << int(TForm3::Text) << QStringLiteral("StringItem2");
+        QTest::newRow("Edit") << int(TForm3::Edit) << QStringLiteral("TextField2");
+        QTest::newRow("Date/Time") << int(TForm3::DateTime) << QStringLiteral("DateField2");
+        QTest::newRow("Listbox") << int(TForm3::Listbox) << QStringLiteral("ChoiceGroup2");
+        QTest::newRow("Gauge") << int(TForm3::Gauge) << QStringLiteral("Gauge2");
+        QTest::newRow("Image") << int(TForm3::Image) << QStringLiteral("ImageItem2");
+    }
+
+    // Wherever the press is, even on the first item, the new item goes last.
+    void pressWithAnItemToolAppends()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, name);
+        m_form->pick(TForm3::Entry(entry));
+        m_form->pressOnItem(0);
+        QCOMPARE(itemNames().size(), EveryItem.size() + 1);
+        QCOMPARE(itemNames().last(), name);
+        QCOMPARE(m_form->designer().Items().at(0).selected, false);
+        QVERIFY(lastItem().selected);
+        QVERIFY(!m_form->designer().FormSelected());
+        QCOMPARE(m_form->rows().at(0), QStringLiteral("Name=") + name);
+        QCOMPARE(m_form->chooser().currentText(), name);
+        QStringList entries = m_form->chooserEntries();
+        QCOMPARE(entries.size(), EveryItem.size() + 2);
+        QVERIFY(entries.indexOf(name) > 0 && entries.at(entries.indexOf(name) - 1) < name);
+
+        // The palette is back on the pointer: the next press selects.
+        QCOMPARE(m_form->pickedEntry(), int(TForm3::Pointer));
+        m_form->pressOnItem(2);
+        QCOMPARE(itemNames().size(), EveryItem.size() + 1);
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("DateField1"));
+    }
+
+    void pressWithThePointerSelects()
+    {
+        m_form->pick(TForm3::Pointer);
+        m_form->pressOnItem(4);
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Gauge1"));
+        QCOMPARE(m_form->rows().at(0), QStringLiteral("Name=Gauge1"));
+
+        // Exactly on an item's top: nothing is hit and the form is selected.
+        m_form->pressAt(m_form->designer().Items().at(4).yoben);
+        QVERIFY(m_form->designer().FormSelected());
+        QCOMPARE(m_form->rows(), (QStringList{QStringLiteral("Name=Main"), QStringLiteral("Label=Main"),
+                                              QStringLiteral("TickerText=")}));
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
+        QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 1);
+
+        m_form->pressOnItem(4);
+        m_form->pressBelowItems();
+        QVERIFY(m_form->designer().FormSelected());
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
+        QCOMPARE(itemNames().size(), EveryItem.size());
+    }
+
+    // The press of the opening sequence: unpainted items cannot be hit.
+    void pressAtTheTopAfterOpening()
+    {
+        m_form->designer().ClearForm();
+        for (const QString &line : EveryItem)
+            m_form->designer().ReadFormLine(line);
+        m_form->designer().ReadFormLine(FormLine);
+        m_form->window->RIZEZirorez1MouseDown(m_form->window->designer(), Qt::LeftButton, Qt::NoModifier, 0,
+                                              0);
+        QVERIFY(m_form->designer().FormSelected());
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
+        QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 0);
+    }
+
+    void pressWithoutProjectIsRefused()
+    {
+        m_form->pressOnItem(1);
+        const QStringList rows = m_form->rows();
+        m_form->window->setStatus(TForm1::NoProject);
+        m_form->pick(TForm3::Gauge);
+        m_form->pressOnItem(0);
+        m_form->pressAt(3);
+        const QString refused = QStringLiteral("information|Information|No active project.");
+        QCOMPARE(m_form->dialogs.shown, (QStringList{refused, refused}));
+        QCOMPARE(itemNames().size(), EveryItem.size());
+        QCOMPARE(m_form->pickedEntry(), int(TForm3::Gauge));
+        QCOMPARE(m_form->rows(), rows);
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("TextField1"));
+    }
+
+    void copyPlacesTheItemLine_data()
+    {
+        QTest::addColumn<int>("item");
+        for (int i = 0; i < EveryItem.size(); ++i)
+            QTest::newRow(qPrintable(EveryItem.at(i).section(QLatin1Char('#'), 1, 1))) << i;
+    }
+
+    void copyPlacesTheItemLine()
+    {
+        QFETCH(int, item);
+        m_form->pressOnItem(item);
+        trigger("actCopy");
+        QCOMPARE(clipboard(), EveryItem.at(item));
+    }
+
+    void copyOfTheFormPlacesNothing()
+    {
+        m_form->pressBelowItems();
+        trigger("actCopy");
+        trigger("actCut");
+        QCOMPARE(clipboard(), QStringLiteral("untouched"));
+        QCOMPARE(itemNames().size(), EveryItem.size());
+    }
+
+    void pasteTwiceAndIntoAnotherForm()
+    {
+        m_form->pressOnItem(4);
+        trigger("actCopy");
+        trigger("actPaste");
+        trigger("actPaste");
+        QCOMPARE(itemNames().mid(EveryItem.size()),
+                 (QStringList{QStringLiteral("Gauge2"), QStringLiteral("Gauge3")}));
+        QCOMPARE(lastItem().LabelM, QStringLiteral("Level"));
+        QVERIFY(lastItem().selected);
+        QVERIFY(!m_form->designer().Items().at(4).selected);
+        // The views still describe the copied item until the next press.
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Gauge1"));
+        QCOMPARE(m_form->chooserEntries().size(), EveryItem.size() + 1);
+
+        m_form->load({FormLine});
+        trigger("actPaste");
+        QCOMPARE(itemNames(), QStringList{QStringLiteral("Gauge1")});
+        QVERIFY(m_form->designer().FormSelected());
+    }
+
+    void pasteOfOtherTextsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("plain text") << QStringLiteral("hello");
+        QTest::newRow("a form file") << QStringLiteral("# Quorvex File - do not change.\r\n") +
+                                            EveryItem.at(0);
+    }
+
+    void pasteOfOtherTextsChangesNothing()
+    {
+        QFETCH(QString, text);
+        QGuiApplication::clipboard()->setText(text);
+        trigger("actPaste");
+        QCOMPARE(itemNames().size(), EveryItem.size());
+    }
+
+    // Only the first line is read: a line break never reaches a value.
+    void pasteReadsTheFirstLine()
+    {
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:S#Label:one#Text:x#\r\n") +
+            EveryItem.at(1));
+        trigger("actPaste");
+        QCOMPARE(itemNames().size(), EveryItem.size() + 1);
+        QCOMPARE(lastItem().Typ, QStringLiteral("StringItem"));
+        QCOMPARE(lastItem().LabelM, QStringLiteral("one"));
+
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:S#Label:one\ntwo#Text:x#"));
+        trigger("actPaste");
+        QCOMPARE(itemNames().size(), EveryItem.size() + 2);
+        QVERIFY(!lastItem().LabelM.contains(QLatin1Char('\n')));
+    }
+
+    void deleteSelectsTheForm()
+    {
+        m_form->pressBelowItems();
+        trigger("actDelete");
+        QCOMPARE(itemNames().size(), EveryItem.size());
+
+        m_form->pressOnItem(3);
+        trigger("actDelete");
+        QVERIFY(!itemNames().contains(QStringLiteral("ChoiceGroup1")));
+        QVERIFY(m_form->designer().FormSelected());
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
+        QVERIFY(!m_form->chooserEntries().contains(QStringLiteral("ChoiceGroup1")));
+        QCOMPARE(m_form->rows().at(0), QStringLiteral("Name=Main"));
+        QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 1);
+        QCOMPARE(clipboard(), QStringLiteral("untouched"));
+    }
+
+    void cutOfTheOnlyItem()
+    {
+        m_form->load({EveryItem.at(2), FormLine});
+        m_form->pressOnItem(0);
+        trigger("actCut");
+        QCOMPARE(clipboard(), EveryItem.at(2));
+        QCOMPARE(m_form->designer().CountItems(), 0);
+        QVERIFY(m_form->designer().FormSelected());
+        QCOMPARE(m_form->chooserEntries(), QStringList{QStringLiteral("Main")});
+        QCOMPARE(m_form->rows(), (QStringList{QStringLiteral("Name=Main"), QStringLiteral("Label=Main"),
+                                              QStringLiteral("TickerText=")}));
+    }
+};
+
+QTEST_MAIN(TestFormEditing)
+#include "tst_formediting.moc"

@@ -1,0 +1,29 @@
+#include "toolwindows/AddCommandDialog.h"
+
+#include "designer/model/FormModel.h"
+#include "widgets/Dialogs.h"
+
+#include <QLineEdit>
+
+TFoAddCommand::TFoAddCommand(const FormModel &designer, Dialogs &dialogs, QWidget *parent)
+    : CommandDialog(QStringLiteral("FoAddCommand"), QStringLiteral("Add a command"), dialogs, parent),
+      m_designer(designer)
+{
+    setFixedSize(sizeHint());
+}
+
+int TFoAddCommand::ask()
+{
+    captionField()->setText(QStringLiteral("NewCommand"));
+    return askWithCaptionFocused();
+}
+
+bool TFoAddCommand::acceptable(const TCommand &command)
+{
+    if (m_designer.IndexOfCommand(command.caption) < FormModel::NoCommandIndex) {
+        m_dialogs.information(this, QStringLiteral("Information"),
+                              QStringLiteral("A command with this caption already exists."));
+        return false;
+    }
+    return CommandDialog::acceptable(command);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "toolwindows/CommandDialog.h"
+
+// The change-command dialog: the fields of the command being changed, any
+// caption accepted.
+class TForm13 : public CommandDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm13(Dialogs &dialogs, QWidget *parent = nullptr);
+
+    // Fills the fields from the command and shows the dialog modally.
+    int ask(const TCommand &command);
+};

@@ -1,0 +1,113 @@
+#include "toolwindows/CommandDialog.h"
+
+#include "toolwindows/FormValueCheck.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+CommandDialog::CommandDialog(const QString &objectName, const QString &heading, Dialogs &dialogs,
+                             QWidget *parent)
+    : QDialog(parent), m_dialogs(dialogs), m_caption(new QLineEdit), m_priority(new QSpinBox),
+      m_type(new QComboBox)
+{
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("Commands"));
+    setModal(true);
+
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("HeaderPanel"));
+    header->setAutoFillBackground(true);
+    QPalette white = header->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    header->setPalette(white);
+    auto *icon = new QLabel;
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/script.svg")).pixmap(32, 32));
+    auto *title = new QLabel(heading);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto *hint = new QLabel(QStringLiteral("Enter the label, priority and type."));
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(title);
+    texts->addWidget(hint);
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->addWidget(icon);
+    headerLayout->addLayout(texts, 1);
+
+    m_caption->setObjectName(QStringLiteral("EditCaption"));
+    m_priority->setObjectName(QStringLiteral("SpinPriority"));
+    m_priority->setRange(0, 100);
+    m_priority->setSingleStep(1);
+    m_type->setObjectName(QStringLiteral("ComboType"));
+    m_type->setEditable(true);
+    m_type->addItems({QStringLiteral("OK"), QStringLiteral("Back"), QStringLiteral("Cancel"),
+                      QStringLiteral("Stop"), QStringLiteral("Exit"), QStringLiteral("Help"),
+                      QStringLiteral("Screen"), QStringLiteral("Item")});
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Caption:"), m_caption);
+    fields->addRow(QStringLiteral("Priority"), m_priority);
+    fields->addRow(QStringLiteral("Type:"), m_type);
+
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setAutoDefault(false);
+    auto *save = new QPushButton(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("btnSave"));
+    save->setDefault(true);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save, &QPushButton::clicked, this, &CommandDialog::save);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(header);
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(8, 0, 8, 0);
+    body->addLayout(fields);
+    body->addLayout(buttons);
+    layout->addLayout(body);
+
+    setCommand({QStringLiteral("OK"), QStringLiteral("0"), QStringLiteral("OK")});
+}
+
+TCommand CommandDialog::command() const
+{
+    return {m_caption->text(), QString::number(m_priority->value()), m_type->currentText()};
+}
+
+void CommandDialog::setCommand(const TCommand &command)
+{
+    m_caption->setText(command.caption);
+    m_priority->setValue(command.priority.toInt());
+    m_type->setCurrentText(command.ctype);
+}
+
+bool CommandDialog::acceptable(const TCommand &command)
+{
+    return FormValueCheck::accepts(m_dialogs, this, command.caption) &&
+           FormValueCheck::accepts(m_dialogs, this, command.ctype);
+}
+
+int CommandDialog::askWithCaptionFocused()
+{
+    // The dialog is reused: without this the focus would stay where the last
+    // use left it, on "Save" for instance.
+    m_caption->setFocus();
+    m_caption->selectAll();
+    return exec();
+}
+
+void CommandDialog::save()
+{
+    if (acceptable(command()))
+        accept();
+}

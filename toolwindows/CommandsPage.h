@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class Dialogs;
+class FormModel;
+class QListWidget;
+class QToolButton;
+class TFoAddCommand;
+class TForm13;
+
+// The commands page of the properties window: the form's command captions,
+// sorted, with buttons to add, change and delete a command. A double-click on
+// a caption changes that command.
+class CommandsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    CommandsPage(FormModel &designer, Dialogs &dialogs, QWidget *parent = nullptr);
+
+    // Lists the captions of the form's commands; none while an item is selected.
+    void updateCommands();
+    void clearCommands();
+    void setButtonsEnabled(bool enabled);
+
+    QListWidget *commandsList() const { return m_list; }
+    TFoAddCommand *addDialog() const { return m_addDialog; }
+    TForm13 *changeDialog() const { return m_changeDialog; }
+
+    void addCommand();
+    void changeCommand();
+    void deleteCommand();
+
+private:
+    QToolButton *addButton(const char *objectName, const QString &hint, const char *icon);
+    QString chosenCaption() const;
+
+    FormModel &m_designer;
+    QListWidget *m_list;
+    QList<QToolButton *> m_buttons;
+    TFoAddCommand *m_addDialog;
+    TForm13 *m_changeDialog;
+};

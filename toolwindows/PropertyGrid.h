@@ -1,0 +1,34 @@
+#pragma once
+
+#include "toolwindows/PropertyVocabulary.h"
+
+#include <QTreeWidget>
+
+// The property grid: two columns, "Property" and "Value". A value is edited in
+// place with a line (at most 255 characters typed) or a drop-down of choices,
+// open to typing or list-only. Values set in code are not reported; only a
+// value the user commits is, through rowEdited.
+class PropertyGrid : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int MaxTypedLength = 255;
+
+    explicit PropertyGrid(QWidget *parent = nullptr);
+
+    void addRow(const PropertyRow &row, const QString &value);
+    int rowCount() const { return topLevelItemCount(); }
+    PropertyRow row(int index) const;
+    QString value(int index) const;
+    // Index of the first row with that caption, -1 when there is none.
+    int rowOf(const QString &caption) const;
+    void setValue(int index, const QString &value);
+
+signals:
+    void rowEdited(const QString &caption, const QString &oldValue, const QString &newValue);
+
+private:
+    friend class PropertyValueDelegate;
+    // Called by the editor when the user commits a value.
+    void commitValue(int index, const QString &newValue);
+};

@@ -1,0 +1,178 @@
+#include "toolwindows/PropertySheet.h"
+
+#include "designer/model/FormModel.h"
+#include "toolwindows/CommandsPage.h"
+#include "toolwindows/FormValueCheck.h"
+#include "toolwindows/PropertyGrid.h"
+#include "toolwindows/SortedTexts.h"
+#include "widgets/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+
+namespace {
+
+const QString NameCaption = QStringLiteral("Name");
+const QString LabelCaption = QStringLiteral("Label");
+const QString TickerCaption = QStringLiteral("TickerText");
+
+} // namespace
+
+PropertySheet::PropertySheet(FormModel &designer, Dialogs &dialogs, const Views &views, QObject *parent)
+    : QObject(parent), m_designer(designer), m_dialogs(dialogs), m_views(views)
+{
+    connect(m_views.chooser, &QComboBox::activated, this, &PropertySheet::ComboBox1Change);
+    connect(m_views.grid, &PropertyGrid::rowEdited, this, &PropertySheet::PEPropertyEditor1Change);
+    connect(m_views.listenerBox, &QCheckBox::clicked, this, &PropertySheet::listenerBoxClicked);
+}
+
+void PropertySheet::clickRefill()
+{
+    fillRows(SheetFill::Click);
+    refreshChooser();
+    m_views.commands->updateCommands();
+    if (m_paletteReset)
+        m_paletteReset();
+}
+
+void PropertySheet::ComboBox1Change()
+{
+    const QString chosen = m_views.chooser->currentIndex() >= 0 ? m_views.chooser->currentText() : QString();
+    if (chosen.isEmpty()) {
+        m_views.commands->updateCommands();
+        return;
+    }
+    m_designer.SelectByName(chosen);
+    fillRows(SheetFill::Chooser);
+    refreshChooser();
+    if (m_paletteReset)
+        m_paletteReset();
+    m_views.commands->updateCommands();
+}
+
+void PropertySheet::fillRows(SheetFill fill)
+{
+    PropertyGrid *grid = m_views.grid;
+    grid->clear();
+    if (m_designer.FormSelected()) {
+        const QList<PropertyRow> rows = PropertyVocabulary::formRows();
+        grid->addRow(rows.at(0), m_designer.FormName());
+        grid->addRow(rows.at(1), m_designer.FormLabel());
+        grid->addRow(rows.at(2), m_designer.TickerText());
+        m_views.commands->setButtonsEnabled(true);
+        m_views.secondTab->setCurrentWidget(m_views.commands);
+        m_views.commands->updateCommands();
+        if (fill == SheetFill::Click)
+            m_views.listenerBox->setChecked(false);
+        return;
+    }
+
+    QString type;
+    m_designer.GetSelectedType(type);
+    const QList<PropertyRow> rows =
+        PropertyVocabulary::itemRows(type, fill, m_imageNames ? m_imageNames() : QStringList());
+    if (rows.isEmpty())
+        return;
+    for (const PropertyRow &row : rows) {
+        QString value;
+        m_designer.GetSelectedProperty(row.caption, value);
+        grid->addRow(row, value);
+    }
+    const bool hasListener = PropertyVocabulary::hasListener(type);
+    m_views.commands->setButtonsEnabled(hasListener);
+    m_views.secondTab->setCurrentWidget(m_views.listenerPage);
+    QString flag;
+    m_designer.GetSelectedProperty(QStringLiteral("Listener"), flag);
+    // After a click only the types that carry the flag show it.
+    const bool showFlag = hasListener || fill == SheetFill::Chooser;
+    m_views.listenerBox->setChecked(showFlag && flag == QLatin1String("true"));
+    m_views.listenerBox->setEnabled(hasListener);
+}
+
+void PropertySheet::refreshChooser()
+{
+    setChooserEntries(m_designer.GetItemNames() << m_designer.FormName());
+    QString shown = m_designer.FormName();
+    if (!m_designer.FormSelected())
+        m_designer.GetSelectedProperty(NameCaption, shown);
+    chooseEntry(shown);
+}
+
+void PropertySheet::chooseForm()
+{
+    setChooserEntries(m_designer.GetItemNames() << m_designer.FormName());
+    chooseEntry(m_designer.FormName());
+    ComboBox1Change();
+}
+
+void PropertySheet::clear()
+{
+    m_views.grid->clear();
+    const QSignalBlocker quiet(m_views.chooser);
+    m_views.chooser->clear();
+    m_chooserEntries.clear();
+}
+
+void PropertySheet::setChooserEntries(const QStringList &names)
+{
+    QStringList entries = names;
+    SortedTexts::sort(entries);
+    // Rebuilding a long list costs more than comparing it.
+    if (entries == m_chooserEntries && m_views.chooser->count() == entries.size())
+        return;
+    const QSignalBlocker quiet(m_views.chooser);
+    m_views.chooser->clear();
+    m_views.chooser->addItems(entries);
+    m_chooserEntries = entries;
+}
+
+void PropertySheet::chooseEntry(const QString &text)
+{
+    const QSignalBlocker quiet(m_views.chooser);
+    m_views.chooser->setCurrentIndex(
+        m_views.chooser->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void PropertySheet::PEPropertyEditor1Change(const QString &caption, const QString &oldValue,
+                                            const QString &newValue)
+{
+    const bool formSelected = m_designer.FormSelected();
+    if (caption == NameCaption && newValue.isEmpty()) {
+        m_dialogs.information(m_views.grid, QStringLiteral("Name needed!"),
+                              QStringLiteral("The name property needs a value!"));
+        restoreRow(caption, oldValue);
+        if (formSelected)
+            m_designer.SetFormName(oldValue);
+        else
+            m_designer.SetSelectedProperty(NameCaption, oldValue);
+    } else if (!FormValueCheck::accepts(m_dialogs, m_views.grid, newValue)) {
+        // The form file could not hold the value: the old one stays.
+        restoreRow(caption, oldValue);
+    } else if (formSelected) {
+        if (caption == NameCaption)
+            m_designer.SetFormName(newValue);
+        else if (caption == LabelCaption)
+            m_designer.SetFormLabel(newValue);
+        else if (caption == TickerCaption)
+            m_designer.SetTickerText(newValue);
+    } else {
+        m_designer.SetSelectedProperty(caption, newValue);
+        m_views.grid->viewport()->update();
+    }
+    refreshChooser();
+}
+
+void PropertySheet::restoreRow(const QString &caption, const QString &value)
+{
+    const int row = m_views.grid->rowOf(caption);
+    if (row >= 0)
+        m_views.grid->setValue(row, value);
+}
+
+void PropertySheet::listenerBoxClicked(bool checked)
+{
+    m_designer.SetSelectedProperty(QStringLiteral("ItemStateListener"),
+                                   checked ? QStringLiteral("true") : QStringLiteral("false"));
+}

@@ -88,8 +88,12 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
     m_parts.explorer.SelectFirst();
 }
 
-bool ProjectLifecycle::loadProject(const QString &path)
+bool ProjectLifecycle::loadProject(const QString &requestedPath)
 {
+    // Menu captions mark access keys with "&", so a path that went through one
+    // may carry stray ampersands; a path that really holds one opens as it is.
+    const QString path =
+        QFileInfo(requestedPath).isFile() ? requestedPath : QString(requestedPath).remove(QLatin1Char('&'));
     if (!QFileInfo(path).isFile()) {
         m_dialogs.information(m_parent, Error, QStringLiteral("The file does not exist."));
         return false;

@@ -218,6 +218,34 @@ private slots:
         QCOMPARE(m_parts->caption, opened ? QStringLiteral("Base - ") + name : QStringLiteral("Base"));
     }
 
+    void ampersandsInThePath_data()
+    {
+        QTest::addColumn<QString>("existing"); // the project file on disk; empty: none
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("folder"); // the folder opened; empty: the open fails
+
+        QTest::newRow("a real ampersand")
+            << QStringLiteral("R&D/P.qvp") << QStringLiteral("R&D/P.qvp") << QStringLiteral("R&D/");
+        QTest::newRow("a stray ampersand")
+            << QStringLiteral("RD/P.qvp") << QStringLiteral("R&D/P.qvp") << QStringLiteral("RD/");
+        QTest::newRow("neither exists") << QString() << QStringLiteral("R&D/P.qvp") << QString();
+    }
+
+    void ampersandsInThePath()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, asked);
+        QFETCH(QString, folder);
+        if (!existing.isEmpty())
+            writeFile(path(existing), "QuorvexProject\r\nP\r\nJava\r\n");
+
+        QCOMPARE(m_parts->lifecycle->loadProject(path(asked)), !folder.isEmpty());
+        QCOMPARE(m_parts->state.ProjectFolder, folder.isEmpty() ? QString() : path(folder));
+        QCOMPARE(m_parts->dialogs.shown,
+                 folder.isEmpty() ? QStringList{QStringLiteral("information|Error|The file does not exist.")}
+                                  : QStringList());
+    }
+
     void openProjectStoresOnlyProjectsThatOpened_data()
     {
         QTest::addColumn<QByteArray>("content");

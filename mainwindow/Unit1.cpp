@@ -4,6 +4,7 @@
 #include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/FormEditing.h"
+#include "mainwindow/FormHistory.h"
 #include "mainwindow/HelpWindow.h"
 #include "project/ProjectState.h"
 #include "scriptwindow/CreateSourceWindow.h"
@@ -69,10 +70,11 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialo
     setWindowTitle(baseCaption());
     resize(681, 578);
 
+    createCentralArea();
+    m_history = new FormHistory(m_designer->model(), this);
     createActions();
     createMenus();
     createToolBar();
-    createCentralArea();
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     m_helpWindow = new HelpWindow(this);
 
@@ -161,6 +163,8 @@ void TForm1::createMenus()
 
     m_editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
     m_editMenu->setObjectName(QStringLiteral("menuEdit"));
+    m_editMenu->addActions({m_history->undoAction(), m_history->redoAction()});
+    m_editMenu->addSeparator();
     m_editMenu->addActions({m_cut, m_copy, m_paste});
     m_editMenu->addSeparator();
     m_editMenu->addAction(m_delete);
@@ -257,8 +261,11 @@ void TForm1::createToolWindows()
     sheet->setPaletteReset([this] { m_paletteWindow->resetToPointer(); });
     sheet->setImageNames([this] { return m_explorerWindow->imageNames(); });
 
-    m_editing = std::make_unique<FormEditing>(m_designer->model(), m_dialogs, *m_propertiesWindow,
+    m_editing = std::make_unique<FormEditing>(m_designer->model(), *m_history, m_dialogs, *m_propertiesWindow,
                                               *m_paletteWindow, this);
+    connect(sheet, &PropertySheet::formChanged, m_history, &FormHistory::recordChange);
+    connect(m_designer, &TRIZEZirorez::itemDropped, m_history, &FormHistory::recordChange);
+    connect(m_history, &FormHistory::formRestored, sheet, &PropertySheet::clickRefill);
     connect(m_cut, &QAction::triggered, this, [this] { m_editing->cut(); });
     connect(m_copy, &QAction::triggered, this, [this] { m_editing->copy(); });
     connect(m_paste, &QAction::triggered, this, [this] { m_editing->paste(); });
@@ -309,6 +316,7 @@ void TForm1::setStatus(int state)
     m_editMenu->menuAction()->setEnabled(open);
     m_createMenu->menuAction()->setEnabled(open);
     m_designer->model().SetEnabled(open);
+    m_history->setProjectOpen(open);
     m_propertiesWindow->tabs()->setEnabled(open);
     m_propertiesWindow->itemChooser()->setEnabled(open);
 }
@@ -330,8 +338,10 @@ bool TForm1::saveCurrentForm()
     if (path.isEmpty())
         return true;
     QString error;
-    if (FormFile::save(m_designer->model(), path, error))
+    if (FormFile::save(m_designer->model(), path, error)) {
+        m_history->markSaved();
         return true;
+    }
     m_dialogs.error(
         this, QStringLiteral("Error"),
         QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));

@@ -6,6 +6,7 @@
 
 class Dialogs;
 class FormEditing;
+class FormHistory;
 class GradientHeader;
 class HelpWindow;
 class QAction;
@@ -36,6 +37,8 @@ public:
     TForm3 *paletteWindow() const { return m_paletteWindow; }
     TForm4 *explorerWindow() const { return m_explorerWindow; }
     GradientHeader *header() const { return m_header; }
+    // Undo and redo of the open form's changes; opening a form clears it.
+    FormHistory *history() const { return m_history; }
 
     // Enables the commands for a state (NoProject or ProjectOpen); any other
     // value changes nothing.
@@ -80,6 +83,7 @@ private:
     TFoCreate *m_scriptingWindow = nullptr;
     bool m_scriptingWindowPlaced = false; // first shown centred over this window
     TFoAbout *m_aboutBox = nullptr;
+    FormHistory *m_history = nullptr;
     std::unique_ptr<FormEditing> m_editing;
 
     QAction *m_newProject = nullptr;

@@ -2,8 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+QString programFolderFor(const QString &executableFolder)
+{
+    const QString installed = QDir(executableFolder).filePath(QStringLiteral("../share/lumora"));
+    const QString folder = QFileInfo(installed).isDir() ? QDir::cleanPath(installed) : executableFolder;
+    return QDir::toNativeSeparators(folder);
+}
 
 QString ProgramFolder()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return programFolderFor(QCoreApplication::applicationDirPath());
 }

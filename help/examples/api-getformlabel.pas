@@ -1,0 +1,4 @@
+// GetFormLabel: the form's title.
+begin
+  Writeln('super("' + GetFormLabel + '");');
+end.

@@ -44,6 +44,8 @@ FormHistory::FormHistory(FormModel &form, QObject *parent)
     : QObject(parent), m_form(form), m_stack(new QUndoStack(this)), m_current(formLines(form)),
       m_undo(new QAction(QStringLiteral("Undo"), this)), m_redo(new QAction(QStringLiteral("Redo"), this))
 {
+    // Each step holds a copy of the whole form; a long session must not grow without bound.
+    m_stack->setUndoLimit(UndoLimit);
     m_undo->setObjectName(QStringLiteral("actUndo"));
     m_undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     m_redo->setObjectName(QStringLiteral("actRedo"));

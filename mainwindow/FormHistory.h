@@ -16,6 +16,9 @@ class FormHistory : public QObject {
     Q_OBJECT
 
 public:
+    // The number of steps kept; older ones are dropped.
+    static constexpr int UndoLimit = 100;
+
     explicit FormHistory(FormModel &form, QObject *parent = nullptr);
     ~FormHistory() override;
 

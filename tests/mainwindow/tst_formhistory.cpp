@@ -168,6 +168,17 @@ private slots:
         QVERIFY(!action("actRedo")->isEnabled());
     }
 
+    void onlyTheLatestStepsAreKept()
+    {
+        for (int i = 0; i <= FormHistory::UndoLimit; ++i) {
+            m_form->designer().SetFormLabel(QString::number(i));
+            history().recordChange();
+        }
+        while (action("actUndo")->isEnabled())
+            trigger("actUndo");
+        QCOMPARE(m_form->designer().FormLabel(), QStringLiteral("0"));
+    }
+
     void savingMarksTheCleanState()
     {
         QTemporaryDir dir;

@@ -28,7 +28,9 @@ void FormEditing::press(int x, int y)
     m_designer.SetAction(tool);
     m_designer.SetFormSelected(tool == FormModel::SelectAction);
     m_designer.ApplyAction(x, y);
-    m_history.recordChange();
+    // Selecting changes nothing; it need not take a copy of the form.
+    if (tool != FormModel::SelectAction)
+        m_history.recordChange();
     m_properties.sheet()->clickRefill();
 }
 

@@ -40,6 +40,8 @@ void Program::start()
     m_mainWindow->setWindowTitle(TForm1::baseCaption());
 
     m_scriptingWindow = std::make_unique<TFoCreate>(m_mainWindow->designer()->model(), m_dialogs);
+    // The program ends with the main window, whatever other windows are open.
+    m_scriptingWindow->setAttribute(Qt::WA_QuitOnClose, false);
     m_aboutBox = new TFoAbout(m_mainWindow.get());
     m_mainWindow->setScriptingWindow(m_scriptingWindow.get());
     m_mainWindow->setAboutBox(m_aboutBox);

@@ -5,8 +5,7 @@
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
 #include "designer/model/TextFile.h"
-#include "scripting/ScriptApi.h"
-#include "scripting/engine/ScriptEngine.h"
+#include "scripting/GeneratorRun.h"
 
 #include <cstdio>
 #include <iostream>
@@ -74,20 +73,19 @@ int RunCommand::execute(const QStringList &arguments)
         return UnusableArguments;
     }
 
-    script::ScriptEngine engine;
-    engine.setCompileHandler([&form](script::ScriptEngine &e) {
-        registerScriptApi(e, form,
-                          {[](const std::string &line) { printLine(stdout, line); }, readLine,
-                           [](const std::string &line) { printLine(stderr, line); }});
-    });
-    const bool compiled = engine.compile(source.toStdString());
-    for (const auto &message : engine.messages())
-        printLine(stderr, message.toString());
-    if (!compiled)
+    GeneratorHooks hooks;
+    hooks.sourceLine = [](const QString &line) { printLine(stdout, line.toStdString()); };
+    hooks.readln = [](const QString &question) {
+        return QString::fromStdString(readLine(question.toStdString()));
+    };
+    hooks.output = [](const QString &entry) { printLine(stderr, entry.toStdString()); };
+    switch (runGenerator(source, form, hooks).outcome) {
+    case GeneratorResult::CompileFailed:
         return CompileErrors;
-    if (!engine.run()) {
-        printLine(stderr, "Error while executing script: " + engine.runtimeError().toString());
+    case GeneratorResult::RunFailed:
         return RuntimeError;
+    case GeneratorResult::Executed:
+        break;
     }
     return Success;
 }

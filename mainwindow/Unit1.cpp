@@ -6,7 +6,13 @@
 #include "mainwindow/FormEditing.h"
 #include "mainwindow/FormHistory.h"
 #include "mainwindow/HelpWindow.h"
+#include "project/FormOpener.h"
+#include "project/NewFormDialog.h"
+#include "project/NewProjectDialog.h"
+#include "project/ProjectLifecycle.h"
 #include "project/ProjectState.h"
+#include "project/ProjectWatcher.h"
+#include "project/RecentProjects.h"
 #include "scriptwindow/CreateSourceWindow.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
@@ -27,6 +33,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -79,8 +86,10 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialo
     m_helpWindow = new HelpWindow(this);
 
     createToolWindows();
+    createProjectParts();
     dockToolWindows();
     setStatus(NoProject);
+    m_recent->readQStart();
 }
 
 TForm1::~TForm1() = default;
@@ -113,7 +122,6 @@ void TForm1::createActions()
         addAction("actOpenProject", QStringLiteral("Open project"), QStringLiteral("Ctrl+O"), "open-project");
     m_save = addAction("actSave", QStringLiteral("Save selected form"), QStringLiteral("Ctrl+S"), "save");
     m_save->setToolTip(QStringLiteral("Save"));
-    connect(m_save, &QAction::triggered, this, &TForm1::saveCurrentForm);
     m_closeProject = addAction("actCloseProject", QStringLiteral("Close project"));
     for (int i = 1; i <= 5; ++i) {
         QAction *recent = addAction(QStringLiteral("actRecent%1").arg(i).toLatin1().constData(), QString());
@@ -256,7 +264,7 @@ void TForm1::createToolWindows()
 {
     m_propertiesWindow = new TForm2(m_designer->model(), m_dialogs, this);
     m_paletteWindow = new TForm3(m_designer->model(), this);
-    m_explorerWindow = new TForm4(this);
+    m_explorerWindow = new TForm4(m_dialogs, this);
     PropertySheet *sheet = m_propertiesWindow->sheet();
     sheet->setPaletteReset([this] { m_paletteWindow->resetToPointer(); });
     sheet->setImageNames([this] { return m_explorerWindow->imageNames(); });
@@ -277,6 +285,41 @@ void TForm1::createToolWindows()
     connectWindowsEntry(m_windowsProperties, m_propertiesWindow, Qt::LeftDockWidgetArea);
     connectWindowsEntry(m_windowsControls, m_paletteWindow, Qt::RightDockWidgetArea);
     connectWindowsEntry(m_windowsExplorer, m_explorerWindow, Qt::LeftDockWidgetArea);
+}
+
+void TForm1::createProjectParts()
+{
+    m_recent = std::make_unique<RecentProjects>(m_recentProjects);
+    FormOpener::Hooks hooks;
+    hooks.showFormName = [this](const QString &fileName) { m_header->setText(fileName); };
+    hooks.pressOnForm = [this] {
+        RIZEZirorez1MouseDown(m_explorerWindow->tree(), Qt::LeftButton, Qt::NoModifier, 0, 0);
+    };
+    hooks.formLoaded = [this] { m_history->clear(); };
+    hooks.formSaved = [this] { m_history->markSaved(); };
+    m_forms = std::make_unique<FormOpener>(m_designer->model(), *m_propertiesWindow, *m_explorerWindow,
+                                           projectState(), m_dialogs, this, std::move(hooks));
+    m_watcher = new ProjectWatcher(*m_explorerWindow, this);
+    ProjectLifecycle::MainWindow mainWindow;
+    mainWindow.setStatus = [this](int state) { setStatus(state); };
+    mainWindow.setCaption = [this](const QString &caption) { setWindowTitle(caption); };
+    mainWindow.baseCaption = baseCaption();
+    m_lifecycle = std::make_unique<ProjectLifecycle>(
+        ProjectLifecycle::Parts{m_designer->model(), *m_propertiesWindow, *m_explorerWindow, *m_forms,
+                                *m_recent, *m_watcher},
+        projectState(), m_dialogs, this, std::move(mainWindow));
+    m_newProjectDialog = new TForm6(*m_lifecycle, m_dialogs, this);
+    m_newFormDialog = new TForm8(*m_explorerWindow, m_dialogs, this);
+
+    connect(m_newProject, &QAction::triggered, m_newProjectDialog, &TForm6::showCentred);
+    connect(m_newForm, &QAction::triggered, m_newFormDialog, &TForm8::execCentred);
+    connect(m_openProject, &QAction::triggered, this, [this] { m_lifecycle->openProject(); });
+    connect(m_save, &QAction::triggered, this, [this] { m_forms->Save(); });
+    connect(m_closeProject, &QAction::triggered, this, [this] { m_lifecycle->closeProject(); });
+    for (QAction *entry : std::as_const(m_recentProjects)) {
+        connect(entry, &QAction::triggered, this,
+                [this, entry] { m_lifecycle->openRecent(RecentProjects::pathOf(entry)); });
+    }
 }
 
 void TForm1::connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area)
@@ -332,22 +375,6 @@ void TForm1::setAboutBox(TFoAbout *about)
     m_aboutBox = about;
 }
 
-bool TForm1::saveCurrentForm()
-{
-    const QString &path = projectState().CurrentFormFile;
-    if (path.isEmpty())
-        return true;
-    QString error;
-    if (FormFile::save(m_designer->model(), path, error)) {
-        m_history->markSaved();
-        return true;
-    }
-    m_dialogs.error(
-        this, QStringLiteral("Error"),
-        QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
-    return false;
-}
-
 void TForm1::RIZEZirorez1MouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     m_editing->press(x, y);
@@ -361,7 +388,7 @@ void TForm1::closeEvent(QCloseEvent *event)
                              "saved first.")
             : QStringLiteral("Do you want to quit the program?");
     // A form that could not be saved keeps the program open, so no edit is lost.
-    if (m_dialogs.question(this, QStringLiteral("Quit"), question) && saveCurrentForm())
+    if (m_dialogs.question(this, QStringLiteral("Quit"), question) && m_forms->Save())
         event->accept();
     else
         event->ignore();

@@ -5,6 +5,12 @@
 #include <memory>
 
 class Dialogs;
+class FormOpener;
+class ProjectLifecycle;
+class ProjectWatcher;
+class RecentProjects;
+class TForm6;
+class TForm8;
 class FormEditing;
 class FormHistory;
 class GradientHeader;
@@ -39,6 +45,10 @@ public:
     GradientHeader *header() const { return m_header; }
     // Undo and redo of the open form's changes; opening a form clears it.
     FormHistory *history() const { return m_history; }
+    TForm6 *newProjectDialog() const { return m_newProjectDialog; }
+    TForm8 *newFormDialog() const { return m_newFormDialog; }
+    ProjectLifecycle &lifecycle() const { return *m_lifecycle; }
+    FormOpener &forms() const { return *m_forms; }
 
     // Enables the commands for a state (NoProject or ProjectOpen); any other
     // value changes nothing.
@@ -47,9 +57,6 @@ public:
     // The windows the program block creates after the main window.
     void setScriptingWindow(TFoCreate *window);
     void setAboutBox(TFoAbout *about);
-
-    // Writes the open form to its file; true when there was nothing to save.
-    bool saveCurrentForm();
 
     // A press on the preview: inserts or selects by the palette's tool and
     // brings the properties window up to date. Only x and y count.
@@ -67,6 +74,7 @@ private:
     void createToolBar();
     void createCentralArea();
     void createToolWindows();
+    void createProjectParts();
     void connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area);
     void showHelp();
     void searchForUpdates();
@@ -84,6 +92,12 @@ private:
     bool m_scriptingWindowPlaced = false; // first shown centred over this window
     TFoAbout *m_aboutBox = nullptr;
     FormHistory *m_history = nullptr;
+    TForm6 *m_newProjectDialog = nullptr;
+    TForm8 *m_newFormDialog = nullptr;
+    std::unique_ptr<RecentProjects> m_recent;
+    std::unique_ptr<FormOpener> m_forms;
+    ProjectWatcher *m_watcher = nullptr;
+    std::unique_ptr<ProjectLifecycle> m_lifecycle;
     std::unique_ptr<FormEditing> m_editing;
 
     QAction *m_newProject = nullptr;

@@ -1,7 +1,8 @@
 #include "scripting/ScriptApi.h"
 
-#include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
+#include "designer/model/ItemFields.h"
+#include "scripting/Tokens.h"
 
 using script::HostCall;
 using script::HostValue;
@@ -23,32 +24,17 @@ void setField(const HostValue &record, const char *name, const QString &value)
 
 void fillComponent(const HostValue &record, const TMIDPComponent &item)
 {
-    const std::pair<const char *, const QString *> texts[] = {
-        {"wert", &item.wert},
-        {"Name", &item.Name},
-        {"Typ", &item.Typ},
-        {"LabelM", &item.LabelM},
-        {"Text", &item.Text},
-        {"Constraints", &item.Constraints},
-        {"MaxSize", &item.MaxSize},
-        {"Mode", &item.Mode},
-        {"TimeZone", &item.TimeZone},
-        {"Layout", &item.Layout},
-        {"AlternText", &item.AlternText},
-        {"Image", &item.Image},
-        {"Interactive", &item.Interactive},
-        {"maxValue", &item.maxValue},
-        {"initValue", &item.initValue},
-        {"imageList", &item.imageList},
-        {"ItemList", &item.ItemList},
-        {"ChoiceType", &item.ChoiceType},
-    };
-    for (const auto &[name, value] : texts)
-        setField(record, name, *value);
+    setField(record, "wert", item.wert);
+    setField(record, "Typ", item.Typ);
+    for (const ItemField *field : ItemFields::all()) {
+        if (field->flag)
+            record.field(field->member).setBoolean(item.*field->flag);
+        else
+            setField(record, field->member, item.*field->text);
+    }
     record.field("yoben").setInteger(item.yoben);
     record.field("yunten").setInteger(item.yunten);
     record.field("selected").setBoolean(item.selected);
-    record.field("ItemStateChangedListener").setBoolean(item.ItemStateChangedListener);
 }
 
 void fillCommand(const HostValue &record, const TCommand &command)

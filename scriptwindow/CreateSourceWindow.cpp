@@ -2,7 +2,7 @@
 
 #include "designer/model/ProgramFolder.h"
 #include "designer/model/TextFile.h"
-#include "scripting/ScriptApi.h"
+#include "scripting/GeneratorRun.h"
 #include "scriptwindow/SourceEditor.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NavigationBar.h"
@@ -99,8 +99,6 @@ TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, Q
     layout->addWidget(aboveOutput, 1);
     layout->addWidget(status);
 
-    m_engine.setCompileHandler([this](script::ScriptEngine &engine) { PSScript1Compile(engine); });
-    m_engine.setInterruptCheck([this] { return userStopsScript(); });
     scanScripts();
 }
 
@@ -176,29 +174,16 @@ QStringList TFoCreate::scriptNames() const
 
 void TFoCreate::navigationEntryClicked(int group, int entry)
 {
-    if (group == ScriptsGroup)
+    if (group == ScriptsGroup) {
         runScript(m_navigationBar->entryCaption(ScriptsGroup, entry));
-    else if (group == ToolsGroup && entry == CopyTool)
-        copyToClipboard();
-    else if (group == ToolsGroup && entry == ClearTool)
-        clearSourceOutput();
-}
-
-void TFoCreate::PSScript1Compile(script::ScriptEngine &engine)
-{
-    script::ConsoleCallbacks console;
-    console.writeln = [this](const std::string &line) {
-        m_pendingSourceLines.append(QString::fromStdString(line));
-    };
-    console.systemOut = [this](const std::string &line) { addOutput(QString::fromStdString(line)); };
-    console.readln = [this](const std::string &question) {
-        flushSourceLines();
-        QString answer;
-        const bool confirmed = m_dialogs.textInput(this, QString::fromStdString(question), QString(), answer);
-        m_sinceLastQuestion.restart(); // time spent answering is not running time
-        return confirmed ? answer.toStdString() : std::string();
-    };
-    registerScriptApi(engine, m_form, console);
+    } else if (group == ToolsGroup) {
+        // A tool is a command done at once, not a choice that stays.
+        m_navigationBar->setSelectedEntry(ToolsGroup, -1);
+        if (entry == CopyTool)
+            copyToClipboard();
+        else if (entry == ClearTool)
+            clearSourceOutput();
+    }
 }
 
 void TFoCreate::runScript(const QString &caption)
@@ -216,24 +201,27 @@ void TFoCreate::runScript(const QString &caption)
     }
     m_outputList->clear();
 
-    const bool compiled = m_engine.compile(source.toStdString());
-    for (const script::CompileMessage &message : m_engine.messages())
-        addOutput(QString::fromStdString(message.toString()));
-    if (!compiled)
-        return;
-    addOutput(QStringLiteral("Source script succesfully compiled"));
+    GeneratorHooks hooks;
+    hooks.sourceLine = [this](const QString &line) { m_pendingSourceLines.append(line); };
+    hooks.output = [this](const QString &entry) { addOutput(entry); };
+    hooks.readln = [this](const QString &question) {
+        flushSourceLines();
+        QString answer;
+        const bool confirmed = m_dialogs.textInput(this, question, QString(), answer);
+        m_sinceLastQuestion.restart(); // time spent answering is not running time
+        return confirmed ? answer : QString();
+    };
+    hooks.interrupted = [this] { return userStopsScript(); };
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_runningScript = caption;
     m_sinceLastQuestion.start();
-    const bool executed = m_engine.run();
+    runGenerator(source, m_form, hooks);
     flushSourceLines();
     QApplication::restoreOverrideCursor();
-    if (executed)
-        addOutput(QStringLiteral("Source script succesfully executed"));
-    else
-        addOutput(QStringLiteral("Error while executing script: ") +
-                  QString::fromStdString(m_engine.runtimeError().toString()));
+    // The generated file from its start, and how the run ended.
+    m_sourcePane->moveCursor(QTextCursor::Start);
+    m_outputList->scrollToBottom();
 }
 
 void TFoCreate::addOutput(const QString &entry)
@@ -243,10 +231,7 @@ void TFoCreate::addOutput(const QString &entry)
 
 void TFoCreate::flushSourceLines()
 {
-    if (m_pendingSourceLines.isEmpty())
-        return;
-    // One append for all lines keeps long generated files fast to show.
-    m_sourcePane->appendPlainText(m_pendingSourceLines.join(QLatin1Char('\n')));
+    m_sourcePane->appendLines(m_pendingSourceLines);
     m_pendingSourceLines.clear();
 }
 
@@ -267,8 +252,7 @@ bool TFoCreate::userStopsScript()
 void TFoCreate::copyToClipboard()
 {
     // Lines joined by CR LF, with none after the last.
-    const QString text = m_sourcePane->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(m_sourcePane->lines().join(QStringLiteral("\r\n")));
 }
 
 void TFoCreate::clearSourceOutput()

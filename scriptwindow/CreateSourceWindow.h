@@ -1,7 +1,5 @@
 #pragma once
 
-#include "scripting/engine/ScriptEngine.h"
-
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
@@ -56,7 +54,6 @@ private:
     QWidget *createOutputArea();
     void scanScripts();
     void navigationEntryClicked(int group, int entry);
-    void PSScript1Compile(script::ScriptEngine &engine);
     void addOutput(const QString &entry);
     void flushSourceLines();
     bool userStopsScript();
@@ -66,7 +63,6 @@ private:
     Dialogs &m_dialogs;
     QString m_scriptsFolder;
     int m_stopQuestionAfterMs;
-    script::ScriptEngine m_engine;
 
     NavigationBar *m_navigationBar = nullptr;
     QCheckBox *m_clearSourceOutput = nullptr;

@@ -22,6 +22,34 @@ SourceEditor::SourceEditor(QWidget *parent) : QPlainTextEdit(parent), m_gutter(n
 {
     setViewportMargins(GutterWidth, 0, 0, 0);
     connect(this, &QPlainTextEdit::updateRequest, this, &SourceEditor::scrollGutter);
+    // Typing, clearing and setting the text decide by what the pane shows.
+    connect(document(), &QTextDocument::contentsChanged, this,
+            [this] { m_holdsLines = !document()->isEmpty(); });
+}
+
+void SourceEditor::appendLines(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    // One edit for all lines keeps long generated files fast to show.
+    end.beginEditBlock();
+    if (m_holdsLines)
+        end.insertBlock();
+    end.insertText(lines.join(QLatin1Char('\n')));
+    end.endEditBlock();
+    m_holdsLines = true;
+}
+
+QStringList SourceEditor::lines() const
+{
+    QStringList lines;
+    if (!m_holdsLines)
+        return lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
 }
 
 void SourceEditor::resizeEvent(QResizeEvent *event)

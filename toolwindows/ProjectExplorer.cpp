@@ -1,31 +1,320 @@
 #include "toolwindows/ProjectExplorer.h"
 
+#include "designer/model/PlainFileName.h"
+#include "widgets/Dialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
-TForm4::TForm4(QWidget *parent)
-    : ToolWindow(QStringLiteral("Form4"), QStringLiteral("Project"), parent), m_tree(new QTreeWidget)
+const QString TForm4::RootText = QStringLiteral("Project");
+const QString TForm4::FormsText = QStringLiteral("Forms");
+const QString TForm4::ImagesText = QStringLiteral("Images");
+
+namespace {
+
+const QString FormExtension = QStringLiteral(".form");
+
+// The extension of a name from its last dot, or an empty text.
+QString extensionOf(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+QIcon treeIcon(const char *name)
+{
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+}
+
+QTreeWidgetItem *newNode(QTreeWidgetItem *parent, const QString &text, const QIcon &icon, bool editable)
+{
+    auto *node = new QTreeWidgetItem(parent, {text});
+    node->setIcon(0, icon);
+    if (editable)
+        node->setFlags(node->flags() | Qt::ItemIsEditable);
+    return node;
+}
+
+} // namespace
+
+// Hands the text typed into a node to the explorer, which decides what the node
+// then shows (and renames the file), before the tree shows anything.
+class ExplorerItemDelegate : public QStyledItemDelegate {
+public:
+    explicit ExplorerItemDelegate(TForm4 *explorer) : QStyledItemDelegate(explorer), m_explorer(explorer) {}
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        const auto *line = qobject_cast<QLineEdit *>(editor);
+        const QTreeWidgetItem *node = m_explorer->tree()->itemFromIndex(index);
+        if (!line || !node)
+            return;
+        const QString shown = m_explorer->finishRename(node, line->text());
+        if (shown != node->text(0))
+            model->setData(index, shown, Qt::EditRole);
+    }
+
+private:
+    TForm4 *m_explorer;
+};
+
+TForm4::TForm4(Dialogs &dialogs, QWidget *parent)
+    : ToolWindow(QStringLiteral("Form4"), QStringLiteral("Project"), parent), m_dialogs(dialogs),
+      m_tree(new QTreeWidget), m_deleteForm(new QAction(QIcon(QStringLiteral(":/icons/delete.svg")),
+                                                        QStringLiteral("Delete form"), this)),
+      m_addImage(new QAction(QStringLiteral("Add image..."), this)), m_formIcon(treeIcon("tree-form")),
+      m_imageIcon(treeIcon("tree-image"))
 {
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setMouseTracking(true); // nodes light up under the mouse
-    auto *root = new QTreeWidgetItem(m_tree, {QStringLiteral("Project")});
-    root->setIcon(0, QIcon(QStringLiteral(":/icons/tree-project.svg")));
-    auto *forms = new QTreeWidgetItem(root, {QStringLiteral("Forms")});
-    forms->setIcon(0, QIcon(QStringLiteral(":/icons/tree-forms.svg")));
-    auto *images = new QTreeWidgetItem(root, {QStringLiteral("Images")});
-    images->setIcon(0, QIcon(QStringLiteral(":/icons/tree-images.svg")));
-    m_tree->expandAll();
+    m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    m_tree->setItemDelegate(new ExplorerItemDelegate(this));
+    m_tree->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_deleteForm->setObjectName(QStringLiteral("DeleteForm1"));
+    m_addImage->setObjectName(QStringLiteral("AddImage1"));
+    m_tree->addActions({m_deleteForm, m_addImage});
+    updateMenuEntries(nullptr);
+    connect(m_deleteForm, &QAction::triggered, this, &TForm4::deleteForm);
+    connect(m_addImage, &QAction::triggered, this, &TForm4::addImage);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &TForm4::selectionChanged);
+    createBaseTree();
     setWidget(m_tree);
+}
+
+TForm4::~TForm4()
+{
+    // The tree outlives this part of the window; its last selection changes mean nothing.
+    m_tree->blockSignals(true);
+}
+
+void TForm4::setFolders(const QString &formsFolder, const QString &imagesFolder)
+{
+    m_formsFolder = formsFolder;
+    m_imagesFolder = imagesFolder;
+}
+
+void TForm4::createBaseTree()
+{
+    m_quietSelection = true;
+    m_tree->clear();
+    m_quietSelection = false;
+    auto *root = new QTreeWidgetItem(m_tree, {RootText});
+    root->setIcon(0, treeIcon("tree-project"));
+    m_formsNode = newNode(root, FormsText, treeIcon("tree-forms"), false);
+    m_imagesNode = newNode(root, ImagesText, treeIcon("tree-images"), false);
+    m_tree->expandAll();
+    updateMenuEntries(nullptr);
+}
+
+void TForm4::addForm(const QString &fileName)
+{
+    newNode(m_formsNode, fileName, m_formIcon, true);
+}
+
+void TForm4::addPicture(const QString &fileName)
+{
+    newNode(m_imagesNode, fileName, m_imageIcon, true);
+}
+
+void TForm4::removeForm(const QString &fileName)
+{
+    removeNodes(m_formsNode, fileName);
+}
+
+void TForm4::removePicture(const QString &fileName)
+{
+    removeNodes(m_imagesNode, fileName);
+}
+
+void TForm4::removeNodes(QTreeWidgetItem *parent, const QString &text)
+{
+    m_quietSelection = true;
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *node = parent->child(i);
+        if (node->text(0) != text)
+            continue;
+        if (node->isSelected())
+            m_tree->clearSelection();
+        delete node;
+    }
+    m_quietSelection = false;
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    updateMenuEntries(selected.isEmpty() ? nullptr : selected.first());
+}
+
+void TForm4::SelectFirst()
+{
+    if (m_formsNode->childCount() > 0)
+        m_tree->setCurrentItem(m_formsNode->child(0));
+}
+
+QStringList TForm4::formNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_formsNode->childCount(); ++i)
+        names.append(m_formsNode->child(i)->text(0));
+    return names;
 }
 
 QStringList TForm4::imageNames() const
 {
     QStringList names;
-    const QList<QTreeWidgetItem *> images =
-        m_tree->findItems(QStringLiteral("Images"), Qt::MatchExactly | Qt::MatchRecursive);
-    if (images.isEmpty())
-        return names;
-    for (int i = 0; i < images.constFirst()->childCount(); ++i)
-        names << images.constFirst()->child(i)->text(0);
+    for (int i = 0; i < m_imagesNode->childCount(); ++i)
+        names.append(m_imagesNode->child(i)->text(0));
     return names;
+}
+
+void TForm4::showEvent(QShowEvent *event)
+{
+    ToolWindow::showEvent(event);
+    m_tree->expandAll();
+}
+
+bool TForm4::isFormNode(const QTreeWidgetItem *node) const
+{
+    return node && node->parent() == m_formsNode;
+}
+
+bool TForm4::isImageNode(const QTreeWidgetItem *node) const
+{
+    return node && node->parent() == m_imagesNode;
+}
+
+void TForm4::selectionChanged()
+{
+    if (m_quietSelection)
+        return;
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    const QTreeWidgetItem *node = selected.isEmpty() ? nullptr : selected.first();
+    updateMenuEntries(node);
+    if (isFormNode(node))
+        emit formSelected(node->text(0));
+}
+
+void TForm4::updateMenuEntries(const QTreeWidgetItem *selected)
+{
+    m_deleteForm->setEnabled(isFormNode(selected));
+    m_addImage->setEnabled(selected && (selected == m_imagesNode || isImageNode(selected)));
+}
+
+QString TForm4::finishRename(const QTreeWidgetItem *node, const QString &typed)
+{
+    const QString oldName = node->text(0);
+    if (typed.isEmpty() || typed == oldName)
+        return oldName;
+    if (isFormNode(node))
+        return renameForm(oldName, typed);
+    if (isImageNode(node))
+        return renamePicture(oldName, typed);
+    return oldName; // the fixed nodes keep their texts
+}
+
+QString TForm4::renameForm(const QString &oldName, QString newName)
+{
+    if (extensionOf(newName) != FormExtension)
+        newName += FormExtension;
+    if (newName == oldName || !renameFile(m_formsFolder, oldName, newName))
+        return oldName;
+    emit formFileRenamed(m_formsFolder + oldName, m_formsFolder + newName);
+    return newName;
+}
+
+QString TForm4::renamePicture(const QString &oldName, QString newName)
+{
+    if (!m_dialogs.question(this, QStringLiteral("Change filename"),
+                            QStringLiteral("Do you really want to change the filename?")))
+        return oldName;
+    const QString oldExtension = extensionOf(oldName);
+    if (extensionOf(newName) != oldExtension)
+        newName += oldExtension;
+    if (newName == oldName || !renameFile(m_imagesFolder, oldName, newName))
+        return oldName;
+    return newName;
+}
+
+bool TForm4::renameFile(const QString &folder, const QString &oldName, const QString &newName)
+{
+    const QString problem = plainFileNameProblem(newName);
+    if (!problem.isEmpty()) {
+        m_dialogs.information(this, QStringLiteral("Information"), problem);
+        return false;
+    }
+    const QString target = folder + newName;
+    if (QFileInfo::exists(target)) {
+        m_dialogs.information(this, QStringLiteral("Information"),
+                              QStringLiteral("The file %1 cannot be renamed to %2: a file of that name "
+                                             "already exists.")
+                                  .arg(oldName, newName));
+        return false;
+    }
+    QFile file(folder + oldName);
+    if (!file.rename(target)) {
+        m_dialogs.error(this, QStringLiteral("Error"),
+                        QStringLiteral("The file %1 cannot be renamed to %2. %3")
+                            .arg(oldName, newName, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TForm4::deleteForm()
+{
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    if (selected.isEmpty() || !isFormNode(selected.first()))
+        return;
+    if (!m_dialogs.question(this, QStringLiteral("Delete file?"),
+                            QStringLiteral("Do you really want to delete the file?")))
+        return;
+    const QString name = selected.first()->text(0);
+    const QString path = m_formsFolder + name;
+    // A file that is already gone only loses its node; one that stays keeps it.
+    QFile file(path);
+    if (file.exists() && !file.remove()) {
+        m_dialogs.error(this, QStringLiteral("Error"),
+                        QStringLiteral("The file %1 cannot be deleted. %2").arg(name, file.errorString()));
+        return;
+    }
+    emit formFileDeleted(path);
+    m_quietSelection = true;
+    delete selected.first();
+    m_quietSelection = false;
+    m_tree->setCurrentItem(m_formsNode);
+}
+
+void TForm4::addImage()
+{
+    const QString source = m_dialogs.openFile(this, QStringLiteral("Import"), m_imagesFolder,
+                                              QStringLiteral("PNG-File (*.png)"));
+    if (source.isEmpty())
+        return;
+    const QString name = QFileInfo(source).fileName();
+    QString error;
+    if (!QDir().mkpath(m_imagesFolder)) {
+        error =
+            QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(m_imagesFolder));
+    } else {
+        // Read whole, then replaced atomically: a failed copy keeps the picture that was there.
+        QFile in(source);
+        QSaveFile out(m_imagesFolder + name);
+        if (!in.open(QIODevice::ReadOnly))
+            error = in.errorString();
+        else if (const QByteArray bytes = in.readAll();
+                 !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+                 out.write(bytes) != bytes.size() || !out.commit())
+            error = out.errorString();
+    }
+    if (!error.isEmpty()) {
+        m_dialogs.error(this, QStringLiteral("Error"),
+                        QStringLiteral("The picture %1 cannot be imported. %2").arg(name, error));
+        return;
+    }
+    addPicture(name);
 }

@@ -2,19 +2,88 @@
 
 #include "toolwindows/ToolWindow.h"
 
-class QTreeWidget;
+#include <QIcon>
 
-// The project explorer: the tree of the project's forms and pictures.
+class Dialogs;
+class QAction;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The project explorer: the tree of the project's forms and pictures. Selecting
+// a form node asks for that form to be opened; renaming a node renames its
+// file; the context menu deletes form files and imports pictures.
 class TForm4 : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget *parent = nullptr);
+    static const QString RootText;
+    static const QString FormsText;
+    static const QString ImagesText;
+
+    explicit TForm4(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TForm4() override;
 
     QTreeWidget *tree() const { return m_tree; }
-    // The texts of the picture nodes below "Images", in tree order.
+    QAction *deleteFormAction() const { return m_deleteForm; }
+    QAction *addImageAction() const { return m_addImage; }
+
+    // The folders the nodes' files lie in, each with a trailing separator.
+    void setFolders(const QString &formsFolder, const QString &imagesFolder);
+    const QString &formsFolder() const { return m_formsFolder; }
+    const QString &imagesFolder() const { return m_imagesFolder; }
+
+    // Empties the tree and adds the root with its "Forms" and "Images" nodes.
+    void createBaseTree();
+    // Appends a node under "Forms" or "Images"; no check for an existing one.
+    void addForm(const QString &fileName);
+    void addPicture(const QString &fileName);
+    // Removes every node of that name, opening nothing in its place.
+    void removeForm(const QString &fileName);
+    void removePicture(const QString &fileName);
+    // Selects the first form node, which opens that form; nothing without forms.
+    void SelectFirst();
+
+    // The texts of the form and image nodes in tree order.
+    QStringList formNames() const;
     QStringList imageNames() const;
 
+signals:
+    // A form node became the selected node.
+    void formSelected(const QString &fileName);
+    // A form file got a new name in the tree.
+    void formFileRenamed(const QString &oldPath, const QString &newPath);
+    // A form file was deleted through the context menu.
+    void formFileDeleted(const QString &path);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    friend class ExplorerItemDelegate;
+
+    bool isFormNode(const QTreeWidgetItem *node) const;
+    bool isImageNode(const QTreeWidgetItem *node) const;
+    void selectionChanged();
+    void updateMenuEntries(const QTreeWidgetItem *selected);
+    // The text a node shows after the user typed `typed` into it.
+    QString finishRename(const QTreeWidgetItem *node, const QString &typed);
+    QString renameForm(const QString &oldName, QString newName);
+    QString renamePicture(const QString &oldName, QString newName);
+    bool renameFile(const QString &folder, const QString &oldName, const QString &newName);
+    void deleteForm();
+    void addImage();
+    void removeNodes(QTreeWidgetItem *parent, const QString &text);
+
+    Dialogs &m_dialogs;
     QTreeWidget *m_tree;
+    QTreeWidgetItem *m_formsNode = nullptr;
+    QTreeWidgetItem *m_imagesNode = nullptr;
+    QAction *m_deleteForm;
+    QAction *m_addImage;
+    // Shared by every form or image node: one icon each, however many nodes.
+    QIcon m_formIcon;
+    QIcon m_imageIcon;
+    QString m_formsFolder;
+    QString m_imagesFolder;
+    bool m_quietSelection = false; // set while nodes are removed by the program
 };

@@ -1,9 +1,77 @@
 #include "designer/model/FormFile.h"
 
 #include "designer/model/FormModel.h"
+#include "designer/model/ItemFields.h"
 #include "designer/model/TextFile.h"
 
 namespace FormFile {
+
+namespace {
+
+QString field(const QString &key, const QString &value)
+{
+    return key + value + QLatin1Char('#');
+}
+
+} // namespace
+
+bool isObjectLine(const QString &line)
+{
+    return line.startsWith(ObjectPrefix);
+}
+
+QString lineType(const QString &line)
+{
+    return KeyValue(line, u"Type:");
+}
+
+QString itemLine(const TMIDPComponent &item)
+{
+    QString line = ObjectPrefix + QLatin1Char('#') + field(QStringLiteral("Type:"), item.Typ);
+    if (const ItemTypeFields *type = ItemFields::ofType(item.Typ)) {
+        for (const ItemField &itemField : type->fields)
+            line += field(itemField.key, itemField.value(item));
+    }
+    return line;
+}
+
+QString formLine(const FormFields &form)
+{
+    return ObjectPrefix + QLatin1Char('#') + field(QStringLiteral("Type:"), FormType) +
+           field(QStringLiteral("Name:"), form.name) + field(QStringLiteral("Label:"), form.label) +
+           field(QStringLiteral("FormTickerText:"), form.tickerText);
+}
+
+QString commandLine(const TCommand &command)
+{
+    return ObjectPrefix + QLatin1Char('#') + field(QStringLiteral("Type:"), CommandType) +
+           field(QStringLiteral("Caption:"), command.caption) +
+           field(QStringLiteral("Priority:"), command.priority) +
+           field(QStringLiteral("CType:"), command.ctype);
+}
+
+TMIDPComponent readItem(const ItemTypeFields &type, const QString &line)
+{
+    TMIDPComponent item;
+    item.Typ = type.type;
+    item.wert = type.readSample;
+    for (const ItemField &itemField : type.fields) {
+        if (itemField.readBack)
+            itemField.setValue(item, KeyValue(line, itemField.key));
+    }
+    return item;
+}
+
+FormFields readForm(const QString &line)
+{
+    return FormFields{KeyValue(line, u"Name:"), KeyValue(line, u"Label:"),
+                      KeyValue(line, u"FormTickerText:")};
+}
+
+TCommand readCommand(const QString &line)
+{
+    return TCommand{KeyValue(line, u"Caption:"), KeyValue(line, u"Priority:"), KeyValue(line, u"CType:")};
+}
 
 bool canHold(QStringView value)
 {
@@ -48,36 +116,4 @@ QString KeyValue(QStringView line, QStringView key)
     if (end < 0)
         return QString();
     return line.mid(start, end - start).toString();
-}
-
-int NumToken(const QString &aString, QStringView SepChar)
-{
-    if (aString.isEmpty())
-        return 0;
-    return static_cast<int>(aString.count(SepChar)) + 1;
-}
-
-QString GetToken(const QString &aString, QStringView SepChar, int TokenNum)
-{
-    if (aString.isEmpty() || TokenNum < 1)
-        return QString();
-    qsizetype start = 0;
-    for (int token = 1; token < TokenNum; ++token) {
-        const qsizetype separator = aString.indexOf(SepChar, start);
-        if (separator < 0)
-            return QString();
-        start = separator + SepChar.size();
-    }
-    const qsizetype end = aString.indexOf(SepChar, start);
-    return end < 0 ? aString.mid(start) : aString.mid(start, end - start);
-}
-
-int NumToken(const QString &aString, QChar SepChar)
-{
-    return NumToken(aString, QStringView(&SepChar, 1));
-}
-
-QString GetToken(const QString &aString, QChar SepChar, int TokenNum)
-{
-    return GetToken(aString, QStringView(&SepChar, 1), TokenNum);
 }

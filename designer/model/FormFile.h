@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QChar>
 #include <QString>
 #include <QStringView>
 
 class FormModel;
+struct ItemTypeFields;
+struct TCommand;
+struct TMIDPComponent;
 
 // The line grammar of form files, which is also the clipboard text of a copied
 // item: a prefix followed by fields "Key:value#".
@@ -12,6 +14,31 @@ namespace FormFile {
 
 inline const QString HeaderLine = QStringLiteral("# Quorvex File - do not change.");
 inline const QString ObjectPrefix = QStringLiteral("RIZEZirorezObject");
+
+// The values of a form line.
+struct FormFields {
+    QString name;
+    QString label;
+    QString tickerText;
+};
+
+// Whether `line` is an object line at all; other lines (the header among
+// them) are ignored by the reader.
+bool isObjectLine(const QString &line);
+// What an object line holds: an item type, "Form" or "Command".
+QString lineType(const QString &line);
+inline const QString FormType = QStringLiteral("Form");
+inline const QString CommandType = QStringLiteral("Command");
+
+QString itemLine(const TMIDPComponent &item);
+QString formLine(const FormFields &form);
+QString commandLine(const TCommand &command);
+
+// The item of an item line of the given type, with the fields a line gives
+// back; its name and selection are the model's to set.
+TMIDPComponent readItem(const ItemTypeFields &type, const QString &line);
+FormFields readForm(const QString &line);
+TCommand readCommand(const QString &line);
 
 // False for a value that would break its line: a "#" ends a field and a line
 // break ends the line.
@@ -29,12 +56,3 @@ bool save(const FormModel &model, const QString &path, QString &error);
 // after the first occurrence of the key at the start of a field, up to the next
 // "#". Empty when the line has no such field.
 QString KeyValue(QStringView line, QStringView key);
-
-// The number of tokens of `aString` separated by `SepChar`; 0 for an empty text.
-int NumToken(const QString &aString, QChar SepChar);
-// Token number `TokenNum` (counted from 1), empty when there is no such token.
-QString GetToken(const QString &aString, QChar SepChar, int TokenNum);
-// The same for a separator character outside the 16-bit range, given as its
-// code units: scripts may pass any character.
-int NumToken(const QString &aString, QStringView SepChar);
-QString GetToken(const QString &aString, QStringView SepChar, int TokenNum);

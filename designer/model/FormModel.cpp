@@ -1,49 +1,13 @@
 #include "designer/model/FormModel.h"
 
 #include "designer/model/FormFile.h"
+#include "designer/model/ItemFields.h"
 
 #include <stdexcept>
 #include <string>
 
 const QString FormModel::NoCommandCaption = QStringLiteral("<NOnEMaGicNo142431423>");
 const QString FormModel::SelectAction = QStringLiteral("Select");
-
-namespace {
-
-using TextField = QString TMIDPComponent::*;
-
-// The text fields reachable by property name, for both getting and setting.
-// "Name" is handled apart (renaming goes through the item list), and so is the
-// listener flag, which is read as "Listener" but set as "ItemStateListener".
-const QHash<QString, TextField> &textFieldsByProperty()
-{
-    static const QHash<QString, TextField> fields = {
-        {QStringLiteral("Label"), &TMIDPComponent::LabelM},
-        {QStringLiteral("Text"), &TMIDPComponent::Text},
-        {QStringLiteral("Constraints"), &TMIDPComponent::Constraints},
-        {QStringLiteral("MaxSize"), &TMIDPComponent::MaxSize},
-        {QStringLiteral("Mode"), &TMIDPComponent::Mode},
-        {QStringLiteral("TimeZone"), &TMIDPComponent::TimeZone},
-        {QStringLiteral("Layout"), &TMIDPComponent::Layout},
-        {QStringLiteral("AlternText"), &TMIDPComponent::AlternText},
-        {QStringLiteral("Image"), &TMIDPComponent::Image},
-        {QStringLiteral("InitValue"), &TMIDPComponent::initValue},
-        {QStringLiteral("MaxValue"), &TMIDPComponent::maxValue},
-        {QStringLiteral("Interactive"), &TMIDPComponent::Interactive},
-        {QStringLiteral("ImageList"), &TMIDPComponent::imageList},
-        {QStringLiteral("ItemList"), &TMIDPComponent::ItemList},
-        {QStringLiteral("ChoiceType"), &TMIDPComponent::ChoiceType},
-    };
-    return fields;
-}
-
-const QString NameProperty = QStringLiteral("Name");
-const QString ListenerGetProperty = QStringLiteral("Listener");
-const QString ListenerSetProperty = QStringLiteral("ItemStateListener");
-const QString True = QStringLiteral("true");
-const QString False = QStringLiteral("false");
-
-} // namespace
 
 FormModel::FormModel()
 {
@@ -143,34 +107,21 @@ void FormModel::GetSelectedType(QString &out) const
 void FormModel::GetSelectedProperty(const QString &name, QString &out) const
 {
     const TMIDPComponent *item = SelectedItem();
-    if (!item)
-        return;
-    if (name == NameProperty) {
-        out = item->Name;
-    } else if (name == ListenerGetProperty) {
-        out = item->ItemStateChangedListener ? True : False;
-    } else if (const auto found = textFieldsByProperty().constFind(name);
-               found != textFieldsByProperty().cend()) {
-        out = item->*found.value();
-    }
+    const ItemField *field = ItemFields::byProperty(name);
+    if (item && field)
+        out = field->value(*item);
 }
 
 void FormModel::SetSelectedProperty(const QString &name, const QString &value)
 {
-    const auto textField = textFieldsByProperty().constFind(name);
-    const bool known =
-        name == NameProperty || name == ListenerSetProperty || textField != textFieldsByProperty().cend();
-    for (int i = 0; known && i < CountItems(); ++i) {
+    const ItemField *field = ItemFields::bySetProperty(name);
+    for (int i = 0; field && i < CountItems(); ++i) {
         if (!m_items.at(i).selected)
             continue;
-        if (name == NameProperty) {
+        if (field->text == &TMIDPComponent::Name) // the list keeps an index of names
             m_items.rename(i, value);
-        } else if (name == ListenerSetProperty) {
-            m_items.editFields(i,
-                               [&](TMIDPComponent &item) { item.ItemStateChangedListener = value == True; });
-        } else {
-            m_items.editFields(i, [&](TMIDPComponent &item) { item.*textField.value() = value; });
-        }
+        else
+            m_items.editFields(i, [&](TMIDPComponent &item) { field->setValue(item, value); });
     }
     requestRepaint();
 }
@@ -192,8 +143,8 @@ void FormModel::ApplyAction(int x, int y)
 {
     Q_UNUSED(x) // a new item always goes to the end, wherever the click was
     m_items.unselectAll();
-    if (ItemType::isItemType(m_action)) {
-        TMIDPComponent item = newItem(m_action);
+    if (const ItemTypeFields *type = ItemFields::ofType(m_action)) {
+        TMIDPComponent item = newItem(*type);
         item.Name = UniqueName(m_action);
         item.LabelM = item.Name;
         m_items.append(std::move(item));
@@ -210,30 +161,14 @@ void FormModel::ApplyAction(int x, int y)
     requestRepaint();
 }
 
-TMIDPComponent FormModel::newItem(const QString &type)
+TMIDPComponent FormModel::newItem(const ItemTypeFields &type)
 {
     TMIDPComponent item;
-    item.Typ = type;
+    item.Typ = type.type;
+    item.wert = type.newSample;
     item.selected = true;
-    if (type == ItemType::StringItem) {
-        item.Text = QStringLiteral("Text");
-    } else if (type == ItemType::TextField) {
-        item.wert = QStringLiteral("Text");
-        item.Constraints = QStringLiteral("ANY");
-    } else if (type == ItemType::DateField) {
-        item.Mode = QStringLiteral("DATE_TIME");
-        item.wert = QStringLiteral("Date");
-    } else if (type == ItemType::ImageItem) {
-        item.Layout = QStringLiteral("LAYOUT_DEFAULT");
-        item.wert = QStringLiteral("c:\\stars.png");
-    } else if (type == ItemType::Gauge) {
-        item.initValue = QStringLiteral("25");
-        item.Interactive = QStringLiteral("True");
-        item.maxValue = QStringLiteral("100");
-    } else if (type == ItemType::ChoiceGroup) {
-        item.ItemList = QStringLiteral("Choice1,Choice2,Choice3");
-        item.ChoiceType = QStringLiteral("EXCLUSIVE");
-    }
+    for (const ItemField &field : type.fields)
+        field.setValue(item, field.newValue);
     return item;
 }
 
@@ -284,17 +219,17 @@ void FormModel::MoveItem(int from, int to)
 
 void FormModel::AddCommand(const QString &caption, const QString &priority, const QString &ctype)
 {
-    storeCommand(caption, priority, ctype);
+    storeCommand(TCommand{caption, priority, ctype});
     requestRepaint();
 }
 
-void FormModel::storeCommand(const QString &caption, const QString &priority, const QString &ctype)
+void FormModel::storeCommand(const TCommand &command)
 {
     if (SelectedItem())
         return;
     const int slot = IndexOfCommand(QString());
     if (slot != NoCommandIndex)
-        m_commands.at(static_cast<size_t>(slot - 1)) = TCommand{caption, priority, ctype};
+        m_commands.at(static_cast<size_t>(slot - 1)) = command;
 }
 
 void FormModel::ListCommands(QStringList &list) const
@@ -348,118 +283,41 @@ int FormModel::IndexOfCommand(const QString &caption) const
     return NoCommandIndex;
 }
 
-namespace {
-
-QString listenerField(const TMIDPComponent &item)
-{
-    return QStringLiteral("ItemStateListener:") + (item.ItemStateChangedListener ? True : False) +
-           QLatin1Char('#');
-}
-
-QString itemLine(const TMIDPComponent &item)
-{
-    QString line = FormFile::ObjectPrefix + QStringLiteral("#Type:") + item.Typ + QStringLiteral("#Name:") +
-                   item.Name + QStringLiteral("#Label:") + item.LabelM + QLatin1Char('#');
-    if (item.Typ == ItemType::StringItem) {
-        line += QStringLiteral("Text:") + item.Text + QLatin1Char('#');
-    } else if (item.Typ == ItemType::TextField) {
-        line += QStringLiteral("Text:") + item.Text + QStringLiteral("#Constraints:") + item.Constraints +
-                QStringLiteral("#MaxSize:") + item.MaxSize + QLatin1Char('#') + listenerField(item);
-    } else if (item.Typ == ItemType::DateField) {
-        line += QStringLiteral("TimeZone:") + item.TimeZone + QStringLiteral("#Mode:") + item.Mode +
-                QLatin1Char('#') + listenerField(item);
-    } else if (item.Typ == ItemType::ChoiceGroup) {
-        line += QStringLiteral("ItemList:") + item.ItemList + QStringLiteral("#ImageList:") + item.imageList +
-                QStringLiteral("#ChoiceType:") + item.ChoiceType + QLatin1Char('#') + listenerField(item);
-    } else if (item.Typ == ItemType::Gauge) {
-        line += QStringLiteral("InitValue:") + item.initValue + QStringLiteral("#MaxValue:") + item.maxValue +
-                QStringLiteral("#Interactive:") + item.Interactive + QLatin1Char('#') + listenerField(item);
-    } else if (item.Typ == ItemType::ImageItem) {
-        line += QStringLiteral("Image:") + item.Image + QStringLiteral("#Layout:") + item.Layout +
-                QStringLiteral("#AlternText:") + item.AlternText + QLatin1Char('#');
-    }
-    return line;
-}
-
-} // namespace
-
 void FormModel::WriteForm(QStringList &lines) const
 {
     lines.reserve(lines.size() + CountItems() + 2 + CommandSlotCount);
     lines.append(FormFile::HeaderLine);
     for (const TMIDPComponent &item : m_items.items())
-        lines.append(itemLine(item));
-    lines.append(FormFile::ObjectPrefix + QStringLiteral("#Type:Form#Name:") + m_formName +
-                 QStringLiteral("#Label:") + m_formLabel + QStringLiteral("#FormTickerText:") + m_tickerText +
-                 QLatin1Char('#'));
-    for (const TCommand &command : m_commands) {
-        lines.append(FormFile::ObjectPrefix + QStringLiteral("#Type:Command#Caption:") + command.caption +
-                     QStringLiteral("#Priority:") + command.priority + QStringLiteral("#CType:") +
-                     command.ctype + QLatin1Char('#'));
-    }
+        lines.append(FormFile::itemLine(item));
+    lines.append(FormFile::formLine({m_formName, m_formLabel, m_tickerText}));
+    for (const TCommand &command : m_commands)
+        lines.append(FormFile::commandLine(command));
 }
 
 QString FormModel::SelectedItemLine() const
 {
     const TMIDPComponent *item = SelectedItem();
-    return item ? itemLine(*item) : QString();
+    return item ? FormFile::itemLine(*item) : QString();
 }
 
 void FormModel::ReadFormLine(const QString &text)
 {
-    if (text.startsWith(FormFile::ObjectPrefix)) {
+    if (FormFile::isObjectLine(text)) {
         m_items.unselectAll();
-        const QString type = KeyValue(text, u"Type:");
-        if (ItemType::isItemType(type)) {
-            readItemLine(type, text);
-        } else if (type == QLatin1String("Form")) {
-            m_formName = KeyValue(text, u"Name:");
-            m_formLabel = KeyValue(text, u"Label:");
-            m_tickerText = KeyValue(text, u"FormTickerText:");
-        } else if (type == QLatin1String("Command")) {
-            storeCommand(KeyValue(text, u"Caption:"), KeyValue(text, u"Priority:"),
-                         KeyValue(text, u"CType:"));
+        const QString type = FormFile::lineType(text);
+        if (const ItemTypeFields *fields = ItemFields::ofType(type)) {
+            TMIDPComponent item = FormFile::readItem(*fields, text);
+            item.Name = UniqueName(type); // names are never taken from the line
+            item.selected = true;
+            m_items.append(std::move(item));
+        } else if (type == FormFile::FormType) {
+            const FormFile::FormFields form = FormFile::readForm(text);
+            m_formName = form.name;
+            m_formLabel = form.label;
+            m_tickerText = form.tickerText;
+        } else if (type == FormFile::CommandType) {
+            storeCommand(FormFile::readCommand(text));
         }
     }
     requestRepaint();
-}
-
-void FormModel::readItemLine(const QString &type, const QString &line)
-{
-    const auto value = [&line](QStringView key) { return KeyValue(line, key); };
-    TMIDPComponent item;
-    item.Typ = type;
-    item.Name = UniqueName(type); // names are never taken from the line
-    item.LabelM = value(u"Label:");
-    item.selected = true;
-    const bool hasListener = type != ItemType::StringItem && type != ItemType::ImageItem;
-    if (hasListener)
-        item.ItemStateChangedListener = value(u"ItemStateListener:") == True;
-    // The sample value the preview measures for the boxed item types.
-    if (type == ItemType::TextField || type == ItemType::DateField || type == ItemType::ChoiceGroup)
-        item.wert = QStringLiteral("123");
-
-    if (type == ItemType::StringItem) {
-        item.Text = value(u"Text:");
-    } else if (type == ItemType::TextField) {
-        item.Text = value(u"Text:");
-        item.Constraints = value(u"Constraints:");
-        item.MaxSize = value(u"MaxSize:");
-    } else if (type == ItemType::DateField) {
-        item.Mode = value(u"Mode:");
-        item.TimeZone = value(u"TimeZone:");
-    } else if (type == ItemType::ChoiceGroup) {
-        item.imageList = value(u"ImageList:");
-        item.ItemList = value(u"ItemList:");
-        item.ChoiceType = value(u"ChoiceType:");
-    } else if (type == ItemType::Gauge) {
-        item.initValue = value(u"InitValue:");
-        item.Interactive = value(u"Interactive:");
-        item.maxValue = value(u"MaxValue:");
-    } else if (type == ItemType::ImageItem) {
-        item.Image = value(u"Image:");
-        item.Layout = value(u"Layout:");
-        item.AlternText = value(u"AlternText:");
-    }
-    m_items.append(std::move(item));
 }

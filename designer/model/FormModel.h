@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 
+struct ItemTypeFields;
+
 // The model of the one open form: its items, its 32 command slots and its own
 // properties, with every operation the rest of the program performs on them.
 // It knows nothing of widgets; a change is announced through the repaint hook.
@@ -100,9 +102,8 @@ public:
 private:
     // Every change ends with one repaint request, however many parts it changed.
     void requestRepaint() const;
-    void storeCommand(const QString &caption, const QString &priority, const QString &ctype);
-    static TMIDPComponent newItem(const QString &type);
-    void readItemLine(const QString &type, const QString &line);
+    void storeCommand(const TCommand &command);
+    static TMIDPComponent newItem(const ItemTypeFields &type);
     void notifySelectionChanged(const TMIDPComponent &item) const;
 
     SpeicherListe m_items;

@@ -129,7 +129,18 @@ bool writeLines(const QString &path, const QStringList &lines, QString &error)
     const QString lineEnd = QStringLiteral("\r\n");
     const QByteArray bytes = lines.isEmpty() ? QByteArray() : (lines.join(lineEnd) + lineEnd).toUtf8();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered, a write cut short (a full disk) shows in the count written;
+    // through the buffer it would be committed as if complete.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        error = file.error() == QFileDevice::NoError ? QStringLiteral("The file was not written completely.")
+                                                     : file.errorString();
+        return false; // the old file stays as it was
+    }
+    if (!file.commit()) {
         error = file.errorString();
         return false;
     }

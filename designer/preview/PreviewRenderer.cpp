@@ -37,12 +37,8 @@ constexpr int FrameBelow = 5;
 
 bool PreviewRenderer::ItemLook::operator==(const ItemLook &other) const
 {
-    const auto fields = [](const ItemLook &look) {
-        return std::tie(look.top, look.bottom, look.selected, look.picture, look.Typ, look.LabelM, look.Text,
-                        look.Mode, look.Layout, look.maxValue, look.initValue, look.ItemList,
-                        look.ChoiceType);
-    };
-    return fields(*this) == fields(other);
+    return std::tie(top, bottom, selected, picture, Typ, fields) ==
+           std::tie(other.top, other.bottom, other.selected, other.picture, other.Typ, other.fields);
 }
 
 PreviewRenderer::PreviewRenderer(const QString &placeholderFolder)
@@ -100,8 +96,7 @@ PreviewRenderer::Scene PreviewRenderer::layOut(FormModel &model, const std::opti
         const int top = y;
         y = measure.item(item, y);
         const qint64 picture = item.Typ == ItemType::ImageItem ? pictures.picture(item.Image).cacheKey() : 0;
-        scene.items.push_back({top, y, item.selected, picture, item.Typ, item.LabelM, item.Text, item.Mode,
-                               item.Layout, item.maxValue, item.initValue, item.ItemList, item.ChoiceType});
+        scene.items.push_back({top, y, item.selected, picture, item.Typ, ItemFields::valuesOf(item)});
         model.SetItemExtent(i, top, y);
         y = down(y, 10);
         if (H < y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/model/ItemFields.h"
 #include "designer/preview/FormPainter.h"
 #include "designer/preview/PreviewPictures.h"
 #include "designer/preview/PreviewText.h"
@@ -61,7 +62,8 @@ private:
         int bottom;
         bool selected;
         qint64 picture;
-        QString Typ, LabelM, Text, Mode, Layout, maxValue, initValue, ItemList, ChoiceType;
+        QString Typ;
+        ItemFields::FieldValues fields;
         bool operator==(const ItemLook &other) const;
     };
     struct Marker {

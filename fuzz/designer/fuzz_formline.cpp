@@ -3,6 +3,7 @@
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
 #include "designer/model/TextFile.h"
+#include "scripting/Tokens.h"
 
 #include <QByteArray>
 

@@ -47,31 +47,37 @@ private slots:
         QVERIFY(form.open(QIODevice::WriteOnly) && form.write("# Quorvex File - do not change.\r\n") > 0);
     }
 
-    void successWritesNothingOnStandardError_data()
+    void successWritesOnlyItsOwnMessages_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
         QTest::addColumn<QStringList>("environment");
         const QStringList run{QStringLiteral("run"), QStringLiteral("hello.pas")};
         const QStringList render{QStringLiteral("render"), QStringLiteral("empty.form"), QStringLiteral("-o"),
                                  QStringLiteral("empty.png")};
-        QTest::newRow("run, clean environment") << run << QByteArray("hello\n") << QStringList();
-        QTest::newRow("render, clean environment") << render << QByteArray() << QStringList();
+        // The run's messages are the scripting window's.
+        const QByteArray runMessages(
+            "Source script succesfully compiled\nSource script succesfully executed\n");
+        QTest::newRow("run, clean environment")
+            << run << QByteArray("hello\n") << runMessages << QStringList();
+        QTest::newRow("render, clean environment") << render << QByteArray() << QByteArray() << QStringList();
         // A desktop session's platform, but no display to go with it.
         QTest::newRow("render, platform without display")
-            << render << QByteArray() << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+            << render << QByteArray() << QByteArray() << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
     }
 
-    void successWritesNothingOnStandardError()
+    void successWritesOnlyItsOwnMessages()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
         QFETCH(QStringList, environment);
         QProcessEnvironment variables;
         for (const QString &variable : environment)
             variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
         const Outcome outcome = run(arguments, variables);
-        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.err, err);
         QCOMPARE(outcome.out, out);
         QCOMPARE(outcome.exitCode, 0);
     }

@@ -83,7 +83,11 @@ for script in "$examples"/*.pas; do
     fi
     expected_errors=/dev/null
     [[ -f $examples/$name.err ]] && expected_errors=$examples/$name.err
-    if ! diff -u "$expected_errors" "$work/stderr"; then
+    # The examples show the script's own messages, not the two lines every
+    # successful run ends with.
+    grep -v -x -e 'Source script succesfully compiled' -e 'Source script succesfully executed' \
+        "$work/stderr" >"$work/messages"
+    if ! diff -u "$expected_errors" "$work/messages"; then
         problems+=("$name.pas writes other messages than expected")
     fi
 done

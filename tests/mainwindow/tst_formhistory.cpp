@@ -1,4 +1,6 @@
+#include "designer/model/FormFile.h"
 #include "mainwindow/FormHistory.h"
+#include "project/FormOpener.h"
 #include "project/ProjectState.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/CommandsPage.h"
@@ -6,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -187,7 +190,7 @@ private slots:
         m_form->pressOnItem(0);
         trigger("actDelete");
         QVERIFY(history().isModified());
-        QVERIFY(m_form->window->saveCurrentForm());
+        QVERIFY(m_form->window->forms().Save());
         QVERIFY(!history().isModified());
         trigger("actUndo");
         QVERIFY(history().isModified());
@@ -200,8 +203,15 @@ private slots:
     {
         m_form->pressOnItem(0);
         trigger("actDelete");
-        m_form->load({QStringLiteral("RIZEZirorezObject#Type:Form#Name:Other#Label:#FormTickerText:#")});
-        history().clear();
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("Other.form")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((FormFile::HeaderLine + QStringLiteral("\nRIZEZirorezObject#Type:Form#Name:Other#Label:#"
+                                                          "FormTickerText:#\n"))
+                       .toUtf8());
+        file.close();
+        QVERIFY(m_form->window->forms().LoadForm(file.fileName()));
+        QCOMPARE(m_form->designer().FormName(), QStringLiteral("Other"));
         QVERIFY(!action("actUndo")->isEnabled());
         QVERIFY(!history().isModified());
         const QStringList opened = lines();

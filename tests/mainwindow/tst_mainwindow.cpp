@@ -8,6 +8,7 @@
 #include "scriptwindow/CreateSourceWindow.h"
 #include "scriptwindow/SourceEditor.h"
 #include "support/FakeDialogs.h"
+#include "support/TemporarySettings.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
@@ -59,6 +60,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
+    TemporarySettings m_settings; // no recent projects of the person running the tests
     FakeDialogs m_dialogs;
     std::unique_ptr<Program> m_program;
     TForm1 *m_window = nullptr;
@@ -307,6 +309,21 @@ private slots:
             QVERIFY(FormFile::load(reread, formFile, error));
             QCOMPARE(reread.FormName(), QStringLiteral("Edited"));
         }
+    }
+
+    void quitEndsTheProgramWithTheScriptingWindowOpen()
+    {
+        m_program->scriptingWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_program->scriptingWindow()));
+        m_dialogs.questionAnswers.enqueue(true);
+        QTimer::singleShot(0, action("actExit"), &QAction::trigger);
+        bool ended = true;
+        QTimer::singleShot(5000, this, [&ended] {
+            ended = false;
+            QCoreApplication::exit(1);
+        });
+        QCoreApplication::exec(); // returns when the program ends
+        QVERIFY(ended);
     }
 
     void quitKeepsTheProgramWhenTheFormCannotBeSaved()

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QListWidget>
+#include <QProcess>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -27,6 +29,7 @@ class TestScriptWindow : public QObject {
 
 private:
     QTemporaryDir m_scripts;
+    QTemporaryDir m_runtime;
     FormModel m_form;
     FakeDialogs m_dialogs;
     std::unique_ptr<TFoCreate> m_window;
@@ -258,6 +261,51 @@ private slots:
         }
     }
 
+    // lumora-cli runs generators through the same function: its standard output
+    // is the source pane, its standard error the output list, line for line.
+    void commandLineShowsWhatTheWindowShows_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("exitStatus");
+        QTest::newRow("hint, notes and source")
+            << QByteArray("var unused: Integer; i: Integer;\nbegin\n  SystemOut('Generated class ' + "
+                          "GetFormName);\n  for i := 0 to GetControlsCount - 1 do\n    "
+                          "Writeln(GetControl(i).Name + ' ' + GetControl(i).LabelM);\n  Writeln('');\nend.")
+            << 0;
+        QTest::newRow("compile error") << QByteArray("begin\n  Writeln('x')\n  foo;\nend.") << 1;
+        QTest::newRow("run-time error")
+            << QByteArray("begin\n  Writeln('before');\n  SystemOut('note');\n  GetControl(99);\nend.") << 2;
+    }
+
+    void commandLineShowsWhatTheWindowShows()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(int, exitStatus);
+        const QString form = QStringLiteral(LUMORA_SOURCE_DIR "/tests/scripting/generators/every-item.form");
+        QString error;
+        QVERIFY(FormFile::load(m_form, form, error));
+        writeScript(QStringLiteral("Same.pas"), script);
+        openWindow();
+        m_window->runScript(QStringLiteral("Same.pas"));
+
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path()); // no Qt warning about it
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(LUMORA_CLI),
+                  {QStringLiteral("run"), m_scripts.filePath(QStringLiteral("Same.pas")),
+                   QStringLiteral("--form"), form});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), exitStatus);
+        const auto lines = [](const QByteArray &text) {
+            QStringList split = QString::fromUtf8(text).split(QLatin1Char('\n'));
+            split.removeLast(); // every line ends with a line break
+            return split;
+        };
+        QCOMPARE(lines(cli.readAllStandardError()), outputEntries(*m_window));
+        QCOMPARE(lines(cli.readAllStandardOutput()), m_window->sourcePane()->lines());
+    }
+
     void copyJoinsLinesWithCrLf()
     {
         openWindow();
@@ -267,6 +315,76 @@ private slots:
         m_window->sourcePane()->clear();
         m_window->copyToClipboard();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void emptyFirstLineIsKept_data()
+    {
+        QTest::addColumn<bool>("clearFirst");
+        QTest::addColumn<QStringList>("scripts");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("next run appends")
+            << false << QStringList{QStringLiteral("Empty.pas"), QStringLiteral("A.pas")}
+            << QStringLiteral("\na");
+        QTest::newRow("line shown before a question")
+            << true << QStringList{QStringLiteral("AskAfterEmpty.pas")} << QStringLiteral("\nx");
+    }
+
+    void emptyFirstLineIsKept()
+    {
+        QFETCH(bool, clearFirst);
+        QFETCH(QStringList, scripts);
+        QFETCH(QString, source);
+        writeScript(QStringLiteral("Empty.pas"), "begin Writeln(''); end.");
+        writeScript(QStringLiteral("AskAfterEmpty.pas"),
+                    "begin Writeln(''); Readln('?'); Writeln('x'); end.");
+        openWindow();
+        m_window->clearSourceOutputBox()->setChecked(clearFirst);
+        for (const QString &script : scripts)
+            m_window->runScript(script);
+        QCOMPARE(m_window->sourcePane()->toPlainText(), source);
+    }
+
+    void copyTakesTheTextAsItStands()
+    {
+        openWindow();
+        const QString text = QStringLiteral("no\u00A0break\nline\u2028separator\n");
+        m_window->sourcePane()->setPlainText(text);
+        m_window->copyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("no\u00A0break\r\nline\u2028separator\r\n"));
+    }
+
+    void afterARunTheSourceShowsItsStartAndTheOutputItsEnd()
+    {
+        writeScript(QStringLiteral("Long.pas"),
+                    "var i: Integer;\nbegin\n  for i := 1 to 300 do\n  begin\n    Writeln('line ' + "
+                    "IntToStr(i));\n    SystemOut('note ' + IntToStr(i));\n  end;\nend.");
+        openWindow();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->runScript(QStringLiteral("Long.pas"));
+        QCoreApplication::processEvents();
+        const QScrollBar *source = m_window->sourcePane()->verticalScrollBar();
+        QVERIFY(source->maximum() > 0);
+        QCOMPARE(source->value(), 0);
+        QCOMPARE(m_window->sourcePane()->horizontalScrollBar()->value(), 0);
+        const QScrollBar *output = m_window->outputList()->verticalScrollBar();
+        QVERIFY(output->maximum() > 0);
+        QCOMPARE(output->value(), output->maximum());
+    }
+
+    void clickedToolDoesNotStayHighlighted()
+    {
+        openWindow();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto *tools = m_window->navigationBar()->findChild<QListWidget *>(QStringLiteral("Tools"));
+        QVERIFY(tools);
+        for (int entry = 0; entry < tools->count(); ++entry) {
+            QTest::mouseClick(tools->viewport(), Qt::LeftButton, {},
+                              tools->visualItemRect(tools->item(entry)).center());
+            QCOMPARE(m_window->navigationBar()->selectedEntry(1), -1);
+        }
     }
 
     void clearEmptiesOnlyTheSourcePane()

@@ -1,0 +1,90 @@
+#include "project/FormOpener.h"
+
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
+#include "project/FileErrors.h"
+#include "project/ProjectState.h"
+#include "toolwindows/ProjectExplorer.h"
+#include "toolwindows/PropertiesWindow.h"
+#include "widgets/Dialogs.h"
+
+#include <QFileInfo>
+
+FormOpener::FormOpener(FormModel &model, TForm2 &properties, TForm4 &explorer, ProjectState &state,
+                       Dialogs &dialogs, QWidget *parent, Hooks hooks)
+    : m_model(model), m_properties(properties), m_explorer(explorer), m_state(state), m_dialogs(dialogs),
+      m_parent(parent), m_hooks(std::move(hooks))
+{
+    m_explorerConnections = {
+        QObject::connect(&m_explorer, &TForm4::formSelected, [this](const QString &name) { openForm(name); }),
+        QObject::connect(&m_explorer, &TForm4::formFileRenamed,
+                         [this](const QString &from, const QString &to) { formFileRenamed(from, to); }),
+        QObject::connect(&m_explorer, &TForm4::formFileDeleted,
+                         [this](const QString &path) { formFileDeleted(path); }),
+    };
+}
+
+FormOpener::~FormOpener()
+{
+    for (const QMetaObject::Connection &connection : m_explorerConnections)
+        QObject::disconnect(connection);
+}
+
+bool FormOpener::LoadForm(const QString &path)
+{
+    QString error;
+    if (!FormFile::load(m_model, path, error)) {
+        m_dialogs.error(m_parent, QStringLiteral("Error"), cannotOpenFileMessage(path, error));
+        return false;
+    }
+    m_properties.uncheckListenerBox();
+    if (m_hooks.formLoaded)
+        m_hooks.formLoaded();
+    if (m_hooks.showFormName)
+        m_hooks.showFormName(QFileInfo(path).fileName());
+    return true;
+}
+
+bool FormOpener::Save()
+{
+    const QString &path = m_state.CurrentFormFile;
+    if (path.isEmpty())
+        return true;
+    QString error;
+    if (FormFile::save(m_model, path, error)) {
+        if (m_hooks.formSaved)
+            m_hooks.formSaved();
+        return true;
+    }
+    m_dialogs.error(m_parent, QStringLiteral("Error"), cannotCreateFileMessage(path, error));
+    return false;
+}
+
+bool FormOpener::openForm(const QString &fileName)
+{
+    if (!Save())
+        return false;
+    const QString path = m_explorer.formsFolder() + fileName;
+    // CurrentFormFile changes only once the designer holds the new form, so a
+    // file that cannot be read never gets the shown form written into it.
+    if (!LoadForm(path))
+        return false;
+    m_state.CurrentFormFile = path;
+    m_properties.prepareForFormOpen();
+    if (m_hooks.pressOnForm)
+        m_hooks.pressOnForm();
+    return true;
+}
+
+void FormOpener::formFileRenamed(const QString &oldPath, const QString &newPath)
+{
+    if (m_state.CurrentFormFile == oldPath)
+        m_state.CurrentFormFile = newPath;
+}
+
+void FormOpener::formFileDeleted(const QString &path)
+{
+    // Nothing may be written into the deleted file; the designer keeps showing the form.
+    if (m_state.CurrentFormFile == path)
+        m_state.CurrentFormFile.clear();
+}

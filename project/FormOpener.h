@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class Dialogs;
+class FormModel;
+class QWidget;
+class TForm2;
+class TForm4;
+struct ProjectState;
+
+// Gets form files into the designer and the designer's form back into its file:
+// LoadForm, Save, and the opening sequence run when the explorer selects a form.
+// It keeps CurrentFormFile naming the file of the form the designer shows.
+class FormOpener {
+public:
+    struct Hooks {
+        // Shows the opened file's name in the header strip.
+        std::function<void(const QString &fileName)> showFormName;
+        // The press at the top of the preview that selects the opened form.
+        std::function<void()> pressOnForm;
+        // A file's form replaced the designer's form.
+        std::function<void()> formLoaded;
+        // The designer's form was written to its file.
+        std::function<void()> formSaved;
+    };
+
+    FormOpener(FormModel &model, TForm2 &properties, TForm4 &explorer, ProjectState &state, Dialogs &dialogs,
+               QWidget *parent, Hooks hooks);
+    ~FormOpener();
+    FormOpener(const FormOpener &) = delete;
+    FormOpener &operator=(const FormOpener &) = delete;
+
+    // Replaces the designer's form with the file's; a file that cannot be read
+    // leaves the designer as it was, says so and gives false.
+    bool LoadForm(const QString &path);
+    // Writes the open form to CurrentFormFile, replacing the file atomically; true
+    // when written or when no form is open. A failure is reported.
+    bool Save();
+    // Saves the open form, then opens the form file of that name in the forms folder.
+    bool openForm(const QString &fileName);
+
+private:
+    void formFileRenamed(const QString &oldPath, const QString &newPath);
+    void formFileDeleted(const QString &path);
+
+    FormModel &m_model;
+    TForm2 &m_properties;
+    TForm4 &m_explorer;
+    ProjectState &m_state;
+    Dialogs &m_dialogs;
+    QWidget *m_parent;
+    Hooks m_hooks;
+    std::vector<QMetaObject::Connection> m_explorerConnections;
+};

@@ -1,0 +1,35 @@
+#include "project/NewForm.h"
+
+#include "designer/model/FormFile.h"
+#include "designer/model/TextFile.h"
+#include "project/FileErrors.h"
+#include "widgets/Dialogs.h"
+
+#include <QFileInfo>
+
+namespace NewForm {
+
+QStringList lines(const QString &formName)
+{
+    return {FormFile::HeaderLine, FormFile::ObjectPrefix + QStringLiteral("#Type:Form#Name:") + formName +
+                                      QStringLiteral("#Label:") + formName +
+                                      QStringLiteral("#FormTickerText:#")};
+}
+
+Result addNewForm(Dialogs &dialogs, QWidget *parent, const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    if (QFileInfo::exists(path) &&
+        !dialogs.question(parent, QStringLiteral("File Exists"),
+                          QStringLiteral("A file %1 already exists. Overwrite it?").arg(fileName)))
+        return Result::Kept;
+    const QString formName = fileName.endsWith(Extension) ? fileName.chopped(Extension.size()) : fileName;
+    QString error;
+    if (!TextFile::writeLines(path, lines(formName), error)) {
+        dialogs.error(parent, QStringLiteral("Error"), cannotCreateFileMessage(path, error));
+        return Result::Failed;
+    }
+    return Result::Written;
+}
+
+} // namespace NewForm

@@ -1,0 +1,66 @@
+#include "project/NewFormDialog.h"
+
+#include "designer/model/PlainFileName.h"
+#include "project/DialogFrame.h"
+#include "project/NewForm.h"
+#include "toolwindows/ProjectExplorer.h"
+#include "widgets/Dialogs.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm8::TForm8(TForm4 &explorer, Dialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_explorer(explorer), m_dialogs(dialogs), m_name(new QLineEdit),
+      m_create(new QPushButton(QStringLiteral("Create form")))
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("New Form"));
+    setFixedSize(333, 156);
+
+    auto *header =
+        new DialogHeader(QStringLiteral(":/icons/new-form.svg"), QStringLiteral("Create a new form"),
+                         QStringLiteral("Enter a name for the new form."));
+    m_name->setObjectName(QStringLiteral("Edit1"));
+    m_create->setObjectName(QStringLiteral("JvXPButton1"));
+    m_create->setEnabled(false);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("JvXPButton2"));
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(new QLabel(QStringLiteral("Name:")));
+    nameRow->addWidget(m_name, 1);
+    layOutDialog(*this, header, nameRow, m_create, cancel);
+
+    connect(m_name, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_create->setEnabled(!text.isEmpty()); });
+    connect(m_create, &QPushButton::clicked, this, &TForm8::JvXPButton1Click);
+}
+
+void TForm8::execCentred()
+{
+    centreOverParent(*this);
+    exec();
+}
+
+void TForm8::JvXPButton1Click()
+{
+    const QString name = m_name->text();
+    if (const QString problem = plainFileNameProblem(name); !problem.isEmpty()) {
+        m_dialogs.information(this, QStringLiteral("Information"), problem);
+        return;
+    }
+    const QString fileName = name + NewForm::Extension;
+    const QString path = m_explorer.formsFolder() + fileName;
+    if (QFileInfo::exists(path)) {
+        m_dialogs.information(
+            this, QStringLiteral("Information"),
+            QStringLiteral("A form with the name %1 already exists. Choose another name.").arg(fileName));
+        return;
+    }
+    if (NewForm::addNewForm(m_dialogs, this, path) != NewForm::Result::Written)
+        return;
+    m_explorer.addForm(fileName);
+    accept();
+}

@@ -1,0 +1,88 @@
+#include "project/NewProjectDialog.h"
+
+#include "project/DialogFrame.h"
+#include "project/ProjectLifecycle.h"
+#include "widgets/Dialogs.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QToolButton>
+
+TForm6::TForm6(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_lifecycle(lifecycle), m_dialogs(dialogs), m_name(new QLineEdit),
+      m_location(new QLineEdit), m_create(new QPushButton(QStringLiteral("Create Project")))
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("New project"));
+    setFixedSize(435, 252);
+    setModal(false);
+
+    auto *header = new DialogHeader(
+        QStringLiteral(":/icons/new-project.svg"), QStringLiteral("Create a new project"),
+        QStringLiteral(
+            "Select the folder of your mobile project. Varnholt Lumora will create a new  \"Form\" "
+            "folder to save your forms and use the ressources of your project."));
+
+    m_name->setObjectName(QStringLiteral("Edit1"));
+    m_location->setObjectName(QStringLiteral("JvDirectoryEdit1"));
+    m_location->setText(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    auto *browse = new QToolButton;
+    browse->setObjectName(QStringLiteral("ChooseFolder1"));
+    browse->setText(QStringLiteral("..."));
+    m_create->setObjectName(QStringLiteral("Button1"));
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("Button2"));
+    auto *fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("Project name")), 0, 0, 1, 2);
+    fields->addWidget(m_name, 1, 0, 1, 2);
+    fields->addWidget(new QLabel(QStringLiteral("Location of project folder")), 2, 0, 1, 2);
+    fields->addWidget(m_location, 3, 0);
+    fields->addWidget(browse, 3, 1);
+    layOutDialog(*this, header, fields, m_create, cancel);
+
+    connect(m_name, &QLineEdit::textChanged, this, &TForm6::updateCreateButton);
+    connect(browse, &QToolButton::clicked, this, &TForm6::chooseLocation);
+    connect(m_create, &QPushButton::clicked, this, &TForm6::Button1Click);
+    updateCreateButton();
+}
+
+void TForm6::showCentred()
+{
+    centreOverParent(*this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm6::showEvent(QShowEvent *event)
+{
+    updateCreateButton();
+    QDialog::showEvent(event);
+}
+
+void TForm6::updateCreateButton()
+{
+    m_create->setEnabled(!m_name->text().isEmpty());
+}
+
+void TForm6::chooseLocation()
+{
+    const QString folder =
+        m_dialogs.chooseFolder(this, QStringLiteral("Location of project folder"), m_location->text());
+    if (!folder.isEmpty())
+        m_location->setText(folder);
+}
+
+void TForm6::Button1Click()
+{
+    const QString name = m_name->text();
+    const QString location = m_location->text();
+    if (name.isEmpty() || !m_lifecycle.prepareCreate(name, location))
+        return;
+    // The questions and messages of the creation come with the dialog gone.
+    hide();
+    m_lifecycle.createProject(name, location);
+}

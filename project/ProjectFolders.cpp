@@ -1,0 +1,54 @@
+#include "project/ProjectFolders.h"
+
+#include "project/ProjectState.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString subfolder(const QString &projectFolder, const QString &name)
+{
+    const QString folder = withTrailingSeparator(projectFolder);
+    if (!QFileInfo(folder + name).isDir()) {
+        const QStringList folders = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &found : folders) {
+            if (found.compare(name, Qt::CaseInsensitive) == 0)
+                return folder + found + QDir::separator();
+        }
+    }
+    return folder + name + QDir::separator();
+}
+
+QStringList filesMatching(const QString &folder, const QString &pattern)
+{
+    // Name filters match without regard to case, as on Windows: "LOGO.PNG" is a picture.
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System,
+                                  QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+namespace ProjectFolders {
+
+QString formsFolder(const QString &projectFolder)
+{
+    return subfolder(projectFolder, FormsFolderName);
+}
+
+QString imagesFolder(const QString &projectFolder)
+{
+    return subfolder(projectFolder, ImagesFolderName);
+}
+
+QStringList formFiles(const QString &formsFolder)
+{
+    return filesMatching(formsFolder, QStringLiteral("*.form"));
+}
+
+QStringList pictureFiles(const QString &imagesFolder)
+{
+    return filesMatching(imagesFolder, QStringLiteral("*.png"));
+}
+
+} // namespace ProjectFolders

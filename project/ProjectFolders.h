@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The folders of a project and the files listed from them. Projects made on
+// Windows may spell the folders "Forms" or "RES", so existing folders are found
+// without regard to letter case; a missing one is named in lower case, as the
+// program creates it.
+namespace ProjectFolders {
+
+inline const QString FormsFolderName = QStringLiteral("forms");
+inline const QString ImagesFolderName = QStringLiteral("res");
+
+// The forms and images folders of the project folder, each with a trailing separator.
+QString formsFolder(const QString &projectFolder);
+QString imagesFolder(const QString &projectFolder);
+
+// The names of the form files ("*.form") and pictures ("*.png") in a folder,
+// sorted by name as a Windows folder lists them; empty when the folder is missing.
+QStringList formFiles(const QString &formsFolder);
+QStringList pictureFiles(const QString &imagesFolder);
+
+} // namespace ProjectFolders

@@ -1,0 +1,183 @@
+#include "project/ProjectLifecycle.h"
+
+#include "designer/model/FormModel.h"
+#include "designer/model/PlainFileName.h"
+#include "project/FileErrors.h"
+#include "project/FormOpener.h"
+#include "project/NewForm.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectFolders.h"
+#include "project/ProjectState.h"
+#include "project/ProjectWatcher.h"
+#include "project/RecentProjects.h"
+#include "toolwindows/ProjectExplorer.h"
+#include "toolwindows/PropertiesWindow.h"
+#include "widgets/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTreeWidget>
+
+namespace {
+
+const QString Information = QStringLiteral("Information");
+const QString Error = QStringLiteral("Error");
+
+} // namespace
+
+ProjectLifecycle::ProjectLifecycle(Parts parts, ProjectState &state, Dialogs &dialogs, QWidget *parent,
+                                   MainWindow mainWindow)
+    : m_parts(parts), m_state(state), m_dialogs(dialogs), m_parent(parent),
+      m_mainWindow(std::move(mainWindow))
+{
+}
+
+bool ProjectLifecycle::prepareCreate(const QString &name, const QString &location)
+{
+    if (location.size() < 4) {
+        m_dialogs.information(m_parent, Information, QStringLiteral("Choose a valid project path."));
+        return false;
+    }
+    if (const QString problem = plainFileNameProblem(name); !problem.isEmpty()) {
+        m_dialogs.information(m_parent, Information, problem);
+        return false;
+    }
+    // The form that was open keeps its edits, as when another form is opened.
+    return m_parts.forms.Save();
+}
+
+void ProjectLifecycle::createProject(const QString &name, const QString &location)
+{
+    const QString projectFolder = withTrailingSeparator(location);
+    m_state.CurrentFormFile.clear();
+    m_mainWindow.setCaption(m_mainWindow.baseCaption);
+    emptyDesigner();
+    m_parts.watcher.watch(QString());
+    m_parts.explorer.createBaseTree();
+
+    const QString formsFolder = ProjectFolders::formsFolder(projectFolder);
+    if (!QDir().mkpath(formsFolder)) {
+        m_dialogs.error(m_parent, Error,
+                        QStringLiteral("The folder \"%1\" cannot be created.")
+                            .arg(QDir::toNativeSeparators(formsFolder)));
+        m_mainWindow.setStatus(NoProject);
+        return;
+    }
+    const QString firstForm = formsFolder + QStringLiteral("Form1") + NewForm::Extension;
+    if (NewForm::addNewForm(m_dialogs, m_parent, firstForm) == NewForm::Result::Failed) {
+        m_mainWindow.setStatus(NoProject);
+        return;
+    }
+    m_parts.explorer.setFolders(formsFolder, ProjectFolders::imagesFolder(projectFolder));
+    fillTree(projectFolder, true);
+
+    m_state.ProjectFolder = projectFolder;
+    m_parts.model.SetProjectPath(projectFolder);
+    m_state.ProjectName = name;
+    const QString projectFile = projectFolder + name + ProjectFile::Extension;
+    QString error;
+    if (!ProjectFile::write(projectFile, {name, ProjectFile::NewProjectLanguage}, error)) {
+        m_dialogs.error(m_parent, Error, cannotCreateFileMessage(projectFile, error));
+        m_parts.explorer.createBaseTree();
+        m_mainWindow.setStatus(NoProject);
+        return;
+    }
+    m_parts.watcher.watch(projectFolder);
+    m_mainWindow.setStatus(ProjectOpen);
+    m_parts.explorer.SelectFirst();
+}
+
+bool ProjectLifecycle::loadProject(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        m_dialogs.information(m_parent, Error, QStringLiteral("The file does not exist."));
+        return false;
+    }
+    ProjectFile::Content content;
+    QString error;
+    if (!ProjectFile::read(path, content, error)) {
+        m_dialogs.error(m_parent, Error, cannotOpenFileMessage(path, error));
+        return false;
+    }
+    const QString projectFolder = withTrailingSeparator(QFileInfo(path).absolutePath());
+    m_state.ProjectFolder = projectFolder;
+    m_parts.model.SetProjectPath(projectFolder);
+    m_state.ProjectName = content.name;
+    m_state.ProjectLanguage = content.language;
+    m_mainWindow.setCaption(m_mainWindow.baseCaption + QStringLiteral(" - ") + content.name);
+    m_parts.explorer.setFolders(ProjectFolders::formsFolder(projectFolder),
+                                ProjectFolders::imagesFolder(projectFolder));
+    fillTree(projectFolder, false);
+    m_parts.watcher.watch(projectFolder);
+    m_parts.explorer.SelectFirst();
+    m_parts.recent.readQStart();
+    return true;
+}
+
+void ProjectLifecycle::openProject()
+{
+    // The dialog starts in the last project's folder, never in the working directory.
+    const QString folder = m_state.ProjectFolder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : m_state.ProjectFolder;
+    const QString path = m_dialogs.openFile(m_parent, QStringLiteral("Open project"), folder,
+                                            QStringLiteral("Telvanic project (*.qvp)"));
+    if (!path.isEmpty() && open(path))
+        m_parts.recent.storeQStart(path);
+}
+
+void ProjectLifecycle::openRecent(const QString &path)
+{
+    open(path);
+}
+
+bool ProjectLifecycle::open(const QString &path)
+{
+    m_mainWindow.setStatus(ProjectOpen);
+    if (loadProject(path))
+        return true;
+    m_mainWindow.setStatus(NoProject);
+    return false;
+}
+
+void ProjectLifecycle::closeProject()
+{
+    if (!m_dialogs.question(m_parent, QStringLiteral("Quit"),
+                            QStringLiteral("Do you want to close the program? The currrent form will NOT be "
+                                           "saved.")))
+        return;
+    m_state.CurrentFormFile.clear();
+    m_mainWindow.setCaption(m_mainWindow.baseCaption);
+    emptyDesigner();
+    m_parts.watcher.watch(QString());
+    m_parts.explorer.createBaseTree();
+    m_mainWindow.setStatus(NoProject);
+}
+
+void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms)
+{
+    TForm4 &explorer = m_parts.explorer;
+    explorer.createBaseTree();
+    QTreeWidget *tree = explorer.tree();
+    tree->setUpdatesEnabled(false);
+    for (const QString &picture : ProjectFolders::pictureFiles(ProjectFolders::imagesFolder(projectFolder)))
+        explorer.addPicture(picture);
+    const QStringList forms = ProjectFolders::formFiles(ProjectFolders::formsFolder(projectFolder));
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        explorer.addForm(forms.at(i));
+        if (announceForms && i > 0) {
+            m_dialogs.information(
+                m_parent, Information,
+                QStringLiteral("The file %1 has been added to the project.").arg(forms.at(i)));
+        }
+    }
+    tree->setUpdatesEnabled(true);
+    tree->expandAll();
+}
+
+void ProjectLifecycle::emptyDesigner()
+{
+    m_parts.properties.clearSheet();
+    m_parts.model.ClearForm();
+}

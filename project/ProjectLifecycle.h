@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Dialogs;
+class FormModel;
+class FormOpener;
+class ProjectWatcher;
+class QWidget;
+class RecentProjects;
+class TForm2;
+class TForm4;
+struct ProjectState;
+
+// Creating, opening and closing projects: the project state, the explorer's
+// tree, the designer and the main window's state and caption follow.
+class ProjectLifecycle {
+public:
+    enum Status { NoProject = 1, ProjectOpen = 2 };
+
+    // What the lifecycle asks of the main window.
+    struct MainWindow {
+        std::function<void(int status)> setStatus;
+        std::function<void(const QString &caption)> setCaption;
+        QString baseCaption;
+    };
+
+    // The windows and objects a project's life reaches.
+    struct Parts {
+        FormModel &model;
+        TForm2 &properties;
+        TForm4 &explorer;
+        FormOpener &forms;
+        RecentProjects &recent;
+        ProjectWatcher &watcher;
+    };
+
+    ProjectLifecycle(Parts parts, ProjectState &state, Dialogs &dialogs, QWidget *parent,
+                     MainWindow mainWindow);
+
+    // The checks of "Create Project" that come before anything changes: a usable
+    // location and project name, and the open form saved. False, with the
+    // reason shown, when the project cannot be created.
+    bool prepareCreate(const QString &name, const QString &location);
+    // Creates the project in the folder `location` after prepareCreate agreed.
+    void createProject(const QString &name, const QString &location);
+    // Opens the project file at `path`; false when it does not exist or is no project file.
+    bool loadProject(const QString &path);
+    // The "Open project" command: a file dialog, then loadProject and the recent list.
+    void openProject();
+    // A click on a recent-projects entry.
+    void openRecent(const QString &path);
+    // The "Close project" command, after its question.
+    void closeProject();
+
+private:
+    // Opens the project in the state "project open"; back to "no project" on failure.
+    bool open(const QString &path);
+    // Fills the explorer from the project's folders; `announceForms` reports
+    // every form file after the first as added to the project.
+    void fillTree(const QString &projectFolder, bool announceForms);
+    void emptyDesigner();
+
+    Parts m_parts;
+    ProjectState &m_state;
+    Dialogs &m_dialogs;
+    QWidget *m_parent;
+    MainWindow m_mainWindow;
+};

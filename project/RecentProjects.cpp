@@ -1,0 +1,78 @@
+#include "project/RecentProjects.h"
+
+#include <QAction>
+#include <QSettings>
+
+namespace {
+
+// The organisation and application are named here, not taken from the
+// application object, whose name is the program's title.
+// (C++17 returns the non-movable QSettings without copying it.)
+QSettings recentProjectsKey()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"),
+                     QStringLiteral("Lumora"));
+}
+
+QString slotName(int slot)
+{
+    return QStringLiteral("File%1").arg(slot);
+}
+
+const QString LastSlot = QStringLiteral("last");
+
+} // namespace
+
+RecentProjects::RecentProjects(QList<QAction *> entries) : m_entries(std::move(entries)) {}
+
+void RecentProjects::readQStart()
+{
+    QSettings key = recentProjectsKey();
+    if (key.status() != QSettings::NoError)
+        return;
+    for (int slot = 1; slot <= SlotCount && slot <= m_entries.size(); ++slot) {
+        QAction *entry = m_entries.at(slot - 1);
+        const QString path = key.value(slotName(slot)).toString();
+        if (path.isEmpty()) {
+            entry->setVisible(false);
+            continue;
+        }
+        QString caption = shortCaption(path);
+        entry->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setToolTip(path);
+        entry->setStatusTip(path);
+        entry->setData(path);
+        entry->setVisible(true);
+    }
+}
+
+void RecentProjects::storeQStart(const QString &path)
+{
+    QSettings key = recentProjectsKey();
+    if (key.status() != QSettings::NoError || !key.isWritable())
+        return;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        if (key.value(slotName(slot)).toString() == path)
+            return;
+    }
+    // A "last" that is not a slot number (edited by hand) starts the ring again.
+    bool isNumber = false;
+    int last = key.value(LastSlot).toString().toInt(&isNumber);
+    if (!isNumber || last < 1 || last > SlotCount)
+        last = 1;
+    key.setValue(slotName(last), path);
+    key.setValue(LastSlot, QString::number(last % SlotCount + 1));
+}
+
+QString RecentProjects::pathOf(const QAction *entry)
+{
+    return entry->data().toString();
+}
+
+QString RecentProjects::shortCaption(const QString &path)
+{
+    if (path.size() <= CaptionLength)
+        return path;
+    constexpr int kept = (CaptionLength - 2) / 2; // 24 characters at each end
+    return path.left(kept) + QStringLiteral("...") + path.right(kept);
+}

@@ -1,0 +1,47 @@
+#include "scripting/GeneratorRun.h"
+
+#include "scripting/ScriptApi.h"
+#include "scripting/engine/ConsoleRoutines.h"
+#include "scripting/engine/ScriptEngine.h"
+
+GeneratorResult runGenerator(const QString &source, const FormModel &form, const GeneratorHooks &hooks)
+{
+    GeneratorResult result;
+    const auto output = [&](const QString &entry) {
+        result.output.append(entry);
+        if (hooks.output)
+            hooks.output(entry);
+    };
+
+    script::ConsoleCallbacks console;
+    console.writeln = [&](const std::string &line) {
+        if (hooks.sourceLine)
+            hooks.sourceLine(QString::fromStdString(line));
+    };
+    console.readln = [&](const std::string &question) {
+        return hooks.readln ? hooks.readln(QString::fromStdString(question)).toStdString() : std::string();
+    };
+    console.systemOut = [&](const std::string &line) { output(QString::fromStdString(line)); };
+
+    script::ScriptEngine engine;
+    engine.setCompileHandler([&](script::ScriptEngine &e) { registerScriptApi(e, form, console); });
+    if (hooks.interrupted)
+        engine.setInterruptCheck(hooks.interrupted);
+
+    const bool compiled = engine.compile(source.toStdString());
+    for (const script::CompileMessage &message : engine.messages())
+        output(QString::fromStdString(message.toString()));
+    if (!compiled)
+        return result;
+    output(QStringLiteral("Source script succesfully compiled"));
+
+    if (engine.run()) {
+        result.outcome = GeneratorResult::Executed;
+        output(QStringLiteral("Source script succesfully executed"));
+    } else {
+        result.outcome = GeneratorResult::RunFailed;
+        output(QStringLiteral("Error while executing script: ") +
+               QString::fromStdString(engine.runtimeError().toString()));
+    }
+    return result;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class FormModel;
+
+// Where a generator run sends what it produces, as it produces it. The
+// scripting window shows the lines in its panes, lumora-cli on the standard
+// streams; neither adds or changes a text.
+struct GeneratorHooks {
+    std::function<void(const QString &line)> sourceLine;    // Writeln
+    std::function<QString(const QString &question)> readln; // Readln; empty when cancelled
+    std::function<void(const QString &entry)> output;       // messages, SystemOut, outcome
+    std::function<bool()> interrupted;                      // true stops the script; may be empty
+};
+
+struct GeneratorResult {
+    enum Outcome { Executed, CompileFailed, RunFailed };
+    Outcome outcome = CompileFailed;
+    QStringList output; // every entry given to the output hook, in order
+};
+
+// Compiles `source` with the script API registered on `form` and, when it
+// compiles, runs it. The output entries are the compiler's messages, then
+// "Source script succesfully compiled", the script's SystemOut lines, and
+// "Source script succesfully executed" or the run-time error.
+GeneratorResult runGenerator(const QString &source, const FormModel &form, const GeneratorHooks &hooks);

@@ -1,0 +1,129 @@
+#include "app/Program.h"
+#include "designer/RIZEZirorez.h"
+#include "mainwindow/Unit1.h"
+#include "project/NewFormDialog.h"
+#include "project/NewProjectDialog.h"
+#include "project/ProjectState.h"
+#include "support/FakeDialogs.h"
+#include "support/TemporarySettings.h"
+#include "toolwindows/ProjectExplorer.h"
+#include "widgets/GradientHeader.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+// The project commands of the main window's menus, tried as a user goes
+// through them: create, add a form, save, open, close, reopen from the list.
+class TestProjectCommands : public QObject {
+    Q_OBJECT
+
+private:
+    TemporarySettings m_settings;
+    FakeDialogs m_dialogs;
+    std::unique_ptr<Program> m_program;
+    TForm1 *m_window = nullptr;
+
+    void start()
+    {
+        m_program = std::make_unique<Program>(m_dialogs, Program::Options{0});
+        m_program->start();
+        m_window = m_program->mainWindow();
+        m_window->show();
+    }
+    QAction *action(const char *name) const
+    {
+        return m_window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void init()
+    {
+        m_dialogs = FakeDialogs();
+        projectState() = ProjectState();
+        start();
+    }
+
+    void cleanup() { m_program.reset(); }
+
+    void aProjectFromCreationToTheRecentList()
+    {
+        QTemporaryDir dir;
+        const QString base = TForm1::baseCaption();
+
+        action("actNewProject")->trigger();
+        TForm6 *newProject = m_window->newProjectDialog();
+        QVERIFY(newProject->isVisible());
+        newProject->nameField()->setText(QStringLiteral("Demo"));
+        newProject->locationField()->setText(dir.path());
+        newProject->createButton()->click();
+        QVERIFY(!newProject->isVisible());
+        QVERIFY(action("actNewForm")->isEnabled());
+        QCOMPARE(m_window->windowTitle(), base);
+        QCOMPARE(m_window->header()->text(), QStringLiteral("Form1.form"));
+        QVERIFY(m_window->designer()->model().Enabled());
+
+        QTimer::singleShot(0, m_window, [this] {
+            TForm8 *newForm = m_window->newFormDialog();
+            newForm->nameField()->setText(QStringLiteral("Second"));
+            newForm->createButton()->click();
+        });
+        action("actNewForm")->trigger();
+        QCOMPARE(m_window->explorerWindow()->formNames(),
+                 (QStringList{QStringLiteral("Form1.form"), QStringLiteral("Second.form")}));
+
+        m_window->designer()->model().SetFormLabel(QStringLiteral("Saved"));
+        action("actSave")->trigger();
+        QFile form(dir.filePath(QStringLiteral("forms/Form1.form")));
+        QVERIFY(form.open(QIODevice::ReadOnly));
+        QVERIFY(form.readAll().contains("#Label:Saved#"));
+
+        const QString projectFile = dir.filePath(QStringLiteral("Demo.qvp"));
+        m_dialogs.fileAnswers.enqueue(projectFile);
+        action("actOpenProject")->trigger();
+        QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo"));
+        QVERIFY(!action("actRecent1")->isVisible()); // listed from the next refresh on
+
+        m_dialogs.questionAnswers.enqueue(true);
+        action("actCloseProject")->trigger();
+        QVERIFY(!action("actNewForm")->isEnabled());
+        QVERIFY(!m_window->designer()->model().Enabled());
+        QCOMPARE(m_window->explorerWindow()->formNames(), QStringList());
+
+        m_program.reset();
+        start();
+        QAction *recent = action("actRecent1");
+        QVERIFY(recent->isVisible());
+        QCOMPARE(recent->toolTip(), projectFile);
+        recent->trigger();
+        QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo"));
+        QVERIFY(action("actNewForm")->isEnabled());
+        QCOMPARE(projectState().CurrentFormFile, dir.filePath(QStringLiteral("forms/Form1.form")));
+        QCOMPARE(m_window->designer()->model().FormLabel(), QStringLiteral("Saved"));
+    }
+
+    void aRecentProjectThatIsGoneLeavesNoProjectOpen()
+    {
+        QSettings(QStringLiteral("Varnholt"), QStringLiteral("Lumora"))
+            .setValue(QStringLiteral("File1"), QStringLiteral("/nowhere/Gone.qvp"));
+        m_program.reset();
+        start();
+        action("actRecent1")->trigger();
+        QCOMPARE(m_dialogs.shown, QStringList{QStringLiteral("information|Error|The file does not exist.")});
+        QVERIFY(!action("actNewForm")->isEnabled());
+        QVERIFY(action("actRecent1")->isVisible());
+    }
+
+    void closingTheExplorerUnticksItsEntry()
+    {
+        QVERIFY(m_window->explorerWindow()->close());
+        QVERIFY(!action("actWindowsExplorer")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestProjectCommands)
+#include "tst_projectcommands.moc"

@@ -1,0 +1,199 @@
+#include "project/ProjectParts.h"
+#include "support/TemporarySettings.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+class TestFormOpener : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TemporarySettings> m_settings;
+    std::unique_ptr<ProjectParts> m_parts;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    FormModel &model() const { return m_parts->model(); }
+    void select(const QString &form) const
+    {
+        m_parts->explorer->tree()->setCurrentItem(m_parts->formNode(form));
+    }
+    void insertTextField() const
+    {
+        model().SetAction(ItemType::TextField);
+        model().ApplyAction(0, 0);
+    }
+
+private slots:
+    void init()
+    {
+        m_settings = std::make_unique<TemporarySettings>();
+        m_parts = std::make_unique<ProjectParts>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        const QString project = writeProject(
+            m_dir->path(), QStringLiteral("P"),
+            {{QStringLiteral("A.form"), newFormFile("A")}, {QStringLiteral("B.form"), newFormFile("B")}});
+        writeFile(path(QStringLiteral("res/logo.png")), "png");
+        QVERIFY(m_parts->lifecycle->loadProject(project));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/A.form")));
+    }
+
+    void cleanup()
+    {
+        m_parts.reset();
+        m_dir.reset();
+        m_settings.reset();
+    }
+
+    void switchingFormsKeepsEveryEdit()
+    {
+        insertTextField();
+        select(QStringLiteral("B.form"));
+        QCOMPARE(model().FormName(), QStringLiteral("B"));
+        QCOMPARE(model().CountItems(), 0);
+        QCOMPARE(m_parts->header, QStringLiteral("B.form"));
+        select(QStringLiteral("A.form"));
+        QCOMPARE(model().CountItems(), 1);
+        QCOMPARE(model().CopyItem(0).Name, QStringLiteral("TextField1"));
+        QCOMPARE(m_parts->presses, 3);
+        QVERIFY(m_parts->dialogs.shown.isEmpty());
+    }
+
+    void theSavedFormByteForByte()
+    {
+        QVERIFY(m_parts->forms->Save());
+        QByteArray expected = newFormFile("A");
+        for (int slot = 0; slot < 32; ++slot)
+            expected += "RIZEZirorezObject#Type:Command#Caption:#Priority:#CType:#\r\n";
+        QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), expected);
+    }
+
+    void selectingOtherNodesSavesNothingAndReselectingReadsTheFormBack()
+    {
+        model().SetFormLabel(QStringLiteral("Edited"));
+        QTreeWidget *tree = m_parts->explorer->tree();
+        for (QTreeWidgetItem *node :
+             {tree->topLevelItem(0), tree->topLevelItem(0)->child(0), tree->topLevelItem(0)->child(1),
+              m_parts->imageNode(QStringLiteral("logo.png"))}) {
+            tree->setCurrentItem(node);
+            QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), newFormFile("A"));
+        }
+        model().SetFormSelected(false);
+        select(QStringLiteral("A.form"));
+        QCOMPARE(model().FormLabel(), QStringLiteral("Edited"));
+        QVERIFY(readFile(path(QStringLiteral("forms/A.form"))).contains("#Label:Edited#"));
+        QVERIFY(model().FormSelected());
+    }
+
+    void aFileOfOnlyTheHeaderLineOpensAsAnEmptyForm()
+    {
+        insertTextField();
+        model().AddCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("EXIT"));
+        writeFile(path(QStringLiteral("forms/B.form")), "# Quorvex File - do not change.\r\n");
+        select(QStringLiteral("B.form"));
+        QCOMPARE(model().CountItems(), 0);
+        QCOMPARE(model().FormName(), QString());
+        QCOMPARE(model().FormLabel(), QString());
+        QCOMPARE(model().TickerText(), QString());
+        QCOMPARE(model().IndexOfCommand(QStringLiteral("Exit")), FormModel::NoCommandIndex);
+    }
+
+    void aFormThatCannotBeReadLeavesTheShownFormInItsOwnFile()
+    {
+        insertTextField();
+        QVERIFY(QFile::remove(path(QStringLiteral("forms/B.form"))));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("forms/B.form")))); // a folder cannot be read as a form
+
+        QVERIFY(!m_parts->forms->openForm(QStringLiteral("B.form")));
+        QCOMPARE(m_parts->dialogs.shown.size(), 1);
+        QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot open file")));
+        QCOMPARE(model().FormName(), QStringLiteral("A"));
+        QCOMPARE(m_parts->header, QStringLiteral("A.form"));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/A.form")));
+        QVERIFY(m_parts->forms->Save());
+        QVERIFY(readFile(path(QStringLiteral("forms/A.form"))).contains("#Type:TextField#"));
+    }
+
+    void aFormThatCannotBeSavedKeepsItOpen()
+    {
+        m_parts->state.CurrentFormFile = path(QStringLiteral("gone/A.form"));
+        select(QStringLiteral("B.form"));
+        QCOMPARE(m_parts->dialogs.shown.size(), 1);
+        QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot create file")));
+        QCOMPARE(model().FormName(), QStringLiteral("A"));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("gone/A.form")));
+    }
+
+    void anInterruptedSaveLeavesTheOldFileWhole()
+    {
+#ifdef Q_OS_UNIX
+        for (int i = 0; i < 50; ++i)
+            insertTextField();
+        // The file size limit stops the write part-way, as a full disk would.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = m_parts->forms->Save();
+        setrlimit(RLIMIT_FSIZE, &previous);
+
+        QVERIFY(!saved);
+        QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), newFormFile("A"));
+        QCOMPARE(QDir(path(QStringLiteral("forms"))).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("A.form"), QStringLiteral("B.form")}));
+        QCOMPARE(m_parts->dialogs.shown.size(), 1);
+        QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot create file")));
+#else
+        QSKIP("needs a file size limit");
+#endif
+    }
+
+    void renamingTheOpenFormMovesItsFile()
+    {
+        insertTextField();
+        m_parts->explorer->show();
+        QTreeWidget *tree = m_parts->explorer->tree();
+        tree->editItem(m_parts->formNode(QStringLiteral("A.form")));
+        auto *editor = tree->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Start"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits once the key is handled
+
+        QCOMPARE(m_parts->explorer->formNames(),
+                 (QStringList{QStringLiteral("Start.form"), QStringLiteral("B.form")}));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/Start.form")));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
+        QVERIFY(m_parts->forms->Save());
+        QVERIFY(readFile(path(QStringLiteral("forms/Start.form"))).contains("#Type:TextField#"));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
+    }
+
+    void deletingTheOpenFormWritesNothingIntoIt()
+    {
+        m_parts->dialogs.questionAnswers.enqueue(true);
+        m_parts->explorer->deleteFormAction()->trigger();
+        QCOMPARE(m_parts->dialogs.shown,
+                 QStringList{QStringLiteral("question|Delete file?|Do you really want to delete the file?")});
+        QCOMPARE(m_parts->state.CurrentFormFile, QString());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
+        QCOMPARE(m_parts->explorer->formNames(), QStringList{QStringLiteral("B.form")});
+        QCOMPARE(m_parts->selectedNode()->text(0), QStringLiteral("Forms"));
+        QCOMPARE(model().FormName(), QStringLiteral("A")); // still shown, saved nowhere
+        QVERIFY(m_parts->forms->Save());
+        select(QStringLiteral("B.form"));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/B.form")));
+    }
+};
+
+QTEST_MAIN(TestFormOpener)
+#include "tst_formopener.moc"

@@ -1,0 +1,346 @@
+#include "project/ProjectParts.h"
+#include "support/TemporarySettings.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray NewForm1 =
+    "# Quorvex File - do not "
+    "change.\r\nRIZEZirorezObject#Type:Form#Name:Form1#Label:Form1#FormTickerText:#\r\n";
+
+} // namespace
+
+class TestProjectLifecycle : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TemporarySettings> m_settings;
+    std::unique_ptr<ProjectParts> m_parts;
+    QTemporaryDir m_dir;
+
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    bool create(const QString &name, const QString &location)
+    {
+        if (!m_parts->lifecycle->prepareCreate(name, location))
+            return false;
+        m_parts->lifecycle->createProject(name, location);
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        m_settings = std::make_unique<TemporarySettings>();
+        m_parts = std::make_unique<ProjectParts>();
+        QVERIFY(m_dir.isValid());
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+
+    void cleanup()
+    {
+        m_parts.reset();
+        m_settings.reset();
+    }
+
+    void createsAProjectInAnEmptyFolder()
+    {
+        QVERIFY(create(QStringLiteral("Demo"), m_dir.path()));
+
+        QCOMPARE(readFile(path(QStringLiteral("Demo.qvp"))),
+                 QByteArray("QuorvexProject\r\nDemo\r\nJava\r\n"));
+        QCOMPARE(readFile(path(QStringLiteral("forms/Form1.form"))), NewForm1);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Demo.qvp"), QStringLiteral("forms")}));
+        QCOMPARE(m_parts->dialogs.shown, QStringList());
+        QCOMPARE(m_parts->treeLines(),
+                 (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"),
+                              QStringLiteral("  Form1.form"), QStringLiteral("Images")}));
+        QCOMPARE(m_parts->selectedNode(), m_parts->formNode(QStringLiteral("Form1.form")));
+
+        const QString folder = m_dir.path() + QLatin1Char('/');
+        QCOMPARE(m_parts->state.ProjectFolder, folder);
+        QCOMPARE(m_parts->model().ProjectPath(), folder);
+        QCOMPARE(m_parts->state.ProjectName, QStringLiteral("Demo"));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/Form1.form")));
+        QCOMPARE(m_parts->model().FormName(), QStringLiteral("Form1"));
+        QCOMPARE(m_parts->header, QStringLiteral("Form1.form"));
+        QCOMPARE(m_parts->presses, 1);
+        // A created project keeps the plain caption and stays out of the recent list.
+        QCOMPARE(m_parts->caption, QStringLiteral("Base"));
+        QCOMPARE(m_parts->statuses, QList<int>{ProjectLifecycle::ProjectOpen});
+        QVERIFY(!QFileInfo::exists(m_settings->recentProjectsFile()));
+    }
+
+    void createProjectMessages_data()
+    {
+        QTest::addColumn<QString>("location"); // relative to the temporary folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("forms"); // the form nodes afterwards
+        QTest::addColumn<bool>("created");
+
+        const QString information = QStringLiteral("information|Information|");
+        QTest::newRow("location of three characters")
+            << QStringLiteral("///") << QStringLiteral("Demo") << QStringList()
+            << QStringList{information + QStringLiteral("Choose a valid project path.")} << QStringList()
+            << false;
+        QTest::newRow("folder separator in the name")
+            << QString() << QStringLiteral("a/b") << QStringList()
+            << QStringList{information +
+                           QStringLiteral("The name \"a/b\" cannot be used: names may not contain "
+                                          "\"/\".")}
+            << QStringList() << false;
+        QTest::newRow("# in the name")
+            << QString() << QStringLiteral("a#b") << QStringList()
+            << QStringList{information + QStringLiteral("The name \"a#b\" cannot be "
+                                                        "used: names may not contain "
+                                                        "\"#\".")}
+            << QStringList() << false;
+        QTest::newRow("name of dots")
+            << QString() << QStringLiteral("..") << QStringList()
+            << QStringList{information +
+                           QStringLiteral("The name \"..\" cannot be used: it is not a file name.")}
+            << QStringList() << false;
+        QTest::newRow("forms already there")
+            << QString() << QStringLiteral("Demo")
+            << QStringList{QStringLiteral("forms/A.form"), QStringLiteral("forms/Form1.form")}
+            << QStringList{QStringLiteral(
+                               "question|File Exists|A file Form1.form already exists. Overwrite it?"),
+                           information + QStringLiteral("The file Form1.form has been added to the project.")}
+            << QStringList{QStringLiteral("A.form"), QStringLiteral("Form1.form")} << true;
+        QTest::newRow("forms folder spelled Forms")
+            << QString() << QStringLiteral("Demo") << QStringList{QStringLiteral("Forms/Z.form")}
+            << QStringList{information + QStringLiteral("The file Z.form has been added to the project.")}
+            << QStringList{QStringLiteral("Form1.form"), QStringLiteral("Z.form")} << true;
+        QTest::newRow("pictures, location without separator")
+            << QStringLiteral("sub/dir") << QStringLiteral("Demo")
+            << QStringList{QStringLiteral("sub/dir/res/logo.png"), QStringLiteral("sub/dir/res/notes.txt")}
+            << QStringList() << QStringList{QStringLiteral("Form1.form")} << true;
+    }
+
+    void createProjectMessages()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, name);
+        QFETCH(QStringList, existing);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, forms);
+        QFETCH(bool, created);
+        for (const QString &file : existing)
+            writeFile(path(file), "kept");
+        const QString folder = location.startsWith(QLatin1Char('/')) ? location : path(location);
+
+        QCOMPARE(create(name, folder), created);
+        QCOMPARE(m_parts->dialogs.shown, shown);
+        QCOMPARE(m_parts->explorer->formNames(), forms);
+        QCOMPARE(m_parts->statuses.isEmpty(), !created);
+        if (!created)
+            return;
+        QCOMPARE(m_parts->state.ProjectFolder, withTrailingSeparator(folder));
+        for (const QString &file : existing)
+            QCOMPARE(readFile(path(file)), QByteArray("kept")); // the overwrite question was answered No
+        if (existing.contains(QStringLiteral("sub/dir/res/logo.png")))
+            QCOMPARE(m_parts->explorer->imageNames(), QStringList{QStringLiteral("logo.png")});
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms"))) ||
+                !QFileInfo::exists(path(QStringLiteral("Forms"))));
+    }
+
+    void creatingAProjectSavesTheOpenFormFirst()
+    {
+        const QString first = writeProject(path(QStringLiteral("one")), QStringLiteral("One"),
+                                           {{QStringLiteral("A.form"), newFormFile("A")}});
+        QVERIFY(m_parts->lifecycle->loadProject(first));
+        m_parts->model().SetFormLabel(QStringLiteral("Edited"));
+
+        QVERIFY(create(QStringLiteral("Two"), path(QStringLiteral("two"))));
+        QVERIFY(readFile(path(QStringLiteral("one/forms/A.form"))).contains("#Label:Edited#"));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("two/forms/Form1.form")));
+    }
+
+    void aFormThatCannotBeSavedStopsTheCreation()
+    {
+        m_parts->state.CurrentFormFile = path(QStringLiteral("missing/A.form"));
+        QVERIFY(!create(QStringLiteral("Demo"), path(QStringLiteral("demo"))));
+        QCOMPARE(m_parts->dialogs.shown.size(), 1);
+        QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot create file")));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("missing/A.form")));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("demo"))));
+    }
+
+    void loadProject_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("language");
+
+        const QString notAProject = QStringLiteral("error|Error|Cannot open file");
+        QTest::newRow("missing file")
+            << QByteArray() << false << QStringLiteral("information|Error|The file does not exist.")
+            << QString() << QString();
+        QTest::newRow("other first line")
+            << QByteArray("Project\r\nP\r\nJava\r\n") << false << notAProject << QString() << QString();
+        QTest::newRow("marker with a trailing blank") << QByteArray("QuorvexProject \r\nP\r\nJava\r\n")
+                                                      << false << notAProject << QString() << QString();
+        QTest::newRow("three lines") << QByteArray("QuorvexProject\r\nP\r\nJava\r\n") << true << QString()
+                                     << QStringLiteral("P") << QStringLiteral("Java");
+        QTest::newRow("line feeds, other language")
+            << QByteArray("QuorvexProject\nP q\nPascal") << true << QString() << QStringLiteral("P q")
+            << QStringLiteral("Pascal");
+        QTest::newRow("marker only") << QByteArray("QuorvexProject\r\n") << true << QString() << QString()
+                                     << QString();
+    }
+
+    void loadProject()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, opened);
+        QFETCH(QString, shown);
+        QFETCH(QString, name);
+        QFETCH(QString, language);
+        const QString file = path(QStringLiteral("p/P.qvp"));
+        if (!content.isEmpty())
+            writeFile(file, content);
+
+        QCOMPARE(m_parts->lifecycle->loadProject(file), opened);
+        QCOMPARE(m_parts->dialogs.shown.size(), shown.isEmpty() ? 0 : 1);
+        if (!shown.isEmpty())
+            QVERIFY2(m_parts->dialogs.shown.first().startsWith(shown),
+                     qPrintable(m_parts->dialogs.shown.first()));
+        QCOMPARE(m_parts->state.ProjectName, name);
+        QCOMPARE(m_parts->state.ProjectLanguage, language);
+        QCOMPARE(m_parts->state.ProjectFolder, opened ? path(QStringLiteral("p/")) : QString());
+        QCOMPARE(m_parts->caption, opened ? QStringLiteral("Base - ") + name : QStringLiteral("Base"));
+    }
+
+    void openProjectStoresOnlyProjectsThatOpened_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<int>>("statuses");
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("project") << QByteArray("QuorvexProject\r\nP\r\nJava\r\n")
+                                 << QList<int>{ProjectLifecycle::ProjectOpen} << QStringLiteral("p/P.qvp");
+        QTest::newRow("not a project")
+            << QByteArray("nothing") << QList<int>{ProjectLifecycle::ProjectOpen, ProjectLifecycle::NoProject}
+            << QString();
+    }
+
+    void openProjectStoresOnlyProjectsThatOpened()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<int>, statuses);
+        QFETCH(QString, stored);
+        writeFile(path(QStringLiteral("p/P.qvp")), content);
+        m_parts->dialogs.fileAnswers.enqueue(path(QStringLiteral("p/P.qvp")));
+
+        m_parts->lifecycle->openProject();
+        QCOMPARE(m_parts->dialogs.shown.first(),
+                 QStringLiteral("openFile|Open project|Telvanic project (*.qvp)"));
+        QCOMPARE(m_parts->statuses, statuses);
+        QSettings settings(QStringLiteral("Varnholt"), QStringLiteral("Lumora"));
+        QCOMPARE(settings.value(QStringLiteral("File1")).toString(),
+                 stored.isEmpty() ? QString() : path(stored));
+    }
+
+    void opensFoldersAndFilesWhateverTheirCase()
+    {
+        const QString project = writeProject(path(QStringLiteral("p")), QStringLiteral("P"),
+                                             {{QStringLiteral("b.form"), newFormFile("B")},
+                                              {QStringLiteral("A.form"), newFormFile("A")},
+                                              {QStringLiteral("C.FORM"), newFormFile("C")}},
+                                             QStringLiteral("Forms"));
+        for (const char *picture : {"LOGO.PNG", "a.png", "notes.txt"})
+            writeFile(path(QStringLiteral("p/RES/") + QLatin1String(picture)), "png");
+
+        QVERIFY(m_parts->lifecycle->loadProject(project));
+        QCOMPARE(m_parts->explorer->formNames(),
+                 (QStringList{QStringLiteral("A.form"), QStringLiteral("b.form"), QStringLiteral("C.FORM")}));
+        QCOMPARE(m_parts->explorer->imageNames(),
+                 (QStringList{QStringLiteral("a.png"), QStringLiteral("LOGO.PNG")}));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("p/Forms/A.form")));
+        QCOMPARE(m_parts->model().FormName(), QStringLiteral("A"));
+        QVERIFY(m_parts->dialogs.shown.isEmpty());
+    }
+
+    void aProjectWithoutFormsKeepsTheShownForm()
+    {
+        QVERIFY(
+            m_parts->lifecycle->loadProject(writeProject(path(QStringLiteral("one")), QStringLiteral("One"),
+                                                         {{QStringLiteral("A.form"), newFormFile("A")}})));
+        writeFile(path(QStringLiteral("two/res/logo.png")), "png");
+        QVERIFY(m_parts->lifecycle->loadProject(
+            writeProject(path(QStringLiteral("two")), QStringLiteral("Two"), {})));
+
+        QCOMPARE(m_parts->treeLines(), (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"),
+                                                    QStringLiteral("Images"), QStringLiteral("  logo.png")}));
+        QCOMPARE(m_parts->model().FormName(), QStringLiteral("A"));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("one/forms/A.form")));
+        QCOMPARE(m_parts->caption, QStringLiteral("Base - Two"));
+    }
+
+    void closeProject()
+    {
+        QVERIFY(m_parts->lifecycle->loadProject(writeProject(
+            path(QStringLiteral("p")), QStringLiteral("P"), {{QStringLiteral("A.form"), newFormFile("A")}})));
+        m_parts->model().SetFormLabel(QStringLiteral("Edited"));
+        const QString question = QStringLiteral(
+            "question|Quit|Do you want to close the program? The currrent form will NOT be saved.");
+
+        m_parts->dialogs.questionAnswers.enqueue(false);
+        m_parts->lifecycle->closeProject();
+        QCOMPARE(m_parts->dialogs.shown, QStringList{question});
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("p/forms/A.form")));
+        QCOMPARE(m_parts->explorer->formNames(), QStringList{QStringLiteral("A.form")});
+        QVERIFY(m_parts->statuses.isEmpty());
+
+        m_parts->dialogs.questionAnswers.enqueue(true);
+        m_parts->lifecycle->closeProject();
+        QCOMPARE(m_parts->statuses, QList<int>{ProjectLifecycle::NoProject});
+        QCOMPARE(m_parts->state.CurrentFormFile, QString());
+        QCOMPARE(m_parts->treeLines(),
+                 (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"), QStringLiteral("Images")}));
+        QCOMPARE(m_parts->model().FormName(), QString());
+        QCOMPARE(m_parts->caption, QStringLiteral("Base"));
+        QCOMPARE(m_parts->header, QStringLiteral("A.form"));
+        QCOMPARE(m_parts->state.ProjectName, QStringLiteral("P"));
+        // Nothing is saved, then or later.
+        QVERIFY(m_parts->forms->Save());
+        QCOMPARE(readFile(path(QStringLiteral("p/forms/A.form"))), newFormFile("A"));
+    }
+
+    void filesChangedOutsideAppearWithoutDisturbingTheOpenForm()
+    {
+        QVERIFY(m_parts->lifecycle->loadProject(writeProject(
+            path(QStringLiteral("p")), QStringLiteral("P"),
+            {{QStringLiteral("A.form"), newFormFile("A")}, {QStringLiteral("B.form"), newFormFile("B")}})));
+        m_parts->model().SetFormLabel(QStringLiteral("Edited"));
+        const int presses = m_parts->presses;
+
+        writeFile(path(QStringLiteral("p/forms/C.form")), newFormFile("C"));
+        QVERIFY(
+            QFile::rename(path(QStringLiteral("p/forms/B.form")), path(QStringLiteral("p/forms/D.form"))));
+        writeFile(path(QStringLiteral("p/res/logo.png")), "png");
+        QTRY_COMPARE(
+            m_parts->explorer->formNames(),
+            (QStringList{QStringLiteral("A.form"), QStringLiteral("C.form"), QStringLiteral("D.form")}));
+        QTRY_COMPARE(m_parts->explorer->imageNames(), QStringList{QStringLiteral("logo.png")});
+
+        // The open form's own file goes: its node goes, the form stays open and unsaved.
+        QVERIFY(QFile::remove(path(QStringLiteral("p/forms/A.form"))));
+        QTRY_COMPARE(m_parts->explorer->formNames(),
+                     (QStringList{QStringLiteral("C.form"), QStringLiteral("D.form")}));
+        QCOMPARE(m_parts->presses, presses);
+        QCOMPARE(m_parts->model().FormLabel(), QStringLiteral("Edited"));
+        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("p/forms/A.form")));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("p/forms/A.form"))));
+    }
+};
+
+QTEST_MAIN(TestProjectLifecycle)
+#include "tst_projectlifecycle.moc"

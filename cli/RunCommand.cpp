@@ -7,15 +7,40 @@
 #include "designer/model/TextFile.h"
 #include "scripting/GeneratorRun.h"
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
 
+std::atomic<bool> ctrlCPressed{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void noteCtrlC(int)
+{
+    ctrlCPressed = true;
+}
+
+// While it lives, Ctrl+C asks the running script to stop instead of ending
+// the program at once.
+class CtrlCStopsScript {
+public:
+    CtrlCStopsScript() : m_previous(std::signal(SIGINT, noteCtrlC)) { ctrlCPressed = false; }
+    ~CtrlCStopsScript() { std::signal(SIGINT, m_previous); }
+    CtrlCStopsScript(const CtrlCStopsScript &) = delete;
+    CtrlCStopsScript &operator=(const CtrlCStopsScript &) = delete;
+
+private:
+    void (*m_previous)(int);
+};
+
 void printLine(std::FILE *stream, const std::string &line)
 {
-    std::fputs(line.c_str(), stream);
+    std::fwrite(line.data(), 1, line.size(), stream); // #0 characters too
     std::fputc('\n', stream);
     std::fflush(stream);
 }
@@ -43,16 +68,29 @@ QString RunCommand::name() const
 
 QString RunCommand::usage() const
 {
-    return QStringLiteral("run SCRIPT.pas [--form FILE.form]");
+    return QStringLiteral("run SCRIPT.pas [--form FILE.form] [--timeout SECONDS]");
 }
 
 int RunCommand::execute(const QStringList &arguments)
 {
     const QString formOption = QStringLiteral("--form");
+    const QString timeoutOption = QStringLiteral("--timeout");
     CommandArguments parsed;
     QString error;
-    if (CommandArguments::parse(arguments, {formOption}, parsed, error) && parsed.file.isEmpty())
+    if (CommandArguments::parse(arguments, {formOption, timeoutOption}, parsed, error) &&
+        parsed.file.isEmpty())
         error = QStringLiteral("a script file is needed");
+    std::optional<std::chrono::steady_clock::duration> timeout;
+    if (error.isEmpty() && parsed.options.contains(timeoutOption)) {
+        bool isNumber = false;
+        const double seconds = parsed.options.value(timeoutOption).toDouble(&isNumber);
+        // Beyond a year is as good as none, and keeps the duration in range.
+        if (isNumber && seconds > 0 && seconds <= 365 * 24 * 3600.0)
+            timeout = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(seconds));
+        else
+            error = QStringLiteral("--timeout needs a positive number of seconds");
+    }
     if (!error.isEmpty()) {
         std::fprintf(stderr, "lumora-cli run: %s\nusage: lumora-cli %s\n", qPrintable(error),
                      qPrintable(usage()));
@@ -79,6 +117,9 @@ int RunCommand::execute(const QStringList &arguments)
         return QString::fromStdString(readLine(question.toStdString()));
     };
     hooks.output = [](const QString &entry) { printLine(stderr, entry.toStdString()); };
+    const CtrlCStopsScript ctrlCStopsScript;
+    const auto deadline = std::chrono::steady_clock::now() + timeout.value_or(std::chrono::hours(24 * 365));
+    hooks.interrupted = [deadline] { return ctrlCPressed || std::chrono::steady_clock::now() >= deadline; };
     switch (runGenerator(source, form, hooks).outcome) {
     case GeneratorResult::CompileFailed:
         return CompileErrors;

@@ -2,6 +2,7 @@
 
 #include "scripting/ScriptApi.h"
 #include "scripting/engine/ConsoleRoutines.h"
+#include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
 
 GeneratorResult runGenerator(const QString &source, const FormModel &form, const GeneratorHooks &hooks)
@@ -35,7 +36,12 @@ GeneratorResult runGenerator(const QString &source, const FormModel &form, const
         return result;
     output(QStringLiteral("Source script succesfully compiled"));
 
-    if (engine.run()) {
+    // Scripts may recurse as deep as compiled code does: they run on a thread
+    // of their own with a large stack.
+    engine.setNativeStackSize(script::ScriptStackSize);
+    bool executed = false;
+    script::runWithStack(script::ScriptStackSize, [&engine, &executed] { executed = engine.run(); });
+    if (executed) {
         result.outcome = GeneratorResult::Executed;
         output(QStringLiteral("Source script succesfully executed"));
     } else {

@@ -26,5 +26,7 @@ struct GeneratorResult {
 // Compiles `source` with the script API registered on `form` and, when it
 // compiles, runs it. The output entries are the compiler's messages, then
 // "Source script succesfully compiled", the script's SystemOut lines, and
-// "Source script succesfully executed" or the run-time error.
+// "Source script succesfully executed" or the run-time error. The script runs
+// on a thread of its own with a large stack, so the hooks it triggers
+// (sourceLine, readln, SystemOut's output, interrupted) are called there.
 GeneratorResult runGenerator(const QString &source, const FormModel &form, const GeneratorHooks &hooks);

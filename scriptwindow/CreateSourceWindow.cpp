@@ -13,11 +13,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
+#include <QMutexLocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -99,6 +105,9 @@ TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, Q
     layout->addWidget(aboveOutput, 1);
     layout->addWidget(status);
 
+    m_stopOffer = new QTimer(this);
+    m_stopOffer->setSingleShot(true);
+    connect(m_stopOffer, &QTimer::timeout, this, &TFoCreate::offerToStop);
     scanScripts();
 }
 
@@ -186,6 +195,25 @@ void TFoCreate::navigationEntryClicked(int group, int entry)
     }
 }
 
+// Readln: the dialog is the window's, so the script's thread waits for its answer.
+QString TFoCreate::askOnWindowThread(const QString &question)
+{
+    auto ask = [this, &question] {
+        m_stopOffer->stop(); // time spent answering is not running time
+        flushSourceLines();
+        QString answer;
+        const bool confirmed = m_dialogs.textInput(this, question, QString(), answer);
+        m_stopOffer->start(m_stopQuestionAfterMs);
+        return confirmed ? answer : QString();
+    };
+    if (QThread::currentThread() == thread())
+        return ask();
+    QString answer;
+    QMetaObject::invokeMethod(
+        this, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
+
 void TFoCreate::runScript(const QString &caption)
 {
     if (m_clearSourceOutput->isChecked())
@@ -202,21 +230,38 @@ void TFoCreate::runScript(const QString &caption)
     m_outputList->clear();
 
     GeneratorHooks hooks;
-    hooks.sourceLine = [this](const QString &line) { m_pendingSourceLines.append(line); };
-    hooks.output = [this](const QString &entry) { addOutput(entry); };
-    hooks.readln = [this](const QString &question) {
-        flushSourceLines();
-        QString answer;
-        const bool confirmed = m_dialogs.textInput(this, question, QString(), answer);
-        m_sinceLastQuestion.restart(); // time spent answering is not running time
-        return confirmed ? answer : QString();
+    // The script runs on a thread of its own; what it writes reaches the
+    // window's thread through these.
+    hooks.sourceLine = [this](const QString &line) {
+        const QMutexLocker locker(&m_pendingLock);
+        m_pendingSourceLines.append(line);
     };
-    hooks.interrupted = [this] { return userStopsScript(); };
+    hooks.output = [this](const QString &entry) {
+        QMetaObject::invokeMethod(this, [this, entry] { addOutput(entry); });
+    };
+    hooks.readln = [this](const QString &question) { return askOnWindowThread(question); };
+    hooks.interrupted = [this] { return m_stopRequested.load(); };
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_runningScript = caption;
-    m_sinceLastQuestion.start();
-    runGenerator(source, m_form, hooks);
+    m_stopRequested = false;
+    m_scriptRunning = true;
+    const std::unique_ptr<QThread> worker(QThread::create([this, &source, &hooks] {
+        runGenerator(source, m_form, hooks);
+        m_scriptRunning = false;
+    }));
+    QEventLoop untilTheScriptEnds;
+    connect(worker.get(), &QThread::finished, &untilTheScriptEnds, &QEventLoop::quit);
+    m_stopOffer->start(m_stopQuestionAfterMs);
+    worker->start();
+    // Painting, timers and the script's calls go on; clicks and keys wait,
+    // so the form the script reads does not change under it.
+    untilTheScriptEnds.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!worker->isFinished())
+        m_stopRequested = true; // the application is quitting
+    worker->wait();
+    m_stopOffer->stop();
+    QCoreApplication::sendPostedEvents(this); // the run's last output entries
     flushSourceLines();
     QApplication::restoreOverrideCursor();
     // The generated file from its start, and how the run ended.
@@ -231,22 +276,28 @@ void TFoCreate::addOutput(const QString &entry)
 
 void TFoCreate::flushSourceLines()
 {
-    m_sourcePane->appendLines(m_pendingSourceLines);
-    m_pendingSourceLines.clear();
+    QStringList lines;
+    {
+        const QMutexLocker locker(&m_pendingLock);
+        lines.swap(m_pendingSourceLines);
+    }
+    m_sourcePane->appendLines(lines);
 }
 
-bool TFoCreate::userStopsScript()
+void TFoCreate::offerToStop()
 {
-    if (m_sinceLastQuestion.elapsed() < m_stopQuestionAfterMs)
-        return false;
+    if (!m_scriptRunning)
+        return;
     flushSourceLines();
     QApplication::restoreOverrideCursor();
     const bool stop = m_dialogs.question(
         this, QStringLiteral("Script running"),
         QStringLiteral("The script \"%1\" is still running. Do you want to stop it?").arg(m_runningScript));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_sinceLastQuestion.restart();
-    return stop;
+    if (stop)
+        m_stopRequested = true;
+    else
+        m_stopOffer->start(m_stopQuestionAfterMs);
 }
 
 void TFoCreate::copyToClipboard()

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QMutex>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <atomic>
 
 class Dialogs;
 class FormModel;
@@ -11,10 +13,14 @@ class NavigationBar;
 class QAction;
 class QCheckBox;
 class QListWidget;
+class QTimer;
 class SourceEditor;
 
 // The scripting window: lists the generator scripts beside the program, runs
 // the one the user clicks on the open form and collects the source it writes.
+// A script runs on a thread of its own with a large stack, so that deep
+// recursion works and the window keeps painting; until it ends the window
+// takes no input but the stop offer and the script's questions.
 class TFoCreate : public QWidget {
     Q_OBJECT
 
@@ -56,7 +62,8 @@ private:
     void navigationEntryClicked(int group, int entry);
     void addOutput(const QString &entry);
     void flushSourceLines();
-    bool userStopsScript();
+    void offerToStop();
+    QString askOnWindowThread(const QString &question);
     void setClipboardShortcuts(bool paneHasFocus);
 
     const FormModel &m_form;
@@ -69,10 +76,14 @@ private:
     SourceEditor *m_sourcePane = nullptr;
     QListWidget *m_outputList = nullptr;
 
-    // Lines a running script wrote that the pane does not show yet.
+    // Lines a running script wrote that the pane does not show yet; the
+    // script's thread adds to them.
+    QMutex m_pendingLock;
     QStringList m_pendingSourceLines;
     QString m_runningScript;
-    QElapsedTimer m_sinceLastQuestion;
+    QTimer *m_stopOffer = nullptr; // runs while the script does, restarted after each question
+    std::atomic<bool> m_scriptRunning{false};
+    std::atomic<bool> m_stopRequested{false};
 
     QPointer<QAction> m_copy;
     QPointer<QAction> m_cut;

@@ -2,6 +2,7 @@
 // and in lua5.4, and prints both times and their ratio; then the time to
 // compile a generated 5,000-line script and a 5 MB chain of string constants.
 
+#include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
 
 #include <algorithm>
@@ -30,10 +31,12 @@ std::string readFile(const std::string &path)
     return text.str();
 }
 
-// Best of several runs of the compiled program; the output is checked once.
+// Best of several runs of the compiled program, on the stack hosts give
+// scripts; the output is checked once.
 double engineSeconds(const std::string &source, std::string &output)
 {
     script::ScriptEngine engine;
+    engine.setNativeStackSize(script::ScriptStackSize);
     engine.setCompileHandler([&](script::ScriptEngine &e) {
         e.registerRoutine("procedure Writeln(s: string);",
                           [&](script::HostCall &call) { output += call.argument(0).toUtf8() + "\n"; });
@@ -47,7 +50,9 @@ double engineSeconds(const std::string &source, std::string &output)
     for (int i = 0; i < Repetitions; ++i) {
         output.clear();
         const auto start = Clock::now();
-        if (!engine.run()) {
+        bool finished = false;
+        script::runWithStack(script::ScriptStackSize, [&] { finished = engine.run(); });
+        if (!finished) {
             std::fprintf(stderr, "%s\n", engine.runtimeError().toString().c_str());
             std::exit(1);
         }
@@ -138,12 +143,13 @@ int main(int argc, char **argv)
     std::printf("%-10s %12s %12s %8s\n", "program", "engine (ms)", "lua5.4 (ms)", "ratio");
     bool allWithinTarget = true;
     bool allOutputsMatch = true;
-    for (const char *name : {"fib", "loops", "strings", "sort", "records"}) {
+    for (const char *name :
+         {"fib", "loops", "strings", "sort", "records", "collatz", "ackermann", "prepend"}) {
         std::string ours, theirs;
         const double engine = engineSeconds(readFile(folder + "/" + name + ".pas"), ours);
         const double lua = luaSeconds(folder + "/" + name + ".lua", theirs);
         const double ratio = engine / lua;
-        allWithinTarget = allWithinTarget && ratio <= 2.0;
+        allWithinTarget = allWithinTarget && ratio <= 1.0;
         allOutputsMatch = allOutputsMatch && ours == theirs;
         std::printf("%-10s %12.1f %12.1f %8.2f%s\n", name, engine * 1000, lua * 1000, ratio,
                     ours == theirs ? "" : "  (outputs differ!)");
@@ -154,8 +160,8 @@ int main(int argc, char **argv)
                 compileSeconds(script) * 1000);
     std::printf("compiling a 5 MB chain of string constants: %.0f ms\n",
                 compileSeconds(constantChain()) * 1000);
-    std::printf(allWithinTarget ? "every ratio is within the target of 2.0\n"
-                                : "some ratio is above the target of 2.0\n");
+    std::printf(allWithinTarget ? "every ratio is within the target of 1.0\n"
+                                : "some ratio is above the target of 1.0\n");
     // A program that computes something else measures nothing.
     return allOutputsMatch ? 0 : 1;
 }

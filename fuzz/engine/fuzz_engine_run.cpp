@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     int polls = 0;
     engine.setInterruptCheck([&polls] { return ++polls > 30; });
+    // Well inside libFuzzer's limit on the process's memory.
+    engine.setMemoryBudget(size_t(256) << 20);
     engine.run();
     return 0;
 }

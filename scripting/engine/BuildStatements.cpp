@@ -14,9 +14,15 @@ bool sameVariable(const Expr &a, const Expr &b)
 }
 
 // s := s + a + b as an in-place append: the left spine of the concatenation
-// must end in the target itself.
+// must end in the target itself; s := a + b + s as an in-place prepend.
 StmtPtr makeAppend(ExprPtr &target, ExprPtr &value)
 {
+    if (auto *concat = dynamic_cast<Concat *>(value.get()); concat && sameVariable(*concat->right, *target)) {
+        auto prepend = std::make_unique<PrependString>();
+        prepend->prefix = std::move(concat->left);
+        prepend->target = std::move(target);
+        return prepend;
+    }
     std::vector<Concat *> spine;
     Expr *leftmost = value.get();
     while (auto *concat = dynamic_cast<Concat *>(leftmost)) {

@@ -19,14 +19,14 @@ const Text &text(const Value &v)
     raiseError(ErrorKind::CustomError, "'" + toUtf8(s) + "' is not a valid " + what);
 }
 
-// Decimal or $hex with optional sign and surrounding blanks, as StrToInt reads it.
+// Decimal or $hex with optional sign, as StrToInt reads it: blanks may lead
+// but not trail.
 bool parseInteger(const Text &s, int64_t low, int64_t high, int64_t &out)
 {
-    size_t i = 0, end = s.size();
-    while (i < end && s[i] == ' ')
+    size_t i = 0;
+    const size_t end = s.size();
+    while (i < end && (s[i] == ' ' || s[i] == '\t'))
         ++i;
-    while (end > i && s[end - 1] == ' ')
-        --end;
     bool negative = false;
     if (i < end && (s[i] == '-' || s[i] == '+'))
         negative = s[i++] == '-';

@@ -1,5 +1,7 @@
 #include "scripting/engine/CallNodes.h"
 
+#include "scripting/engine/ExprNodes.h"
+
 #include <exception>
 
 namespace script {
@@ -24,31 +26,84 @@ private:
 
 } // namespace
 
-void CallExpr::passArguments(Frame &frame, Value *cells)
+CallExpr::CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), arguments(std::move(a))
 {
+    type = r->result;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (routine->params[i].byReference())
-            cells[i].ref = arguments[i]->locate(frame, &cells[i].object);
+        const Param &param = routine->params[i];
+        const auto *local = dynamic_cast<const LocalVar *>(arguments[i].get());
+        if (param.byReference())
+            m_passing.push_back({Passing::Reference, -1});
+        else if (param.type->isOrdinal())
+            m_passing.push_back({local ? Passing::OrdinalLocal : Passing::Ordinal, local ? local->slot : -1});
+        else if (param.type->kind == TypeKind::Float)
+            m_passing.push_back({Passing::Float, -1});
         else
-            arguments[i]->eval(frame, cells[i]);
+            m_passing.push_back({Passing::Value, -1});
     }
 }
 
-void ScriptCall::invoke(Frame &frame, Value &out, Value *staticLink)
+inline void CallExpr::passArguments(Frame &frame, Value *cells)
+{
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        switch (m_passing[i].passing) {
+        case Passing::Reference:
+            cells[i].ref = arguments[i]->locate(frame, &cells[i].object);
+            break;
+        case Passing::Ordinal:
+            cells[i].i = arguments[i]->evalInt(frame);
+            break;
+        case Passing::OrdinalLocal:
+            cells[i].i = frame.locals[m_passing[i].localSlot].i;
+            break;
+        case Passing::Float:
+            cells[i].f = arguments[i]->evalFloat(frame);
+            break;
+        case Passing::Value:
+            arguments[i]->eval(frame, cells[i]);
+            break;
+        }
+    }
+}
+
+template <class Take> auto ScriptCall::call(Frame &frame, Take take)
 {
     Machine &machine = frame.machine;
     FrameGuard guard(machine, size_t(routine->frameSize));
     Value *cells = guard.cells();
     passArguments(frame, cells);
-    if (staticLink)
-        cells[routine->linkSlot].ref = staticLink;
+    if (nested) {
+        Value *outer = frame.locals;
+        for (const int link : links)
+            outer = outer[link].ref;
+        cells[routine->linkSlot].ref = outer;
+    }
     for (const auto &[slot, slotType] : routine->initialisedSlots)
         initialiseValue(cells[slot], slotType);
-    Frame callee{machine, cells};
+    Frame callee{machine, cells, frame.globals};
+    const Stmt *caller = machine.currentStatement;
     execute(*routine->body, callee);
-    if (routine->resultSlot >= 0)
-        out = std::move(cells[routine->resultSlot]);
+    machine.currentStatement = caller;
     machine.poll();
+    return take(cells);
+}
+
+void ScriptCall::eval(Frame &frame, Value &out)
+{
+    call(frame, [&](Value *cells) {
+        if (routine->resultSlot >= 0)
+            out = std::move(cells[routine->resultSlot]);
+    });
+}
+
+int64_t ScriptCall::evalInt(Frame &frame)
+{
+    return call(frame, [this](Value *cells) { return cells[routine->resultSlot].i; });
+}
+
+double ScriptCall::evalFloat(Frame &frame)
+{
+    return call(frame, [this](Value *cells) { return cells[routine->resultSlot].f; });
 }
 
 void HostRoutineCall::eval(Frame &frame, Value &out)

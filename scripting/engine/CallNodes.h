@@ -7,42 +7,48 @@ namespace script {
 // Arguments are already converted to the parameter types; by-reference ones
 // are variables that the call locates.
 struct CallExpr : Expr {
-    CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), arguments(std::move(a))
-    {
-        type = r->result;
-    }
+    CallExpr(const Routine *r, std::vector<ExprPtr> a);
     const Routine *routine;
     std::vector<ExprPtr> arguments;
 
 protected:
     void passArguments(Frame &frame, Value *cells);
+
+private:
+    // How each argument reaches its cell, fixed by the parameter's type.
+    enum class Passing : unsigned char { Reference, Ordinal, OrdinalLocal, Float, Value };
+    struct Argument {
+        Passing passing;
+        int localSlot; // OrdinalLocal: the caller's local, read without a call
+    };
+    std::vector<Argument> m_passing;
 };
 
 struct ScriptCall : CallExpr {
     using CallExpr::CallExpr;
-    void eval(Frame &frame, Value &out) override { invoke(frame, out, nullptr); }
+    void eval(Frame &frame, Value &out) override;
+    int64_t evalInt(Frame &frame) override;
+    double evalFloat(Frame &frame) override;
 
 protected:
-    // Runs the routine; a nested one gets `staticLink`, the frame of the
-    // routine it is nested in.
-    void invoke(Frame &frame, Value &out, Value *staticLink);
+    // A routine nested in another gets a static link: the frame of the
+    // routine it is nested in, reached from the caller's frame through the
+    // link slots in `links`.
+    bool nested = false;
+    std::vector<int> links;
+
+private:
+    // Runs the routine and hands its result cell to `take`.
+    template <class Take> auto call(Frame &frame, Take take);
 };
 
-// A call of a routine nested in another: the links in `links` lead from the
-// caller's frame to the frame the callee is nested in.
+// A call of a routine nested in another.
 struct NestedCall : ScriptCall {
-    NestedCall(const Routine *r, std::vector<ExprPtr> a, std::vector<int> l)
-        : ScriptCall(r, std::move(a)), links(std::move(l))
+    NestedCall(const Routine *r, std::vector<ExprPtr> a, std::vector<int> l) : ScriptCall(r, std::move(a))
     {
+        nested = true;
+        links = std::move(l);
     }
-    void eval(Frame &frame, Value &out) override
-    {
-        Value *outer = frame.locals;
-        for (const int link : links)
-            outer = outer[link].ref;
-        invoke(frame, out, outer);
-    }
-    std::vector<int> links;
 };
 
 struct HostRoutineCall : CallExpr {

@@ -75,6 +75,14 @@ Value *FieldAccess::locate(Frame &frame, Ref<Object> *keepAlive)
     return &aggregateOf(*record)->items[size_t(index)];
 }
 
+ArrayElement::ArrayElement(ExprPtr b, ExprPtr i, int64_t l)
+    : base(std::move(b)), index(std::move(i)), low(l), baseIsVariable(base->isVariable()),
+      baseIsWritable(base->isWritable())
+{
+    auto *local = dynamic_cast<const LocalVar *>(index.get());
+    m_indexSlot = local ? local->slot : -1;
+}
+
 Value &ArrayElement::element(Aggregate *array, int64_t position) const
 {
     const int64_t length = array ? int64_t(array->items.size()) : 0;
@@ -87,28 +95,28 @@ Value &ArrayElement::element(Aggregate *array, int64_t position) const
 // The index is evaluated before the array, here as in locate().
 void ArrayElement::eval(Frame &frame, Value &out)
 {
-    const int64_t position = index->evalInt(frame);
+    const int64_t position = this->position(frame);
     useOperand(*base, baseIsVariable, frame,
                [&](const Value &array) { out = element(aggregateOf(array), position); });
 }
 
 int64_t ArrayElement::evalInt(Frame &frame)
 {
-    const int64_t position = index->evalInt(frame);
+    const int64_t position = this->position(frame);
     return useOperand(*base, baseIsVariable, frame,
                       [&](const Value &array) { return element(aggregateOf(array), position).i; });
 }
 
 double ArrayElement::evalFloat(Frame &frame)
 {
-    const int64_t position = index->evalInt(frame);
+    const int64_t position = this->position(frame);
     return useOperand(*base, baseIsVariable, frame,
                       [&](const Value &array) { return element(aggregateOf(array), position).f; });
 }
 
 Value *ArrayElement::locate(Frame &frame, Ref<Object> *keepAlive)
 {
-    const int64_t position = index->evalInt(frame);
+    const int64_t position = this->position(frame);
     Value *array = base->locate(frame, keepAlive);
     if (keepAlive)
         *keepAlive = array->object;
@@ -162,12 +170,98 @@ template <IntOp Op> int64_t applyInt(int64_t a, int64_t b)
     return 0;
 }
 
-template <IntOp Op, bool Wide> struct IntBinary : OrdinalExpr {
-    IntBinary(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+// Where a binary node takes an ordinal operand from: a local's or a global's
+// cell, a constant, or any other node through a virtual call. Reading
+// variables and constants in place saves most of the calls in loops.
+enum class Operand { Node, Local, Global, Constant };
+
+struct OperandSource {
+    ExprPtr node;
+    int64_t slotOrValue = 0;
+};
+
+Operand operandKind(const Expr &e)
+{
+    if (dynamic_cast<const LocalVar *>(&e))
+        return Operand::Local;
+    if (dynamic_cast<const GlobalVar *>(&e))
+        return Operand::Global;
+    if (dynamic_cast<const ConstExpr *>(&e))
+        return Operand::Constant;
+    return Operand::Node;
+}
+
+OperandSource operandSource(ExprPtr e)
+{
+    OperandSource source;
+    if (auto *local = dynamic_cast<const LocalVar *>(e.get()))
+        source.slotOrValue = local->slot;
+    else if (auto *global = dynamic_cast<const GlobalVar *>(e.get()))
+        source.slotOrValue = global->slot;
+    else if (auto *constant = dynamic_cast<const ConstExpr *>(e.get()))
+        source.slotOrValue = constant->value.i;
+    source.node = std::move(e);
+    return source;
+}
+
+template <Operand K> inline int64_t readOperand(const OperandSource &source, Frame &frame)
+{
+    if constexpr (K == Operand::Local)
+        return frame.locals[source.slotOrValue].i;
+    else if constexpr (K == Operand::Global)
+        return frame.globals[source.slotOrValue].i;
+    else if constexpr (K == Operand::Constant)
+        return source.slotOrValue;
+    else
+        return source.node->evalInt(frame);
+}
+
+// A node over two ordinal operands read as K1 and K2; Apply computes the result.
+template <class Apply, Operand K1, Operand K2> struct OrdinalBinary : OrdinalExpr {
+    OrdinalBinary(ExprPtr l, ExprPtr r)
+        : left(operandSource(std::move(l))), right(operandSource(std::move(r)))
+    {
+    }
     int64_t evalInt(Frame &frame) override
     {
-        const int64_t a = left->evalInt(frame);
-        const int64_t b = right->evalInt(frame);
+        const int64_t a = readOperand<K1>(left, frame);
+        return Apply::apply(a, readOperand<K2>(right, frame));
+    }
+    OperandSource left, right;
+};
+
+// The node for Apply with its operands' kinds as template arguments. A
+// constant on the left is rare enough to go through its node.
+template <class Apply, Operand K1> ExprPtr makeOrdinalBinaryRight(ExprPtr l, ExprPtr r)
+{
+    switch (operandKind(*r)) {
+    case Operand::Local:
+        return std::make_unique<OrdinalBinary<Apply, K1, Operand::Local>>(std::move(l), std::move(r));
+    case Operand::Global:
+        return std::make_unique<OrdinalBinary<Apply, K1, Operand::Global>>(std::move(l), std::move(r));
+    case Operand::Constant:
+        return std::make_unique<OrdinalBinary<Apply, K1, Operand::Constant>>(std::move(l), std::move(r));
+    case Operand::Node:
+        break;
+    }
+    return std::make_unique<OrdinalBinary<Apply, K1, Operand::Node>>(std::move(l), std::move(r));
+}
+
+template <class Apply> ExprPtr makeOrdinalBinary(ExprPtr l, ExprPtr r)
+{
+    switch (operandKind(*l)) {
+    case Operand::Local:
+        return makeOrdinalBinaryRight<Apply, Operand::Local>(std::move(l), std::move(r));
+    case Operand::Global:
+        return makeOrdinalBinaryRight<Apply, Operand::Global>(std::move(l), std::move(r));
+    default:
+        return makeOrdinalBinaryRight<Apply, Operand::Node>(std::move(l), std::move(r));
+    }
+}
+
+template <IntOp Op, bool Wide> struct IntArithmetic {
+    static int64_t apply(int64_t a, int64_t b)
+    {
         if (Wide)
             return applyInt<Op>(a, b);
         // 32-bit shifts work on the 32-bit pattern and count modulo 32, as
@@ -178,14 +272,72 @@ template <IntOp Op, bool Wide> struct IntBinary : OrdinalExpr {
             return int32_t(uint32_t(a) >> (b & 31));
         return int32_t(applyInt<Op>(a, b));
     }
-    ExprPtr left, right;
 };
 
+// x div 2^k and x mod 2^k by shifts, rounding toward zero as div does.
+template <IntOp Op, bool Wide, Operand K1> struct PowerOfTwoDivision : OrdinalExpr {
+    PowerOfTwoDivision(ExprPtr l, int s) : left(operandSource(std::move(l))), shift(s) {}
+    int64_t evalInt(Frame &frame) override
+    {
+        const int64_t a = readOperand<K1>(left, frame);
+        const auto bias = int64_t(uint64_t(a >> 63) >> (64 - shift)); // 2^k - 1 for negative a
+        const int64_t quotient = (a + bias) >> shift;
+        const int64_t result =
+            Op == IntOp::Div ? quotient : int64_t(uint64_t(a) - (uint64_t(quotient) << shift));
+        return Wide ? result : int32_t(result);
+    }
+    OperandSource left;
+    int shift;
+};
+
+// The k of a constant 2^k divisor (1 <= k <= 62); 0 for any other operand.
+int powerOfTwoShift(const Expr &divisor)
+{
+    const auto *constant = dynamic_cast<const ConstExpr *>(&divisor);
+    const int64_t d = constant ? constant->value.i : 0;
+    if (d < 2 || (d & (d - 1)) != 0)
+        return 0;
+    int shift = 0;
+    while ((int64_t(1) << shift) != d)
+        ++shift;
+    return shift;
+}
+
+template <IntOp Op, bool Wide> ExprPtr makePowerOfTwoDivision(ExprPtr left, int shift)
+{
+    switch (operandKind(*left)) {
+    case Operand::Local:
+        return std::make_unique<PowerOfTwoDivision<Op, Wide, Operand::Local>>(std::move(left), shift);
+    case Operand::Global:
+        return std::make_unique<PowerOfTwoDivision<Op, Wide, Operand::Global>>(std::move(left), shift);
+    default:
+        return std::make_unique<PowerOfTwoDivision<Op, Wide, Operand::Node>>(std::move(left), shift);
+    }
+}
+
+// The bit operations are rare in loops: they keep to one node type each.
+// Division by a constant power of two shifts.
 template <IntOp Op> ExprPtr makeInt(bool wide, ExprPtr left, ExprPtr right)
 {
-    if (wide)
-        return std::make_unique<IntBinary<Op, true>>(std::move(left), std::move(right));
-    return std::make_unique<IntBinary<Op, false>>(std::move(left), std::move(right));
+    constexpr bool common =
+        Op == IntOp::Add || Op == IntOp::Sub || Op == IntOp::Mul || Op == IntOp::Div || Op == IntOp::Mod;
+    if constexpr (Op == IntOp::Div || Op == IntOp::Mod) {
+        if (const int shift = powerOfTwoShift(*right)) {
+            if (wide)
+                return makePowerOfTwoDivision<Op, true>(std::move(left), shift);
+            return makePowerOfTwoDivision<Op, false>(std::move(left), shift);
+        }
+    }
+    if (wide) {
+        if constexpr (common)
+            return makeOrdinalBinary<IntArithmetic<Op, true>>(std::move(left), std::move(right));
+        return std::make_unique<OrdinalBinary<IntArithmetic<Op, true>, Operand::Node, Operand::Node>>(
+            std::move(left), std::move(right));
+    }
+    if constexpr (common)
+        return makeOrdinalBinary<IntArithmetic<Op, false>>(std::move(left), std::move(right));
+    return std::make_unique<OrdinalBinary<IntArithmetic<Op, false>, Operand::Node, Operand::Node>>(
+        std::move(left), std::move(right));
 }
 
 template <FloatOp Op> struct FloatBinary : FloatExpr {
@@ -230,14 +382,8 @@ template <Compare Op, class T> bool compare(const T &a, const T &b)
     return false;
 }
 
-template <Compare Op> struct IntCompare : OrdinalExpr {
-    IntCompare(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
-    int64_t evalInt(Frame &frame) override
-    {
-        const int64_t a = left->evalInt(frame);
-        return compare<Op>(a, right->evalInt(frame));
-    }
-    ExprPtr left, right;
+template <Compare Op> struct IntComparison {
+    static int64_t apply(int64_t a, int64_t b) { return compare<Op>(a, b); }
 };
 
 template <Compare Op> struct FloatCompare : OrdinalExpr {
@@ -352,7 +498,21 @@ ExprPtr makeFloatBinary(FloatOp op, ExprPtr l, ExprPtr r)
 
 ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)
 {
-    return makeCompare<IntCompare>(op, std::move(l), std::move(r));
+    switch (op) {
+    case Compare::Equal:
+        return makeOrdinalBinary<IntComparison<Compare::Equal>>(std::move(l), std::move(r));
+    case Compare::NotEqual:
+        return makeOrdinalBinary<IntComparison<Compare::NotEqual>>(std::move(l), std::move(r));
+    case Compare::Less:
+        return makeOrdinalBinary<IntComparison<Compare::Less>>(std::move(l), std::move(r));
+    case Compare::LessEqual:
+        return makeOrdinalBinary<IntComparison<Compare::LessEqual>>(std::move(l), std::move(r));
+    case Compare::Greater:
+        return makeOrdinalBinary<IntComparison<Compare::Greater>>(std::move(l), std::move(r));
+    case Compare::GreaterEqual:
+        return makeOrdinalBinary<IntComparison<Compare::GreaterEqual>>(std::move(l), std::move(r));
+    }
+    return nullptr;
 }
 
 ExprPtr makeFloatCompare(Compare op, ExprPtr l, ExprPtr r)

@@ -31,10 +31,10 @@ struct ReadOnlyLocal : LocalVar {
 
 struct GlobalVar : Expr {
     explicit GlobalVar(int s) : slot(s) {}
-    void eval(Frame &frame, Value &out) override { out = frame.machine.globals[size_t(slot)]; }
-    int64_t evalInt(Frame &frame) override { return frame.machine.globals[size_t(slot)].i; }
-    double evalFloat(Frame &frame) override { return frame.machine.globals[size_t(slot)].f; }
-    Value *locate(Frame &frame, Ref<Object> *) override { return &frame.machine.globals[size_t(slot)]; }
+    void eval(Frame &frame, Value &out) override { out = frame.globals[slot]; }
+    int64_t evalInt(Frame &frame) override { return frame.globals[slot].i; }
+    double evalFloat(Frame &frame) override { return frame.globals[slot].f; }
+    Value *locate(Frame &frame, Ref<Object> *) override { return &frame.globals[slot]; }
     bool isVariable() const override { return true; }
     int slot;
 };
@@ -103,11 +103,7 @@ private:
 
 // Element of a static, dynamic or open array, checked against its bounds.
 struct ArrayElement : Expr {
-    ArrayElement(ExprPtr b, ExprPtr i, int64_t l)
-        : base(std::move(b)), index(std::move(i)), low(l), baseIsVariable(base->isVariable()),
-          baseIsWritable(base->isWritable())
-    {
-    }
+    ArrayElement(ExprPtr b, ExprPtr i, int64_t l);
     void eval(Frame &frame, Value &out) override;
     int64_t evalInt(Frame &frame) override;
     double evalFloat(Frame &frame) override;
@@ -121,7 +117,13 @@ struct ArrayElement : Expr {
     bool baseIsWritable;
 
 private:
+    // A local index, the usual loop counter, is read without a call.
+    int64_t position(Frame &frame) const
+    {
+        return m_indexSlot >= 0 ? frame.locals[m_indexSlot].i : index->evalInt(frame);
+    }
     Value &element(Aggregate *array, int64_t position) const;
+    int m_indexSlot;
 };
 
 // s[i], 1-based; writing goes through StringCharAssign.

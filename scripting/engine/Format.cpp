@@ -42,69 +42,110 @@ std::string withThousands(const std::string &fixed)
     return out + fixed.substr(point);
 }
 
-// Fixed notation rounded half away from zero on the 15 significant digits
-// the value has, as Delphi's Format does (printf would round 2.25 to 2.2).
-std::string fixedForm(double value, int decimals)
+// Adds one unit in the last digit of a string of decimal digits, which may
+// hold a point; true when the carry runs past the first digit.
+bool incrementDigits(std::string &digits)
 {
-    char buffer[512]; // room for the 309 digits of the largest double and 200 decimals
-    if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-        return buffer;
-    }
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    const std::string s(buffer);
-    const bool negative = s[0] == '-';
-    const size_t e = s.find('e');
-    std::string digits;
-    for (size_t i = negative ? 1 : 0; i < e; ++i) {
-        if (s[i] != '.')
-            digits.push_back(s[i]);
-    }
-    int integerDigits = std::stoi(s.substr(e + 1)) + 1;
-    const int keep = integerDigits + decimals;
-    if (keep < 0) {
-        digits = "0";
-        integerDigits = 1;
-    } else if (keep < int(digits.size())) {
-        const bool roundUp = digits[size_t(keep)] >= '5';
-        digits.resize(size_t(keep));
-        if (roundUp) {
-            int i = keep - 1;
-            for (; i >= 0 && digits[size_t(i)] == '9'; --i)
-                digits[size_t(i)] = '0';
-            if (i >= 0) {
-                ++digits[size_t(i)];
-            } else {
-                digits.insert(0, 1, '1');
-                ++integerDigits;
-            }
+    for (size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '.')
+            continue;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return false;
         }
+        digits[i] = '0';
     }
-    // Place the point: pad with zeros on either side as needed.
-    if (integerDigits <= 0) {
-        digits.insert(0, size_t(1 - integerDigits), '0');
-        integerDigits = 1;
-    }
-    if (int(digits.size()) < integerDigits + decimals)
-        digits.append(size_t(integerDigits + decimals) - digits.size(), '0');
-    std::string out = digits.substr(0, size_t(integerDigits));
-    if (decimals > 0)
-        out += "." + digits.substr(size_t(integerDigits), size_t(decimals));
-    const bool zero = out.find_first_not_of("0.") == std::string::npos;
-    return negative && !zero ? "-" + out : out;
+    return true;
 }
 
+// printf at `precision` digits, with enough of them that the double's exact
+// value is shown: its binary fraction ends within 1075 decimals, its decimal
+// expansion within 767 significant digits.
+std::string exactPrint(const char *format, int precision, double magnitude)
+{
+    std::string buffer(size_t(precision) + 330, '\0');
+    const int length = std::snprintf(&buffer[0], buffer.size(), format, precision, magnitude);
+    buffer.resize(size_t(std::max(length, 0)));
+    return buffer;
+}
+
+// Fixed notation of the exact binary value, rounded once, half away from
+// zero, as Delphi's Format does (printf rounds a tie like 0.125 to even).
+std::string fixedForm(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value != value ? "NAN" : value > 0 ? "INF" : "-INF";
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    // Past the exact digits, one more to round on.
+    std::string digits = exactPrint("%.*f", std::max(decimals + 1, 54 - exponent), std::fabs(value));
+    const size_t point = digits.find('.');
+    const size_t firstDropped = point + 1 + size_t(decimals);
+    const bool roundUp = digits[firstDropped] >= '5';
+    digits.resize(decimals > 0 ? firstDropped : point);
+    if (roundUp && incrementDigits(digits))
+        digits.insert(0, 1, '1');
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    return value < 0 && !zero ? "-" + digits : digits;
+}
+
+// The mantissa's digits and the decimal exponent of the exact value rounded
+// once to `significant` digits, half away from zero.
+std::string significantDigits(double magnitude, int significant, int &exponent)
+{
+    std::string printed = exactPrint("%.*e", 800, magnitude);
+    const size_t e = printed.find('e');
+    exponent = std::stoi(printed.substr(e + 1));
+    std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
+    const bool roundUp = digits[size_t(significant)] >= '5';
+    digits.resize(size_t(significant));
+    if (roundUp && incrementDigits(digits)) {
+        digits.insert(0, 1, '1');
+        digits.pop_back();
+        ++exponent;
+    }
+    return digits;
+}
+
+std::string exponentText(int exponent, int minimumDigits)
+{
+    std::string digits = std::to_string(std::abs(exponent));
+    if (int(digits.size()) < minimumDigits)
+        digits.insert(0, size_t(minimumDigits) - digits.size(), '0');
+    return (exponent < 0 ? "-" : "+") + digits;
+}
+
+// %.Ne: N significant digits, a three-digit exponent.
 std::string exponentForm(double value, int precision)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*E", precision - 1, value);
-    std::string s(buffer);
-    const size_t e = s.find('E');
-    const std::string mantissa = s.substr(0, e);
-    int exponent = std::stoi(s.substr(e + 1));
-    return std::string(mantissa) + "E" + (exponent < 0 ? "-" : "+") +
-           (std::abs(exponent) < 100 ? (std::abs(exponent) < 10 ? "00" : "0") : "") +
-           std::to_string(std::abs(exponent));
+    if (!std::isfinite(value))
+        return fixedForm(value, 0);
+    int exponent = 0;
+    const std::string digits = value == 0 ? std::string(size_t(precision), '0')
+                                          : significantDigits(std::fabs(value), precision, exponent);
+    std::string out = value < 0 ? "-" : "";
+    out += digits.substr(0, 1);
+    if (precision > 1)
+        out += "." + digits.substr(1);
+    return out + "E" + exponentText(exponent, 3);
+}
+
+// %.Ng: N significant digits, trailing zeros dropped, fixed notation unless
+// the exponent is below -5 or not below N.
+std::string generalForm(double value, int precision)
+{
+    if (!std::isfinite(value) || value == 0)
+        return fixedForm(value, 0);
+    int exponent = 0;
+    const std::string digits = significantDigits(std::fabs(value), precision, exponent);
+    std::string out = value < 0 ? "-" : "";
+    if (exponent < -5 || exponent >= precision)
+        return out + trimmedMantissa(digits.substr(0, 1) + "." + digits.substr(1)) + "E" +
+               std::to_string(exponent);
+    if (exponent < 0)
+        return out + trimmedMantissa("0." + std::string(size_t(-exponent - 1), '0') + digits);
+    return out + trimmedMantissa(digits.substr(0, size_t(exponent) + 1) + "." +
+                                 digits.substr(size_t(exponent) + 1));
 }
 
 } // namespace
@@ -239,7 +280,9 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
             if (conversion == 'e') {
                 piece = exponentForm(argument.real, precision < 0 ? 15 : std::max(precision, 1));
             } else if (conversion == 'g') {
-                piece = toUtf8(floatToText(argument.real));
+                // Without a precision: every digit a double has, as compiled
+                // Pascal gives for its wider floats.
+                piece = generalForm(argument.real, precision < 0 ? 17 : std::clamp(precision, 1, 17));
             } else {
                 const std::string fixed = fixedForm(argument.real, precision < 0 ? 2 : precision);
                 piece = conversion == 'n' ? withThousands(fixed) : fixed;

@@ -43,6 +43,8 @@ Text describeError(ErrorKind kind, const Text &param)
         return asciiText("Exception: ") + param;
     case ErrorKind::CustomError:
         return param;
+    case ErrorKind::OutOfMemory:
+        return param.empty() ? asciiText("Out of memory") : param;
     default:
         return param.empty() ? asciiText(errorKindNames()[size_t(kind)]) : param;
     }
@@ -53,34 +55,45 @@ void raiseError(ErrorKind kind, const std::string &param)
     throw ScriptError{kind, fromUtf8(param)};
 }
 
-Machine::Machine(size_t globalCount, std::function<bool()> interruptRequested, size_t stackCells)
-    : globals(globalCount), m_stack(stackCells),
-      m_nativeStackBase(static_cast<const char *>(__builtin_frame_address(0))),
+Machine::Machine(size_t globalCount, std::function<bool()> interruptRequested, const char *nativeStackLimit)
+    : globals(globalCount), m_nativeStackLimit(nativeStackLimit),
       m_interruptRequested(std::move(interruptRequested))
 {
 }
 
-Value *Machine::pushFrame(size_t cells)
+Value *Machine::pushFrameSlowly(size_t cells)
 {
-    const auto *here = static_cast<const char *>(__builtin_frame_address(0));
-    if (++m_depth > MaxCallDepth || m_top + cells > m_stack.size() ||
-        m_nativeStackBase - here > MaxNativeStack) {
-        --m_depth;
-        throw ScriptError{
-            ErrorKind::OutOfStackRange,
-            asciiText("Stack overflow: more than " + std::to_string(MaxCallDepth) + " nested calls"), false};
-    }
-    Value *frame = &m_stack[m_top];
+    if (static_cast<const char *>(__builtin_frame_address(0)) < m_nativeStackLimit)
+        throw ScriptError{ErrorKind::OutOfStackRange, asciiText("Stack overflow"), false};
+    if (cells > size_t(m_chunkEnd - m_top))
+        enterChunk(cells);
+    Value *frame = m_top;
     m_top += cells;
     return frame;
 }
 
-void Machine::popFrame(Value *frame, size_t cells)
+void Machine::enterChunk(size_t cells)
 {
-    for (size_t i = 0; i < cells; ++i)
-        frame[i].clear();
-    m_top -= cells;
-    --m_depth;
+    const size_t next = m_chunks.empty() ? 0 : m_chunk + 1;
+    if (next < m_chunks.size() && m_chunks[next].cells.size() < cells)
+        m_chunks.resize(next); // too small for this frame; the chunks after it are unused
+    if (next == m_chunks.size())
+        m_chunks.push_back(
+            {std::vector<Value, MeteredAllocator<Value>>(std::max(cells, ChunkCells)), nullptr});
+    Chunk &chunk = m_chunks[next];
+    chunk.outerTop = m_top;
+    m_chunk = next;
+    m_chunkBegin = chunk.cells.data();
+    m_chunkEnd = m_chunkBegin + chunk.cells.size();
+    m_top = m_chunkBegin;
+}
+
+void Machine::leaveChunk()
+{
+    m_top = m_chunks[m_chunk].outerTop;
+    Chunk &outer = m_chunks[--m_chunk];
+    m_chunkBegin = outer.cells.data();
+    m_chunkEnd = m_chunkBegin + outer.cells.size();
 }
 
 void Machine::askHost()

@@ -57,18 +57,20 @@ struct ScriptError {
 
 [[noreturn]] void raiseError(ErrorKind kind, const std::string &param);
 
-// Run-time state of one execution: the value stack, globals, call depth, the
-// interrupt hook and the exception being handled.
+struct Stmt;
+
+// Run-time state of one execution: the value stack, globals, the native
+// stack guard, the interrupt hook and the exception being handled.
 class Machine {
 public:
-    static constexpr int MaxCallDepth = 1000;
-    static constexpr size_t StackCells = 1 << 18;
     static constexpr uint32_t PollInterval = 1 << 14;
-    // Deep recursion inside one call's statements also uses the C++ stack;
-    // this much of it is the most a run may take.
-    static constexpr ptrdiff_t MaxNativeStack = ptrdiff_t(4) << 20;
+    // The value stack grows by chunks of this many cells.
+    static constexpr size_t ChunkCells = size_t(1) << 16;
 
-    Machine(size_t globalCount, std::function<bool()> interruptRequested, size_t stackCells = StackCells);
+    // Calls fail with "Stack overflow" once the native stack reaches below
+    // `nativeStackLimit`; with null, only memory bounds them.
+    Machine(size_t globalCount, std::function<bool()> interruptRequested = nullptr,
+            const char *nativeStackLimit = nullptr);
 
     // Called on every backward jump and call; asks the host now and then.
     void poll()
@@ -77,20 +79,47 @@ public:
             askHost();
     }
     // Reserves `cells` zeroed cells for a call; throws on stack overflow.
-    Value *pushFrame(size_t cells);
-    void popFrame(Value *frame, size_t cells);
+    Value *pushFrame(size_t cells)
+    {
+        if (static_cast<const char *>(__builtin_frame_address(0)) < m_nativeStackLimit ||
+            cells > size_t(m_chunkEnd - m_top))
+            return pushFrameSlowly(cells);
+        Value *frame = m_top;
+        m_top += cells;
+        return frame;
+    }
+    // Frames are popped in the reverse order of their pushes.
+    void popFrame(Value *frame, size_t cells)
+    {
+        for (size_t i = 0; i < cells; ++i)
+            frame[i].clear();
+        m_top = frame;
+        if (frame == m_chunkBegin && m_chunk > 0)
+            leaveChunk();
+    }
 
     std::vector<Value> globals;
+    const Stmt *currentStatement = nullptr; // see execute()
     ErrorKind exceptionKind = ErrorKind::NoError;
     Text exceptionParam;
 
 private:
+    struct Chunk {
+        std::vector<Value, MeteredAllocator<Value>> cells;
+        Value *outerTop = nullptr; // the top of the chunk before it
+    };
+
+    Value *pushFrameSlowly(size_t cells);
+    void enterChunk(size_t cells);
+    void leaveChunk();
     void askHost();
 
-    std::vector<Value> m_stack;
-    size_t m_top = 0;
-    const char *m_nativeStackBase;
-    int m_depth = 0;
+    const char *m_nativeStackLimit;
+    std::vector<Chunk> m_chunks;
+    size_t m_chunk = 0;
+    Value *m_chunkBegin = nullptr;
+    Value *m_chunkEnd = nullptr;
+    Value *m_top = nullptr;
     uint32_t m_pollCountdown = PollInterval;
     std::function<bool()> m_interruptRequested;
 };
@@ -98,6 +127,7 @@ private:
 struct Frame {
     Machine &machine;
     Value *locals;
+    Value *globals = nullptr; // machine.globals, one load nearer
 };
 
 } // namespace script

@@ -64,7 +64,7 @@ ExprPtr NodeBuilder::fold(ExprPtr expr, bool operandsConstant)
 {
     if (!operandsConstant)
         return expr;
-    static Machine constantMachine(0, nullptr, 0);
+    static Machine constantMachine(0);
     Frame frame{constantMachine, nullptr};
     try {
         Value v;

@@ -56,17 +56,22 @@ struct Stmt {
 };
 using StmtPtr = std::unique_ptr<Stmt>;
 
-// Runs a statement and stamps its position on a run-time error raised inside.
+// Runs a statement as the machine's current one. On an error the current
+// statement is the innermost one running, and the handler that catches the
+// error gives it that statement's position (locateError). Whatever evaluates
+// after a statement it ran makes itself current again: loops before their
+// condition, calls on returning to the caller's expression.
 inline Flow execute(Stmt &stmt, Frame &frame)
 {
-    try {
-        return stmt.exec(frame);
-    } catch (ScriptError &error) {
-        if (error.row == 0) {
-            error.row = stmt.row;
-            error.col = stmt.col;
-        }
-        throw;
+    frame.machine.currentStatement = &stmt;
+    return stmt.exec(frame);
+}
+
+inline void locateError(ScriptError &error, const Machine &machine)
+{
+    if (error.row == 0 && machine.currentStatement) {
+        error.row = machine.currentStatement->row;
+        error.col = machine.currentStatement->col;
     }
 }
 

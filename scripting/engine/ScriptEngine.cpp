@@ -1,9 +1,13 @@
 #include "scripting/engine/ScriptEngine.h"
 
 #include "scripting/engine/Compiler.h"
+#include "scripting/engine/MemoryMeter.h"
+#include "scripting/engine/NativeStack.h"
 #include "scripting/engine/Program.h"
 
+#include <algorithm>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace script {
@@ -22,6 +26,20 @@ void ScriptEngine::setInterruptCheck(InterruptCheck check)
 }
 
 namespace {
+
+// Kept free below the deepest script call, for the host routines it calls
+// and the unwinding of an error.
+constexpr size_t NativeStackReserve = size_t(256) << 10;
+
+// The lowest frame address a script call may have on this thread.
+const char *nativeStackLimit(size_t stackSize)
+{
+    const size_t left = nativeStackLeft();
+    const size_t usable = left > 0 ? std::min(left, stackSize) : stackSize;
+    const char *here = static_cast<const char *>(__builtin_frame_address(0));
+    // Out of reach of any call when too little is left.
+    return usable > NativeStackReserve ? here - (usable - NativeStackReserve) : here;
+}
 
 [[noreturn]] void rejectDeclaration(const std::string &declaration, const CompileFailure &failure)
 {
@@ -88,22 +106,31 @@ bool ScriptEngine::run()
         m_runtimeError.text = "No compiled script to run";
         return false;
     }
-    try {
-        Machine machine(size_t(m_program->globalCount), m_interruptCheck);
-        for (const auto &[slot, type] : m_program->initialisedGlobals)
-            initialiseValue(machine.globals[size_t(slot)], type);
-        for (const auto &constant : m_program->typedConstants)
-            copyValue(machine.globals[size_t(constant.slot)], constant.value, constant.type);
-        Value *frame = machine.pushFrame(size_t(m_program->mainFrameSize));
-        Frame main{machine, frame};
-        execute(*m_program->main, main);
-        machine.popFrame(frame, size_t(m_program->mainFrameSize));
+    std::optional<ScriptError> failure;
+    {
+        MemoryMeter meter(m_memoryBudget);
+        Machine machine(size_t(m_program->globalCount), m_interruptCheck,
+                        nativeStackLimit(m_nativeStackSize));
+        try {
+            for (const auto &[slot, type] : m_program->initialisedGlobals)
+                initialiseValue(machine.globals[size_t(slot)], type);
+            for (const auto &constant : m_program->typedConstants)
+                copyValue(machine.globals[size_t(constant.slot)], constant.value, constant.type);
+            Value *frame = machine.pushFrame(size_t(m_program->mainFrameSize));
+            Frame main{machine, frame, machine.globals.data()};
+            execute(*m_program->main, main);
+            machine.popFrame(frame, size_t(m_program->mainFrameSize));
+        } catch (ScriptError &error) {
+            failure = std::move(error);
+        } catch (const std::bad_alloc &) {
+            failure = ScriptError{ErrorKind::OutOfMemory, Text(), false};
+        }
+        if (failure)
+            locateError(*failure, machine);
+    } // the script's values are freed before the error is described
+    if (!failure)
         return true;
-    } catch (const ScriptError &error) {
-        m_runtimeError = {error.row, error.col, toUtf8(describeError(error.kind, error.param))};
-    } catch (const std::bad_alloc &) {
-        m_runtimeError.text = "Out of memory";
-    }
+    m_runtimeError = {failure->row, failure->col, toUtf8(describeError(failure->kind, failure->param))};
     return false;
 }
 

@@ -33,11 +33,25 @@ Flow AssignValue::exec(Frame &frame)
     return Flow::Normal;
 }
 
+namespace {
+
+// The variable's text to change in place, as it was before the pieces were
+// evaluated: a piece may call a routine that changes the variable, and the
+// text the expression read first must win then, as in the plain evaluation.
+Text &textBeforePieces(Value &cell, Ref<Object> &before, size_t added)
+{
+    checkedLength(int64_t(textOf(cell).size() + added));
+    if (cell.object.get() != before.get())
+        cell.object = before;
+    before.reset(); // so the text is unshared again and grows in place
+    return mutableText(cell);
+}
+
+} // namespace
+
 Flow AppendString::exec(Frame &frame)
 {
     Value *cell = target->locate(frame, nullptr);
-    // A piece may call a routine that changes the variable; the text the
-    // expression read first must win then, as in the plain evaluation.
     Ref<Object> before = cell->object;
     Value values[MaxPieces];
     size_t added = 0;
@@ -45,14 +59,23 @@ Flow AppendString::exec(Frame &frame)
         pieces[i]->eval(frame, values[i]);
         added += textOf(values[i]).size();
     }
-    checkedLength(int64_t(textOf(*cell).size() + added));
-    if (cell->object.get() != before.get())
-        cell->object = before;
-    before.reset(); // so the text is unshared again and grows in place
-    Text &text = mutableText(*cell);
+    Text &text = textBeforePieces(*cell, before, added);
     text.reserve(text.size() + added);
     for (size_t i = 0; i < pieces.size(); ++i)
         text += textOf(values[i]);
+    return Flow::Normal;
+}
+
+// The prefix is evaluated first, then the variable read, as in a + s.
+Flow PrependString::exec(Frame &frame)
+{
+    Value value;
+    prefix->eval(frame, value);
+    const Text &added = textOf(value);
+    Value *cell = target->locate(frame, nullptr);
+    checkedLength(int64_t(textOf(*cell).size() + added.size()));
+    if (!added.empty())
+        mutableText(*cell).insert(0, added);
     return Flow::Normal;
 }
 
@@ -74,6 +97,7 @@ Flow WhileStatement::exec(Frame &frame)
             break;
         if (flow == Flow::Exit)
             return flow;
+        frame.machine.currentStatement = this;
         frame.machine.poll();
     }
     return Flow::Normal;
@@ -87,6 +111,7 @@ Flow RepeatStatement::exec(Frame &frame)
             break;
         if (flow == Flow::Exit)
             return flow;
+        frame.machine.currentStatement = this;
         frame.machine.poll();
     } while (!condition->evalInt(frame));
     return Flow::Normal;
@@ -108,6 +133,7 @@ Flow ForStatement::exec(Frame &frame)
             return flow;
         if (i == to)
             break;
+        frame.machine.currentStatement = this;
         frame.machine.poll();
     }
     return Flow::Normal;
@@ -150,6 +176,7 @@ Flow TryExcept::exec(Frame &frame)
     try {
         return execute(*body, frame);
     } catch (ScriptError &error) {
+        locateError(error, frame.machine);
         if (!error.catchable)
             throw;
         // ExceptionType and ExceptionParam describe this error inside the
@@ -188,6 +215,7 @@ Flow TryFinally::exec(Frame &frame)
     try {
         flow = execute(*body, frame);
     } catch (ScriptError &error) {
+        locateError(error, frame.machine);
         if (error.catchable)
             execute(*finally, frame);
         throw;

@@ -46,7 +46,7 @@ struct AssignGlobalOrdinal : Stmt {
     AssignGlobalOrdinal(int s, ExprPtr v) : slot(size_t(s)), value(std::move(v)) {}
     Flow exec(Frame &frame) override
     {
-        frame.machine.globals[slot].i = value->evalInt(frame);
+        frame.globals[slot].i = value->evalInt(frame);
         return Flow::Normal;
     }
     size_t slot;
@@ -74,6 +74,14 @@ struct AppendString : Stmt {
     Flow exec(Frame &frame) override;
     ExprPtr target; // a plain variable, so its cell stays put
     std::vector<ExprPtr> pieces;
+};
+
+// s := a + b + s, inserted in place: the text is not copied into a new
+// string each time, so building a text from its end stays cheap.
+struct PrependString : Stmt {
+    Flow exec(Frame &frame) override;
+    ExprPtr target; // a plain variable, so its cell stays put
+    ExprPtr prefix;
 };
 
 struct StringCharAssign : Stmt {

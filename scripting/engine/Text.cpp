@@ -1,38 +1,42 @@
 #include "scripting/engine/Text.h"
 
+#include "scripting/engine/CaseTable.h"
+
+#include <algorithm>
+#include <cstdint>
+
 namespace script {
 
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
+// The simple case mapping of `c` in the generated runs.
+char32_t mapCase(char32_t c, const CaseRun *runs, size_t count)
+{
+    const CaseRun *end = runs + count;
+    const CaseRun *run =
+        std::upper_bound(runs, end, c, [](char32_t code, const CaseRun &r) { return code < r.first; });
+    if (run == runs)
+        return c;
+    --run;
+    if (c > run->last || (c - run->first) % char32_t(run->step) != 0)
+        return c;
+    return char32_t(int64_t(c) + run->delta);
+}
+
 char32_t upperOf(char32_t c)
 {
-    if (c >= 'a' && c <= 'z')
-        return c - 32;
-    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) ||
-        (c >= 0x430 && c <= 0x44F))
-        return c - 32;
-    if (c >= 0x450 && c <= 0x45F)
-        return c - 80;
-    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149)
-        return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E) ? ((c & 1) ? c : c - 1)
-                                                                        : (c & ~char32_t(1));
-    return c;
+    if (c < 0x80)
+        return c >= 'a' && c <= 'z' ? c - 32 : c;
+    return mapCase(c, UpperCaseRuns, UpperCaseRunCount);
 }
 
 char32_t lowerOf(char32_t c)
 {
-    if (c >= 'A' && c <= 'Z')
-        return c + 32;
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) ||
-        (c >= 0x410 && c <= 0x42F))
-        return c + 32;
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 80;
-    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149)
-        return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E) ? ((c & 1) ? c + 1 : c) : (c | 1);
-    return c;
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? c + 32 : c;
+    return mapCase(c, LowerCaseRuns, LowerCaseRunCount);
 }
 
 } // namespace

@@ -10,10 +10,22 @@
 namespace script {
 
 // Heap parts of script values. The engine runs on one thread, so reference
-// counts need no atomics; that keeps string and record traffic cheap.
+// counts need no atomics; that keeps string and record traffic cheap. They
+// count against the running script's memory budget.
 struct Object {
     int references = 0;
     virtual ~Object() = default;
+
+    static void *operator new(size_t size)
+    {
+        MemoryMeter::charge(size);
+        return ::operator new(size);
+    }
+    static void operator delete(void *object, size_t size)
+    {
+        MemoryMeter::release(size);
+        ::operator delete(object);
+    }
 };
 
 template <class T> class Ref {
@@ -90,7 +102,7 @@ struct StringObject : Object {
 
 // Records, static arrays and dynamic arrays: a row of cells.
 struct Aggregate : Object {
-    std::vector<Value> items;
+    std::vector<Value, MeteredAllocator<Value>> items;
 };
 
 // Sets have at most 256 elements (ordinals 0..255).

@@ -20,6 +20,7 @@ for program in "$here"/programs/*.pas; do
     fi
     input=/dev/null
     [ -f "$here/programs/$name.in" ] && input="$here/programs/$name.in"
-    "$work/$name" < "$input" > "$here/programs/$name.out" 2>/dev/null
+    # Deep recursion needs more than the usual 8 MB of stack.
+    (ulimit -s 1048576 2>/dev/null; exec "$work/$name" < "$input" > "$here/programs/$name.out" 2>/dev/null)
     echo "$name.out"
 done

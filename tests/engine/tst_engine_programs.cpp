@@ -1,4 +1,5 @@
 #include "scripting/engine/ConsoleRoutines.h"
+#include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
 
 #include <QDir>
@@ -9,7 +10,9 @@
 
 // Every NAME.pas under programs/ is compiled and run; what it produces must
 // equal NAME.out: the compile messages, the Writeln lines, then the run-time
-// error if one stopped it. Readln answers from NAME.in.
+// error if one stopped it. Readln answers from NAME.in. Each runs on a stack
+// as large as the hosts give scripts, so deep recursion is tested as users
+// get it.
 class EngineProgramsTest : public QObject {
     Q_OBJECT
 
@@ -56,7 +59,9 @@ QStringList transcript(const QString &scriptPath)
     for (const auto &message : engine.messages())
         lines << QString::fromStdString(message.toString());
     if (compiled) {
-        const bool finished = engine.run();
+        engine.setNativeStackSize(script::ScriptStackSize);
+        bool finished = false;
+        script::runWithStack(script::ScriptStackSize, [&] { finished = engine.run(); });
         for (const auto &line : written)
             lines << QString::fromStdString(line);
         if (!finished)

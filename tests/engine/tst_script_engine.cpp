@@ -1,3 +1,4 @@
+#include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
 
 #include <QtTest>
@@ -19,6 +20,10 @@ private slots:
     void hostRoutinesReadAndResizeArrays();
     void hostExceptionBecomesRuntimeError();
     void interruptStopsEndlessScript();
+    void recursionIsBoundedByTheNativeStack_data();
+    void recursionIsBoundedByTheNativeStack();
+    void memoryBudgetStopsScript_data();
+    void memoryBudgetStopsScript();
     void compileHandlerRunsForEveryCompilation();
     void malformedHostDeclarationFailsCompilation();
     void sourceIsDecodedFromUtf8();
@@ -168,6 +173,97 @@ void ScriptEngineTest::interruptStopsEndlessScript()
         QCOMPARE(h.engine.runtimeError().text, std::string("Script stopped by the host"));
         QCOMPARE(polls, 3);
     }
+}
+
+void ScriptEngineTest::recursionIsBoundedByTheNativeStack_data()
+{
+    QTest::addColumn<size_t>("threadStack");
+    QTest::addColumn<size_t>("declaredStack");
+    QTest::addColumn<bool>("finishes");
+    constexpr size_t MiB = size_t(1) << 20;
+    QTest::newRow("enough stack") << 128 * MiB << 128 * MiB << true;
+    QTest::newRow("too little declared") << 128 * MiB << MiB << false;
+    // The thread's real stack wins over a declared size it does not have.
+    QTest::newRow("too little on the thread") << 2 * MiB << 128 * MiB << false;
+}
+
+void ScriptEngineTest::recursionIsBoundedByTheNativeStack()
+{
+    QFETCH(size_t, threadStack);
+    QFETCH(size_t, declaredStack);
+    QFETCH(bool, finishes);
+    Harness h;
+    h.engine.setNativeStackSize(declaredStack);
+    QVERIFY(h.compile("function Sum(n: Integer): Int64;\n"
+                      "begin\n"
+                      "  if n = 0 then Result := 0 else Result := n + Sum(n - 1);\n"
+                      "end;\n"
+                      "begin\n"
+                      "  try\n"
+                      "    Writeln(IntToStr(Sum(200000)));\n"
+                      "  except\n"
+                      "    Writeln('caught');\n"
+                      "  end;\n"
+                      "end."));
+    bool finished = false;
+    script::runWithStack(threadStack, [&] { finished = h.engine.run(); });
+    QCOMPARE(finished, finishes);
+    if (finishes) {
+        QCOMPARE(h.lines, (std::vector<std::string>{"20000100000"}));
+    } else {
+        // Not an exception the script may catch.
+        QCOMPARE(h.lines, (std::vector<std::string>{}));
+        QCOMPARE(QString::fromStdString(h.engine.runtimeError().toString()),
+                 QStringLiteral("Runtime error (3:34): Stack overflow"));
+    }
+}
+
+void ScriptEngineTest::memoryBudgetStopsScript_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<std::string>("error");
+    QTest::newRow("doubling a string") << "var s: string;\n"
+                                          "begin\n"
+                                          "  s := 'ab';\n"
+                                          "  while True do\n"
+                                          "    s := s + s;\n"
+                                          "end."
+                                       << std::string("Runtime error (5:5): Out of memory");
+    QTest::newRow("growing an array") << "var a: array of Integer; i: Integer;\n"
+                                         "begin\n"
+                                         "  for i := 0 to 100000000 do begin\n"
+                                         "    SetLength(a, i + 1);\n"
+                                         "    a[i] := i;\n"
+                                         "  end;\n"
+                                         "end."
+                                      << std::string("Runtime error (4:5): Out of memory");
+    QTest::newRow("a large local in every call") << "procedure Deeper;\n"
+                                                    "var big: array[1..100000] of Integer;\n"
+                                                    "begin\n"
+                                                    "  big[1] := 1;\n"
+                                                    "  Deeper;\n"
+                                                    "end;\n"
+                                                    "begin\n"
+                                                    "  try Deeper; except Writeln('caught'); end;\n"
+                                                    "end."
+                                                 << std::string("Runtime error (5:3): Out of memory");
+}
+
+void ScriptEngineTest::memoryBudgetStopsScript()
+{
+    QFETCH(QString, source);
+    QFETCH(std::string, error);
+    Harness h;
+    h.engine.setMemoryBudget(size_t(64) << 20);
+    QVERIFY(h.compile(source.toStdString()));
+    QVERIFY(!h.engine.run());
+    QCOMPARE(QString::fromStdString(h.engine.runtimeError().toString()), QString::fromStdString(error));
+    QVERIFY(h.lines.empty());
+    // What the failed run held is given back: a small script runs after it.
+    QVERIFY(h.compile(
+        "var s: string; begin s := StringOfChar('x', 1000000); Writeln(IntToStr(Length(s))); end."));
+    QVERIFY(h.engine.run());
+    QCOMPARE(h.lines, (std::vector<std::string>{"1000000"}));
 }
 
 void ScriptEngineTest::compileHandlerRunsForEveryCompilation()

@@ -71,9 +71,13 @@ grep -qx 'Exec=lumora' "$root/usr/share/applications/lumora.desktop" &&
 # Every library the programs link comes from a package the package depends on.
 for program in lumora lumora-cli; do
     while read -r library; do
-        path=$(ldd "$root/usr/bin/$program" | awk -v l="$library" '$1 == l { print $3 }')
+        # "libX.so => /path (addr)", or "/path (addr)" for the dynamic loader.
+        path=$(ldd "$root/usr/bin/$program" | awk -v l="$library" '
+            $1 == l { print $3; exit }
+            { n = split($1, part, "/"); if (n > 1 && part[n] == l) { print $1; exit } }')
         owner=
         for candidate in "$path" "/usr$path" "$(readlink -f "$path")"; do
+            [[ -n $path ]] || break
             owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1) && [[ -n $owner ]] && break
         done
         if [[ -z $owner ]]; then

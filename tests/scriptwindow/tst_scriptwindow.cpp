@@ -171,6 +171,21 @@ private slots:
         QVERIFY(outputEntries(*m_window).last().startsWith(QStringLiteral("Error while executing script: ")));
     }
 
+    void deepRecursionRuns()
+    {
+        writeScript(QStringLiteral("Sum.pas"), "function Sum(n: Integer): Int64;\n"
+                                               "begin\n"
+                                               "  if n = 0 then Result := 0 else Result := n + Sum(n - 1);\n"
+                                               "end;\n"
+                                               "begin\n"
+                                               "  Writeln(IntToStr(Sum(200000)));\n"
+                                               "end.");
+        openWindow();
+        m_window->runScript(QStringLiteral("Sum.pas"));
+        QCOMPARE(m_window->sourcePane()->toPlainText(), QStringLiteral("20000100000"));
+        QCOMPARE(outputEntries(*m_window).last(), QStringLiteral("Source script succesfully executed"));
+    }
+
     void unreadableScriptShowsAnError()
     {
         openWindow();

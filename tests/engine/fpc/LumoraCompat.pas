@@ -34,13 +34,16 @@ type
     Kind: TPSExceptionType;
   end;
 
+{ Byte by byte: the whole text, #0 characters too, with no code page
+  conversion on the way. }
 procedure Writeln(s: string);
 var
   bytes: UTF8String;
+  i: Integer;
 begin
   bytes := UTF8Encode(s);
-  if Length(bytes) > 0 then
-    System.Write(Output, PAnsiChar(bytes));
+  for i := 1 to Length(bytes) do
+    System.Write(Output, bytes[i]);
   System.Writeln(Output);
 end;
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace script {
+
+// Counts the bytes that the script running on this thread holds in strings,
+// arrays, records and call frames, and stops the script with "Out of memory"
+// once they would pass its budget. Outside a run nothing is counted.
+class MemoryMeter {
+public:
+    // Counts this thread's allocations from now until it is destroyed.
+    explicit MemoryMeter(size_t budget);
+    ~MemoryMeter();
+    MemoryMeter(const MemoryMeter &) = delete;
+    MemoryMeter &operator=(const MemoryMeter &) = delete;
+
+    static void charge(size_t bytes)
+    {
+        if (MemoryMeter *meter = s_active)
+            meter->add(int64_t(bytes));
+    }
+    static void release(size_t bytes)
+    {
+        if (MemoryMeter *meter = s_active)
+            meter->m_used -= int64_t(bytes);
+    }
+
+    int64_t used() const { return m_used; }
+
+private:
+    void add(int64_t bytes)
+    {
+        if (bytes > m_budget - m_used)
+            exceeded();
+        m_used += bytes;
+    }
+    [[noreturn]] void exceeded();
+
+    static inline thread_local MemoryMeter *s_active = nullptr;
+    int64_t m_budget;
+    int64_t m_used = 0;
+    MemoryMeter *m_outer;
+};
+
+// The standard allocator, with every block counted by the running meter.
+template <class T> struct MeteredAllocator {
+    using value_type = T;
+    MeteredAllocator() = default;
+    template <class U> MeteredAllocator(const MeteredAllocator<U> &) {}
+    T *allocate(size_t n)
+    {
+        MemoryMeter::charge(n * sizeof(T));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T *p, size_t n)
+    {
+        MemoryMeter::release(n * sizeof(T));
+        std::allocator<T>().deallocate(p, n);
+    }
+    template <class U> bool operator==(const MeteredAllocator<U> &) const { return true; }
+    template <class U> bool operator!=(const MeteredAllocator<U> &) const { return false; }
+};
+
+} // namespace script

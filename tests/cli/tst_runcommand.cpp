@@ -1,0 +1,95 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// lumora-cli run stops a script that does not end, on Ctrl+C or after the
+// timeout, and gives scripts a stack for deep recursion.
+class TestRunCommand : public QObject {
+    Q_OBJECT
+
+private:
+    QString writeScript(const QByteArray &source)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("script%1.pas").arg(++m_scripts));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size())
+            return QString();
+        return path;
+    }
+
+    // Starts `lumora-cli run ARGUMENTS` and waits until it has written its
+    // first line, so that the script is running.
+    bool startRun(QProcess &process, const QStringList &arguments)
+    {
+        process.start(QStringLiteral(LUMORA_CLI), QStringList{QStringLiteral("run")} + arguments);
+        return process.waitForStarted() && process.waitForReadyRead(20000);
+    }
+
+    QTemporaryDir m_dir;
+    int m_scripts = 0;
+    const QByteArray m_endless = "begin\n  Writeln('started');\n  while True do ;\nend.\n";
+
+private slots:
+    void timeoutStopsTheScript()
+    {
+        const QString script = writeScript(m_endless);
+        QProcess process;
+        QVERIFY(startRun(process, {script, QStringLiteral("--timeout"), QStringLiteral("0.5")}));
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("started\n"));
+        QVERIFY(process.readAllStandardError().contains(
+            "Error while executing script: Runtime error (3:3): Script stopped by the host"));
+    }
+
+    void ctrlCStopsTheScript()
+    {
+        const QString script = writeScript(m_endless);
+        QProcess process;
+        QVERIFY(startRun(process, {script}));
+        QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(process.readAllStandardError().contains("Script stopped by the host"));
+    }
+
+    void unusableTimeoutIsRefused_data()
+    {
+        QTest::addColumn<QString>("timeout");
+        for (const char *timeout : {"0", "-1", "soon"})
+            QTest::newRow(timeout) << QString::fromLatin1(timeout);
+    }
+
+    void unusableTimeoutIsRefused()
+    {
+        QFETCH(QString, timeout);
+        QProcess process;
+        process.start(QStringLiteral(LUMORA_CLI),
+                      {QStringLiteral("run"), writeScript(m_endless), QStringLiteral("--timeout"), timeout});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 3);
+        QVERIFY(process.readAllStandardError().contains("--timeout needs a positive number of seconds"));
+    }
+
+    void deepRecursionRuns()
+    {
+        const QString script = writeScript("function Sum(n: Integer): Int64;\n"
+                                           "begin\n"
+                                           "  if n = 0 then Result := 0 else Result := n + Sum(n - 1);\n"
+                                           "end;\n"
+                                           "begin\n"
+                                           "  Writeln(IntToStr(Sum(200000)));\n"
+                                           "end.\n");
+        QProcess process;
+        QVERIFY(startRun(process, {script}));
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("20000100000\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRunCommand)
+#include "tst_runcommand.moc"

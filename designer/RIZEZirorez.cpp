@@ -113,6 +113,7 @@ void TRIZEZirorez::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     if (m_dragging) {
         m_dragging = false;
         dropSelectedItem();
+        emit itemDropped();
     }
     update();
 }

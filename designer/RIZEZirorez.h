@@ -38,6 +38,10 @@ public:
     const QString &DropTarget() const { return m_dropTarget; }
     const QImage &PreviewImage() const { return m_renderer.PreviewImage(); }
 
+signals:
+    // A drag ended with a drop; the selected item may have moved.
+    void itemDropped();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "mainwindow/FormEditing.h"
 
 #include "designer/model/FormModel.h"
+#include "mainwindow/FormHistory.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "toolwindows/PropertySheet.h"
@@ -9,9 +10,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-FormEditing::FormEditing(FormModel &designer, Dialogs &dialogs, TForm2 &properties, TForm3 &palette,
-                         QWidget *parent)
-    : m_designer(designer), m_dialogs(dialogs), m_properties(properties), m_palette(palette), m_parent(parent)
+FormEditing::FormEditing(FormModel &designer, FormHistory &history, Dialogs &dialogs, TForm2 &properties,
+                         TForm3 &palette, QWidget *parent)
+    : m_designer(designer), m_history(history), m_dialogs(dialogs), m_properties(properties),
+      m_palette(palette), m_parent(parent)
 {
 }
 
@@ -26,6 +28,9 @@ void FormEditing::press(int x, int y)
     m_designer.SetAction(tool);
     m_designer.SetFormSelected(tool == FormModel::SelectAction);
     m_designer.ApplyAction(x, y);
+    // Selecting changes nothing; it need not take a copy of the form.
+    if (tool != FormModel::SelectAction)
+        m_history.recordChange();
     m_properties.sheet()->clickRefill();
 }
 
@@ -45,6 +50,7 @@ void FormEditing::paste()
     // the form and break its file.
     const QString text = QGuiApplication::clipboard()->text();
     m_designer.ReadFormLine(text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0));
+    m_history.recordChange();
 }
 
 void FormEditing::deleteSelected()
@@ -52,6 +58,7 @@ void FormEditing::deleteSelected()
     if (m_designer.FormSelected())
         return;
     m_designer.DeleteSelected();
+    m_history.recordChange();
     m_properties.sheet()->chooseForm();
 }
 

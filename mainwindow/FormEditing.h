@@ -1,6 +1,7 @@
 #pragma once
 
 class Dialogs;
+class FormHistory;
 class FormModel;
 class QWidget;
 class TForm2;
@@ -8,10 +9,12 @@ class TForm3;
 
 // What the main window does to the open form by mouse and "Edit" menu: a press
 // on the preview inserts or selects an item, and the clipboard commands copy,
-// paste, delete and cut the selected item.
+// paste, delete and cut the selected item. Each change is recorded in the
+// form's history.
 class FormEditing {
 public:
-    FormEditing(FormModel &designer, Dialogs &dialogs, TForm2 &properties, TForm3 &palette, QWidget *parent);
+    FormEditing(FormModel &designer, FormHistory &history, Dialogs &dialogs, TForm2 &properties,
+                TForm3 &palette, QWidget *parent);
 
     // A press at y on the preview: the palette's tool is applied and every view
     // of the selection is brought up to date. Refused while no project is open.
@@ -27,6 +30,7 @@ public:
 
 private:
     FormModel &m_designer;
+    FormHistory &m_history;
     Dialogs &m_dialogs;
     TForm2 &m_properties;
     TForm3 &m_palette;

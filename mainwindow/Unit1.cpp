@@ -4,6 +4,7 @@
 #include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/FormEditing.h"
+#include "mainwindow/FormHistory.h"
 #include "mainwindow/HelpWindow.h"
 #include "project/FormOpener.h"
 #include "project/NewFormDialog.h"
@@ -76,10 +77,11 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialo
     setWindowTitle(baseCaption());
     resize(681, 578);
 
+    createCentralArea();
+    m_history = new FormHistory(m_designer->model(), this);
     createActions();
     createMenus();
     createToolBar();
-    createCentralArea();
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     m_helpWindow = new HelpWindow(this);
 
@@ -169,6 +171,8 @@ void TForm1::createMenus()
 
     m_editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
     m_editMenu->setObjectName(QStringLiteral("menuEdit"));
+    m_editMenu->addActions({m_history->undoAction(), m_history->redoAction()});
+    m_editMenu->addSeparator();
     m_editMenu->addActions({m_cut, m_copy, m_paste});
     m_editMenu->addSeparator();
     m_editMenu->addAction(m_delete);
@@ -265,8 +269,11 @@ void TForm1::createToolWindows()
     sheet->setPaletteReset([this] { m_paletteWindow->resetToPointer(); });
     sheet->setImageNames([this] { return m_explorerWindow->imageNames(); });
 
-    m_editing = std::make_unique<FormEditing>(m_designer->model(), m_dialogs, *m_propertiesWindow,
+    m_editing = std::make_unique<FormEditing>(m_designer->model(), *m_history, m_dialogs, *m_propertiesWindow,
                                               *m_paletteWindow, this);
+    connect(sheet, &PropertySheet::formChanged, m_history, &FormHistory::recordChange);
+    connect(m_designer, &TRIZEZirorez::itemDropped, m_history, &FormHistory::recordChange);
+    connect(m_history, &FormHistory::formRestored, sheet, &PropertySheet::clickRefill);
     connect(m_cut, &QAction::triggered, this, [this] { m_editing->cut(); });
     connect(m_copy, &QAction::triggered, this, [this] { m_editing->copy(); });
     connect(m_paste, &QAction::triggered, this, [this] { m_editing->paste(); });
@@ -288,6 +295,8 @@ void TForm1::createProjectParts()
     hooks.pressOnForm = [this] {
         RIZEZirorez1MouseDown(m_explorerWindow->tree(), Qt::LeftButton, Qt::NoModifier, 0, 0);
     };
+    hooks.formLoaded = [this] { m_history->clear(); };
+    hooks.formSaved = [this] { m_history->markSaved(); };
     m_forms = std::make_unique<FormOpener>(m_designer->model(), *m_propertiesWindow, *m_explorerWindow,
                                            projectState(), m_dialogs, this, std::move(hooks));
     m_watcher = new ProjectWatcher(*m_explorerWindow, this);
@@ -350,6 +359,7 @@ void TForm1::setStatus(int state)
     m_editMenu->menuAction()->setEnabled(open);
     m_createMenu->menuAction()->setEnabled(open);
     m_designer->model().SetEnabled(open);
+    m_history->setProjectOpen(open);
     m_propertiesWindow->tabs()->setEnabled(open);
     m_propertiesWindow->itemChooser()->setEnabled(open);
 }

@@ -12,6 +12,7 @@ class RecentProjects;
 class TForm6;
 class TForm8;
 class FormEditing;
+class FormHistory;
 class GradientHeader;
 class HelpWindow;
 class QAction;
@@ -42,6 +43,8 @@ public:
     TForm3 *paletteWindow() const { return m_paletteWindow; }
     TForm4 *explorerWindow() const { return m_explorerWindow; }
     GradientHeader *header() const { return m_header; }
+    // Undo and redo of the open form's changes; opening a form clears it.
+    FormHistory *history() const { return m_history; }
     TForm6 *newProjectDialog() const { return m_newProjectDialog; }
     TForm8 *newFormDialog() const { return m_newFormDialog; }
     ProjectLifecycle &lifecycle() const { return *m_lifecycle; }
@@ -88,6 +91,7 @@ private:
     TFoCreate *m_scriptingWindow = nullptr;
     bool m_scriptingWindowPlaced = false; // first shown centred over this window
     TFoAbout *m_aboutBox = nullptr;
+    FormHistory *m_history = nullptr;
     TForm6 *m_newProjectDialog = nullptr;
     TForm8 *m_newFormDialog = nullptr;
     std::unique_ptr<RecentProjects> m_recent;

@@ -38,6 +38,8 @@ bool FormOpener::LoadForm(const QString &path)
         return false;
     }
     m_properties.uncheckListenerBox();
+    if (m_hooks.formLoaded)
+        m_hooks.formLoaded();
     if (m_hooks.showFormName)
         m_hooks.showFormName(QFileInfo(path).fileName());
     return true;
@@ -49,8 +51,11 @@ bool FormOpener::Save()
     if (path.isEmpty())
         return true;
     QString error;
-    if (FormFile::save(m_model, path, error))
+    if (FormFile::save(m_model, path, error)) {
+        if (m_hooks.formSaved)
+            m_hooks.formSaved();
         return true;
+    }
     m_dialogs.error(m_parent, QStringLiteral("Error"), cannotCreateFileMessage(path, error));
     return false;
 }

@@ -23,6 +23,10 @@ public:
         std::function<void(const QString &fileName)> showFormName;
         // The press at the top of the preview that selects the opened form.
         std::function<void()> pressOnForm;
+        // A file's form replaced the designer's form.
+        std::function<void()> formLoaded;
+        // The designer's form was written to its file.
+        std::function<void()> formSaved;
     };
 
     FormOpener(FormModel &model, TForm2 &properties, TForm4 &explorer, ProjectState &state, Dialogs &dialogs,

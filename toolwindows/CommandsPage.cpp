@@ -83,6 +83,7 @@ void CommandsPage::addCommand()
     const TCommand command = m_addDialog->command();
     m_designer.AddCommand(command.caption, command.priority, command.ctype);
     updateCommands();
+    emit formChanged();
 }
 
 void CommandsPage::changeCommand()
@@ -106,6 +107,7 @@ void CommandsPage::changeCommand()
         }
     }
     updateCommands();
+    emit formChanged();
 }
 
 void CommandsPage::deleteCommand()
@@ -115,4 +117,5 @@ void CommandsPage::deleteCommand()
         return;
     m_designer.DeleteCommand(caption);
     updateCommands();
+    emit formChanged();
 }

@@ -31,6 +31,10 @@ public:
     void changeCommand();
     void deleteCommand();
 
+signals:
+    // A command was added, changed or deleted.
+    void formChanged();
+
 private:
     QToolButton *addButton(const char *objectName, const QString &hint, const char *icon);
     QString chosenCaption() const;

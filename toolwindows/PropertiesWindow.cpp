@@ -6,9 +6,27 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QProxyStyle>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// Tabs with less room beside their captions, so that both fit side by side in
+// the narrow dock column without eliding or scrolling.
+class CompactTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return qMin(QProxyStyle::pixelMetric(metric, option, widget), 12);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 TForm2::TForm2(FormModel &designer, Dialogs &dialogs, QWidget *parent)
     : ToolWindow(QStringLiteral("Form2"), QStringLiteral("Properties"), parent), m_itemChooser(new QComboBox),
@@ -33,6 +51,12 @@ TForm2::TForm2(FormModel &designer, Dialogs &dialogs, QWidget *parent)
     m_tabs->addTab(m_grid, QStringLiteral("Properties"));
     m_tabs->addTab(m_secondTab, QStringLiteral("Commands"));
     m_tabs->setCurrentIndex(0);
+    auto *tabStyle = new CompactTabStyle;
+    tabStyle->setParent(m_tabs);
+    m_tabs->tabBar()->setStyle(tabStyle);
+    // Should the captions not fit, the column grows rather than hiding them.
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setUsesScrollButtons(false);
 
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);

@@ -85,8 +85,12 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QTreeWidget(parent)
     setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
+    // The value column takes the rest of the width, however narrow the window.
     setColumnWidth(CaptionColumn, 80);
-    setColumnWidth(ValueColumn, 73);
+    // (A stretched last section would never shrink below its default width.)
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
+    header()->setMinimumSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("Value")) + 12);
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(new PropertyValueDelegate(this));

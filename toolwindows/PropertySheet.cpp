@@ -26,6 +26,7 @@ PropertySheet::PropertySheet(FormModel &designer, Dialogs &dialogs, const Views 
     connect(m_views.chooser, &QComboBox::activated, this, &PropertySheet::ComboBox1Change);
     connect(m_views.grid, &PropertyGrid::rowEdited, this, &PropertySheet::PEPropertyEditor1Change);
     connect(m_views.listenerBox, &QCheckBox::clicked, this, &PropertySheet::listenerBoxClicked);
+    connect(m_views.commands, &CommandsPage::formChanged, this, &PropertySheet::formChanged);
 }
 
 void PropertySheet::clickRefill()
@@ -162,6 +163,7 @@ void PropertySheet::PEPropertyEditor1Change(const QString &caption, const QStrin
         m_views.grid->viewport()->update();
     }
     refreshChooser();
+    emit formChanged();
 }
 
 void PropertySheet::restoreRow(const QString &caption, const QString &value)
@@ -175,4 +177,5 @@ void PropertySheet::listenerBoxClicked(bool checked)
 {
     m_designer.SetSelectedProperty(QStringLiteral("ItemStateListener"),
                                    checked ? QStringLiteral("true") : QStringLiteral("false"));
+    emit formChanged();
 }

@@ -51,6 +51,10 @@ public:
     // Empties the grid and the chooser.
     void clear();
 
+signals:
+    // The user changed the form here or on the commands page.
+    void formChanged();
+
 private:
     void fillRows(SheetFill fill);
     void setChooserEntries(const QStringList &names);

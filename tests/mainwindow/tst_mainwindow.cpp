@@ -129,9 +129,10 @@ private slots:
                               QStringLiteral("Save selected form\tCtrl+S"), QStringLiteral("Close project"),
                               QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("Exit\tCtrl+Q")}));
         QCOMPARE(menuEntries(menu("menuEdit")),
-                 (QStringList{QStringLiteral("Cut\tCtrl+X"), QStringLiteral("Copy\tCtrl+C"),
-                              QStringLiteral("Paste\tCtrl+V"), QStringLiteral("|"),
-                              QStringLiteral("Delete\tDel")}));
+                 (QStringList{QStringLiteral("Undo\tCtrl+Z"), QStringLiteral("Redo\tCtrl+Y"),
+                              QStringLiteral("|"), QStringLiteral("Cut\tCtrl+X"),
+                              QStringLiteral("Copy\tCtrl+C"), QStringLiteral("Paste\tCtrl+V"),
+                              QStringLiteral("|"), QStringLiteral("Delete\tDel")}));
         QCOMPARE(menuEntries(menu("menuCreate")),
                  QStringList{QStringLiteral("Open scripting window...\tF5")});
         QCOMPARE(menuEntries(menu("menuWindows")),

@@ -2,10 +2,14 @@
 #include "toolwindows/CommandsPage.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -401,6 +405,34 @@ private slots:
         m_form->choose(QStringLiteral("TextField1"));
         QCOMPARE(m_form->selectedProperty(QStringLiteral("Constraints")), QStringLiteral("odd"));
         QVERIFY(m_form->dialogs.shown.isEmpty());
+    }
+
+    // At the start layout the left dock column is narrow; both tabs and both
+    // columns must still be readable without scrolling sideways.
+    void readableAtTheStartWidth()
+    {
+        m_form->load(SurveyForm);
+        m_form->pressOnItem(0); // an item fills every row
+        QCoreApplication::processEvents();
+        QTabWidget *tabs = m_form->properties().tabs();
+        QTabBar *bar = tabs->tabBar();
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            QVERIFY2(bar->rect().contains(tab), qPrintable(tabs->tabText(i)));
+            QVERIFY2(QFontMetrics(bar->font()).horizontalAdvance(tabs->tabText(i)) <= tab.width(),
+                     qPrintable(tabs->tabText(i)));
+        }
+        const auto scrollButtons = bar->findChildren<QToolButton *>();
+        for (const QToolButton *button : scrollButtons)
+            QVERIFY(!button->isVisible());
+        PropertyGrid &grid = m_form->grid();
+        const QFontMetrics captions(grid.header()->font());
+        for (int column = 0; column < 2; ++column) {
+            const QString caption = grid.headerItem()->text(column);
+            QVERIFY2(grid.header()->sectionSize(column) >= captions.horizontalAdvance(caption),
+                     qPrintable(caption));
+        }
+        QVERIFY(!grid.horizontalScrollBar()->isVisible());
     }
 
     void windowCallsOfTheOtherWindows()

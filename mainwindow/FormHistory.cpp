@@ -1,0 +1,125 @@
+#include "mainwindow/FormHistory.h"
+
+#include "designer/model/FormModel.h"
+
+#include <QAction>
+#include <QUndoStack>
+
+namespace {
+
+QStringList formLines(const FormModel &form)
+{
+    QStringList lines;
+    form.WriteForm(lines);
+    return lines;
+}
+
+} // namespace
+
+// One change of the form, as its lines before and after.
+class FormSnapshotStep : public QUndoCommand {
+public:
+    FormSnapshotStep(FormHistory &history, QStringList before, QStringList after)
+        : m_history(history), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+
+    void undo() override { m_history.restore(m_before); }
+    void redo() override
+    {
+        // Pushing runs redo once; the form already is in the after state then.
+        if (m_pushed)
+            m_history.restore(m_after);
+        m_pushed = true;
+    }
+
+private:
+    FormHistory &m_history;
+    QStringList m_before;
+    QStringList m_after;
+    bool m_pushed = false;
+};
+
+FormHistory::FormHistory(FormModel &form, QObject *parent)
+    : QObject(parent), m_form(form), m_stack(new QUndoStack(this)), m_current(formLines(form)),
+      m_undo(new QAction(QStringLiteral("Undo"), this)), m_redo(new QAction(QStringLiteral("Redo"), this))
+{
+    // Each step holds a copy of the whole form; a long session must not grow without bound.
+    m_stack->setUndoLimit(UndoLimit);
+    m_undo->setObjectName(QStringLiteral("actUndo"));
+    m_undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    m_redo->setObjectName(QStringLiteral("actRedo"));
+    m_redo->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    connect(m_undo, &QAction::triggered, this, &FormHistory::undo);
+    connect(m_redo, &QAction::triggered, this, &FormHistory::redo);
+    connect(m_stack, &QUndoStack::indexChanged, this, &FormHistory::updateActions);
+    updateActions();
+}
+
+FormHistory::~FormHistory() = default;
+
+void FormHistory::setProjectOpen(bool open)
+{
+    m_projectOpen = open;
+    updateActions();
+}
+
+void FormHistory::recordChange()
+{
+    QStringList now = formLines(m_form);
+    if (now == m_current)
+        return;
+    QStringList before = std::exchange(m_current, now);
+    m_stack->push(new FormSnapshotStep(*this, std::move(before), std::move(now)));
+}
+
+void FormHistory::clear()
+{
+    m_stack->clear();
+    m_current = formLines(m_form);
+    updateActions();
+}
+
+void FormHistory::markSaved()
+{
+    m_stack->setClean();
+}
+
+bool FormHistory::isModified() const
+{
+    return !m_stack->isClean();
+}
+
+void FormHistory::undo()
+{
+    if (m_projectOpen)
+        m_stack->undo();
+}
+
+void FormHistory::redo()
+{
+    if (m_projectOpen)
+        m_stack->redo();
+}
+
+void FormHistory::restore(const QStringList &lines)
+{
+    // The items are named afresh by reading, so a name that still exists is the
+    // same item in the same place among its kind; otherwise the form is selected.
+    QString selected;
+    if (!m_form.FormSelected())
+        m_form.GetSelectedName(selected);
+    m_form.ClearForm();
+    for (const QString &line : lines)
+        m_form.ReadFormLine(line);
+    m_current = lines;
+    m_form.SelectByName(selected);
+    emit formRestored();
+}
+
+void FormHistory::updateActions()
+{
+    m_undo->setEnabled(m_projectOpen && m_stack->canUndo());
+    m_redo->setEnabled(m_projectOpen && m_stack->canRedo());
+}

@@ -1,0 +1,244 @@
+#include "designer/model/FormFile.h"
+#include "mainwindow/FormHistory.h"
+#include "project/FormOpener.h"
+#include "project/ProjectState.h"
+#include "support/OpenFormWindow.h"
+#include "toolwindows/CommandsPage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+const QStringList TwoItemForm = {
+    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:Hello#Text:World#"),
+    QStringLiteral("RIZEZirorezObject#Type:TextField#Name:x#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#"
+                   "ItemStateListener:false#"),
+    QStringLiteral("RIZEZirorezObject#Type:Form#Name:Survey#Label:Survey title#FormTickerText:News#"),
+    QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Save#Priority:1#CType:OK#"),
+};
+
+using Change = std::function<void(OpenFormWindow &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestFormHistory : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<OpenFormWindow> m_form;
+
+    QStringList lines() const
+    {
+        QStringList lines;
+        m_form->designer().WriteForm(lines);
+        return lines;
+    }
+
+    QAction *action(const char *name) const
+    {
+        return m_form->window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+    void trigger(const char *name) const { action(name)->trigger(); }
+    FormHistory &history() const { return *m_form->window->history(); }
+
+private slots:
+    void init()
+    {
+        m_form = std::make_unique<OpenFormWindow>();
+        m_form->load(TwoItemForm);
+        history().clear(); // as opening a form does
+    }
+    void cleanup() { m_form.reset(); }
+
+    void undoAndRedoEveryKindOfChange_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("selectedAfterUndo");
+        QTest::newRow("insert") << Change([](OpenFormWindow &form) {
+            form.pick(TForm3::Gauge);
+            form.pressBelowItems();
+        }) << QStringLiteral("Survey");
+        QTest::newRow("delete") << Change([](OpenFormWindow &form) {
+            form.pressOnItem(0);
+            form.window->findChild<QAction *>(QStringLiteral("actDelete"))->trigger();
+        }) << QStringLiteral("Survey");
+        QTest::newRow("cut") << Change([](OpenFormWindow &form) {
+            form.pressOnItem(1);
+            form.window->findChild<QAction *>(QStringLiteral("actCut"))->trigger();
+        }) << QStringLiteral("Survey");
+        QTest::newRow("paste") << Change([](OpenFormWindow &form) {
+            QGuiApplication::clipboard()->setText(TwoItemForm.at(0));
+            form.window->findChild<QAction *>(QStringLiteral("actPaste"))->trigger();
+        }) << QStringLiteral("Survey");
+        QTest::newRow("move by dragging") << Change([](OpenFormWindow &form) {
+            form.window->designer()->repaint();
+            const auto middle = [&form](int index) {
+                const TMIDPComponent &item = form.designer().Items().at(index);
+                return QPoint(20, (item.yoben + item.yunten) / 2);
+            };
+            QWidget *preview = form.window->designer();
+            const QPoint from = middle(1);
+            const QPoint to = middle(0);
+            QTest::mousePress(preview, Qt::LeftButton, {}, from);
+            QTest::mouseMove(preview, to);
+            QTest::mouseRelease(preview, Qt::LeftButton, {}, to);
+        }) << QStringLiteral("TextField1");
+        QTest::newRow("item property") << Change([](OpenFormWindow &form) {
+            form.pressOnItem(0);
+            auto *editor = form.openEditor<QLineEdit>(QStringLiteral("Label"));
+            editor->setText(QStringLiteral("Good day"));
+            OpenFormWindow::pressReturn(editor);
+        }) << QStringLiteral("StringItem1");
+        QTest::newRow("form property") << Change([](OpenFormWindow &form) {
+            auto *editor = form.openEditor<QLineEdit>(QStringLiteral("TickerText"));
+            editor->setText(QStringLiteral("Other news"));
+            OpenFormWindow::pressReturn(editor);
+        }) << QStringLiteral("Survey");
+        QTest::newRow("listener") << Change([](OpenFormWindow &form) {
+            form.pressOnItem(1);
+            form.properties().listenerBox()->click();
+        }) << QStringLiteral("TextField1");
+        QTest::newRow("command") << Change([](OpenFormWindow &form) {
+            QListWidget *list = form.properties().commandsPage()->commandsList();
+            list->setCurrentRow(0);
+            form.properties().commandsPage()->deleteCommand();
+        }) << QStringLiteral("Survey");
+    }
+
+    void undoAndRedoEveryKindOfChange()
+    {
+        QFETCH(Change, change);
+        QFETCH(QString, selectedAfterUndo);
+        const QStringList before = lines();
+        QVERIFY(!action("actUndo")->isEnabled());
+        change(*m_form);
+        const QStringList after = lines();
+        QVERIFY(after != before);
+        QVERIFY(action("actUndo")->isEnabled());
+        QVERIFY(!action("actRedo")->isEnabled());
+
+        trigger("actUndo");
+        QCOMPARE(lines(), before);
+        // The views show the restored form, as after a press.
+        QCOMPARE(m_form->chooser().currentText(), selectedAfterUndo);
+        QVERIFY(m_form->chooserEntries().contains(QStringLiteral("StringItem1")));
+        QVERIFY(!action("actUndo")->isEnabled());
+        QVERIFY(action("actRedo")->isEnabled());
+
+        trigger("actRedo");
+        QCOMPARE(lines(), after);
+        QVERIFY(action("actUndo")->isEnabled());
+        QVERIFY(!action("actRedo")->isEnabled());
+    }
+
+    void selectionsAndRefusedEditsAreNoSteps()
+    {
+        m_form->pressOnItem(0);
+        m_form->pressOnItem(1);
+        m_form->choose(QStringLiteral("Survey"));
+        auto *editor = m_form->openEditor<QLineEdit>(QStringLiteral("Name"));
+        editor->clear(); // refused: the name needs a value
+        OpenFormWindow::pressReturn(editor);
+        QVERIFY(!action("actUndo")->isEnabled());
+        QVERIFY(!history().isModified());
+    }
+
+    void stepsAreUndoneInTurn()
+    {
+        const QStringList start = lines();
+        m_form->pick(TForm3::Gauge);
+        m_form->pressBelowItems();
+        const QStringList oneGauge = lines();
+        m_form->pick(TForm3::Image);
+        m_form->pressBelowItems();
+        trigger("actUndo");
+        QCOMPARE(lines(), oneGauge);
+        trigger("actUndo");
+        QCOMPARE(lines(), start);
+        // A new change after undoing drops the steps that were undone.
+        m_form->pressOnItem(0);
+        trigger("actDelete");
+        QVERIFY(!action("actRedo")->isEnabled());
+    }
+
+    void onlyTheLatestStepsAreKept()
+    {
+        for (int i = 0; i <= FormHistory::UndoLimit; ++i) {
+            m_form->designer().SetFormLabel(QString::number(i));
+            history().recordChange();
+        }
+        while (action("actUndo")->isEnabled())
+            trigger("actUndo");
+        QCOMPARE(m_form->designer().FormLabel(), QStringLiteral("0"));
+    }
+
+    void savingMarksTheCleanState()
+    {
+        QTemporaryDir dir;
+        projectState().CurrentFormFile = dir.filePath(QStringLiteral("Survey.form"));
+        QVERIFY(!history().isModified());
+        m_form->pressOnItem(0);
+        trigger("actDelete");
+        QVERIFY(history().isModified());
+        QVERIFY(m_form->window->forms().Save());
+        QVERIFY(!history().isModified());
+        trigger("actUndo");
+        QVERIFY(history().isModified());
+        trigger("actRedo");
+        QVERIFY(!history().isModified());
+        projectState().CurrentFormFile.clear();
+    }
+
+    void openingAnotherFormClearsTheHistory()
+    {
+        m_form->pressOnItem(0);
+        trigger("actDelete");
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("Other.form")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((FormFile::HeaderLine + QStringLiteral("\nRIZEZirorezObject#Type:Form#Name:Other#Label:#"
+                                                          "FormTickerText:#\n"))
+                       .toUtf8());
+        file.close();
+        QVERIFY(m_form->window->forms().LoadForm(file.fileName()));
+        QCOMPARE(m_form->designer().FormName(), QStringLiteral("Other"));
+        QVERIFY(!action("actUndo")->isEnabled());
+        QVERIFY(!history().isModified());
+        const QStringList opened = lines();
+        trigger("actUndo");
+        QCOMPARE(lines(), opened);
+    }
+
+    void actionsLeadTheEditMenuAndFollowTheProject()
+    {
+        QMenu *edit = m_form->window->findChild<QMenu *>(QStringLiteral("menuEdit"));
+        QCOMPARE(edit->actions().at(0)->text(), QStringLiteral("Undo"));
+        QCOMPARE(edit->actions().at(1)->text(), QStringLiteral("Redo"));
+        QCOMPARE(action("actUndo")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+        QCOMPARE(action("actRedo")->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                      QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+        m_form->pressOnItem(0);
+        trigger("actDelete");
+        m_form->window->setStatus(TForm1::NoProject);
+        QVERIFY(!action("actUndo")->isEnabled());
+        const QStringList withoutProject = lines();
+        history().undo();
+        QCOMPARE(lines(), withoutProject);
+        m_form->window->setStatus(TForm1::ProjectOpen);
+        QVERIFY(action("actUndo")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestFormHistory)
+#include "tst_formhistory.moc"

@@ -1,5 +1,6 @@
 #include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
+#include "support/Sanitizers.h"
 
 #include <QtTest>
 
@@ -192,6 +193,8 @@ void ScriptEngineTest::recursionIsBoundedByTheNativeStack()
     QFETCH(size_t, threadStack);
     QFETCH(size_t, declaredStack);
     QFETCH(bool, finishes);
+    if (finishes && AddressSanitizerBuild)
+        QSKIP("200,000 nested calls do not fit the test's stack with the sanitizer's larger frames");
     Harness h;
     h.engine.setNativeStackSize(declaredStack);
     QVERIFY(h.compile("function Sum(n: Integer): Int64;\n"

@@ -3,6 +3,7 @@
 #include "scriptwindow/CreateSourceWindow.h"
 #include "scriptwindow/SourceEditor.h"
 #include "support/FakeDialogs.h"
+#include "support/Sanitizers.h"
 #include "widgets/NavigationBar.h"
 
 #include <QCheckBox>
@@ -164,6 +165,8 @@ private slots:
 
     void deepRecursionIsARunTimeError()
     {
+        if (AddressSanitizerBuild)
+            QSKIP("the sanitizer reports false errors while endless recursion unwinds a huge stack");
         writeScript(QStringLiteral("Deep.pas"),
                     "procedure Down(n: Integer);\nbegin\n  Down(n + 1);\nend;\nbegin\n  Down(1);\nend.");
         openWindow();

@@ -46,12 +46,7 @@ StmtPtr Compiler::parseStatement()
         return nullptr; // the empty statement
     }
     if (accept(Keyword::Begin)) {
-        std::unique_ptr<Block> block = parseStatementList(Keyword::End, "'END' expected");
-        // A block of one statement is that statement, one node less to run.
-        if (block->statements.size() == 1)
-            stmt = std::move(block->statements.front());
-        else
-            stmt = std::move(block);
+        stmt = unwrapped(parseStatementList(Keyword::End, "'END' expected"));
     } else if (accept(Keyword::If))
         stmt = parseIf();
     else if (accept(Keyword::While))
@@ -127,7 +122,7 @@ StmtPtr Compiler::parseRepeat()
 {
     auto stmt = std::make_unique<RepeatStatement>();
     ++m_loopDepth;
-    stmt->body = parseStatementList(Keyword::Until, "'UNTIL' expected");
+    stmt->body = unwrapped(parseStatementList(Keyword::Until, "'UNTIL' expected"));
     --m_loopDepth;
     stmt->condition = parseCondition();
     return stmt;

@@ -4,6 +4,13 @@
 
 namespace script {
 
+StmtPtr unwrapped(std::unique_ptr<Block> block)
+{
+    if (block->statements.size() == 1)
+        return std::move(block->statements.front());
+    return block;
+}
+
 Flow ExprStatement::exec(Frame &frame)
 {
     Value discarded;

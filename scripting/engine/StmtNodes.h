@@ -17,6 +17,9 @@ struct Block : Stmt {
     std::vector<StmtPtr> statements;
 };
 
+// A block of one statement is that statement, one node less to run.
+StmtPtr unwrapped(std::unique_ptr<Block> block);
+
 struct ExprStatement : Stmt {
     explicit ExprStatement(ExprPtr e) : expr(std::move(e)) {}
     Flow exec(Frame &frame) override;

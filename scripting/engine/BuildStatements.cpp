@@ -1,3 +1,4 @@
+#include "scripting/engine/CallNodes.h"
 #include "scripting/engine/NodeBuilder.h"
 #include "scripting/engine/StmtNodes.h"
 
@@ -65,8 +66,13 @@ StmtPtr NodeBuilder::assignment(ExprPtr target, ExprPtr value, SourcePos at, Sou
     const Type *type = target->type;
     value = coerce(std::move(value), type, valueAt);
     if (type->isOrdinal()) {
-        if (auto *local = dynamic_cast<LocalVar *>(target.get()))
+        if (auto *local = dynamic_cast<LocalVar *>(target.get())) {
+            if (auto *call = dynamic_cast<ScriptCall *>(value.get())) {
+                value.release();
+                return std::make_unique<AssignLocalCall>(local->slot, std::unique_ptr<ScriptCall>(call));
+            }
             return std::make_unique<AssignLocalOrdinal>(local->slot, std::move(value));
+        }
         if (auto *global = dynamic_cast<GlobalVar *>(target.get()))
             return std::make_unique<AssignGlobalOrdinal>(global->slot, std::move(value));
         return std::make_unique<AssignOrdinal>(std::move(target), std::move(value));

@@ -31,42 +31,47 @@ CallExpr::CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), argum
     type = r->result;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Param &param = routine->params[i];
-        const auto *local = dynamic_cast<const LocalVar *>(arguments[i].get());
+        Expr *node = arguments[i].get();
+        const auto *local = dynamic_cast<const LocalVar *>(node);
         if (param.byReference())
-            m_passing.push_back({Passing::Reference, -1});
+            m_passing.push_back({node, Passing::Reference, -1});
         else if (param.type->isOrdinal())
-            m_passing.push_back({local ? Passing::OrdinalLocal : Passing::Ordinal, local ? local->slot : -1});
+            m_passing.push_back(
+                {node, local ? Passing::OrdinalLocal : Passing::Ordinal, local ? local->slot : -1});
         else if (param.type->kind == TypeKind::Float)
-            m_passing.push_back({Passing::Float, -1});
+            m_passing.push_back({node, Passing::Float, -1});
         else
-            m_passing.push_back({Passing::Value, -1});
+            m_passing.push_back({node, Passing::Value, -1});
     }
 }
 
 inline void CallExpr::passArguments(Frame &frame, Value *cells)
 {
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        switch (m_passing[i].passing) {
+    Value *cell = cells;
+    for (const Argument &argument : m_passing) {
+        switch (argument.passing) {
         case Passing::Reference:
-            cells[i].ref = arguments[i]->locate(frame, &cells[i].object);
+            cell->ref = argument.node->locate(frame, &cell->object);
             break;
         case Passing::Ordinal:
-            cells[i].i = arguments[i]->evalInt(frame);
+            cell->i = argument.node->evalInt(frame);
             break;
         case Passing::OrdinalLocal:
-            cells[i].i = frame.locals[m_passing[i].localSlot].i;
+            cell->i = frame.locals[argument.localSlot].i;
             break;
         case Passing::Float:
-            cells[i].f = arguments[i]->evalFloat(frame);
+            cell->f = argument.node->evalFloat(frame);
             break;
         case Passing::Value:
-            arguments[i]->eval(frame, cells[i]);
+            argument.node->eval(frame, *cell);
             break;
         }
+        ++cell;
     }
 }
 
-template <class Take> auto ScriptCall::call(Frame &frame, Take take)
+// Inlined into each caller: a call statement must not add a native frame.
+template <class Take> [[gnu::always_inline]] inline auto ScriptCall::call(Frame &frame, Take take)
 {
     Machine &machine = frame.machine;
     FrameGuard guard(machine, size_t(routine->frameSize));
@@ -96,14 +101,25 @@ void ScriptCall::eval(Frame &frame, Value &out)
     });
 }
 
-int64_t ScriptCall::evalInt(Frame &frame)
+inline int64_t ScriptCall::callForOrdinal(Frame &frame)
 {
     return call(frame, [this](Value *cells) { return cells[routine->resultSlot].i; });
+}
+
+int64_t ScriptCall::evalInt(Frame &frame)
+{
+    return callForOrdinal(frame);
 }
 
 double ScriptCall::evalFloat(Frame &frame)
 {
     return call(frame, [this](Value *cells) { return cells[routine->resultSlot].f; });
+}
+
+Flow AssignLocalCall::exec(Frame &frame)
+{
+    frame.locals[slot].i = call->callForOrdinal(frame);
+    return Flow::Normal;
 }
 
 void HostRoutineCall::eval(Frame &frame, Value &out)

@@ -18,6 +18,7 @@ private:
     // How each argument reaches its cell, fixed by the parameter's type.
     enum class Passing : unsigned char { Reference, Ordinal, OrdinalLocal, Float, Value };
     struct Argument {
+        Expr *node;
         Passing passing;
         int localSlot; // OrdinalLocal: the caller's local, read without a call
     };
@@ -38,8 +39,21 @@ protected:
     std::vector<int> links;
 
 private:
+    friend struct AssignLocalCall;
     // Runs the routine and hands its result cell to `take`.
     template <class Take> auto call(Frame &frame, Take take);
+    int64_t callForOrdinal(Frame &frame);
+};
+
+// x := F(...) for an ordinal local x, Result included: the call runs inside
+// the statement, so a recursion through it takes one native frame less per
+// level (each of them a return the processor mispredicts once the recursion
+// is deeper than its return stack).
+struct AssignLocalCall : Stmt {
+    AssignLocalCall(int s, std::unique_ptr<ScriptCall> c) : slot(s), call(std::move(c)) {}
+    Flow exec(Frame &frame) override;
+    int slot;
+    std::unique_ptr<ScriptCall> call;
 };
 
 // A call of a routine nested in another.

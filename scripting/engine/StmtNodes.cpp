@@ -96,34 +96,6 @@ Flow StringCharAssign::exec(Frame &frame)
     return Flow::Normal;
 }
 
-Flow WhileStatement::exec(Frame &frame)
-{
-    while (condition->evalInt(frame)) {
-        const Flow flow = execute(*body, frame);
-        if (flow == Flow::Break)
-            break;
-        if (flow == Flow::Exit)
-            return flow;
-        frame.machine.currentStatement = this;
-        frame.machine.poll();
-    }
-    return Flow::Normal;
-}
-
-Flow RepeatStatement::exec(Frame &frame)
-{
-    do {
-        const Flow flow = execute(*body, frame);
-        if (flow == Flow::Break)
-            break;
-        if (flow == Flow::Exit)
-            return flow;
-        frame.machine.currentStatement = this;
-        frame.machine.poll();
-    } while (!condition->evalInt(frame));
-    return Flow::Normal;
-}
-
 Flow ForStatement::exec(Frame &frame)
 {
     const int64_t from = first->evalInt(frame);

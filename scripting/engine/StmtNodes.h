@@ -96,28 +96,70 @@ struct StringCharAssign : Stmt {
     ExprPtr target, index, value;
 };
 
-struct IfStatement : Stmt {
+// The test of an if, while or repeat: any Boolean node, or a comparison read
+// in place (makeIf, makeWhile and makeRepeat choose).
+struct NodeCondition {
+    bool holds(Frame &frame) const { return node->evalInt(frame) != 0; }
+    ExprPtr node;
+};
+
+template <class Condition> struct IfStatement : Stmt {
+    IfStatement(Condition c, StmtPtr t, StmtPtr e)
+        : condition(std::move(c)), thenBranch(std::move(t)), elseBranch(std::move(e))
+    {
+    }
     Flow exec(Frame &frame) override
     {
-        if (condition->evalInt(frame))
+        if (condition.holds(frame))
             return execute(*thenBranch, frame);
         return elseBranch ? execute(*elseBranch, frame) : Flow::Normal;
     }
-    ExprPtr condition;
+    Condition condition;
     StmtPtr thenBranch, elseBranch;
 };
 
-struct WhileStatement : Stmt {
-    Flow exec(Frame &frame) override;
-    ExprPtr condition;
+template <class Condition> struct WhileStatement : Stmt {
+    WhileStatement(Condition c, StmtPtr b) : condition(std::move(c)), body(std::move(b)) {}
+    Flow exec(Frame &frame) override
+    {
+        while (condition.holds(frame)) {
+            const Flow flow = execute(*body, frame);
+            if (flow == Flow::Break)
+                break;
+            if (flow == Flow::Exit)
+                return flow;
+            frame.machine.currentStatement = this;
+            frame.machine.poll();
+        }
+        return Flow::Normal;
+    }
+    Condition condition;
     StmtPtr body;
 };
 
-struct RepeatStatement : Stmt {
-    Flow exec(Frame &frame) override;
+template <class Condition> struct RepeatStatement : Stmt {
+    RepeatStatement(Condition c, StmtPtr b) : body(std::move(b)), condition(std::move(c)) {}
+    Flow exec(Frame &frame) override
+    {
+        do {
+            const Flow flow = execute(*body, frame);
+            if (flow == Flow::Break)
+                break;
+            if (flow == Flow::Exit)
+                return flow;
+            frame.machine.currentStatement = this;
+            frame.machine.poll();
+        } while (!condition.holds(frame));
+        return Flow::Normal;
+    }
     StmtPtr body;
-    ExprPtr condition;
+    Condition condition;
 };
+
+// The statements for a condition; an integer comparison becomes part of them.
+StmtPtr makeIf(ExprPtr condition, StmtPtr thenBranch, StmtPtr elseBranch);
+StmtPtr makeWhile(ExprPtr condition, StmtPtr body);
+StmtPtr makeRepeat(StmtPtr body, ExprPtr condition);
 
 // Bounds are evaluated once, before the first iteration.
 struct ForStatement : Stmt {

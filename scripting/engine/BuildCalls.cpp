@@ -4,17 +4,6 @@
 
 namespace script {
 
-namespace {
-
-ExprPtr ordinalConstant(int64_t value, const Type *type)
-{
-    Value v;
-    v.i = value;
-    return std::make_unique<ConstExpr>(v, type);
-}
-
-} // namespace
-
 ExprPtr NodeBuilder::argument(const Param &param, ExprPtr value, SourcePos at)
 {
     if (param.byReference()) {

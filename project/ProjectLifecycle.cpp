@@ -24,6 +24,20 @@ namespace {
 const QString Information = QStringLiteral("Information");
 const QString Error = QStringLiteral("Error");
 
+// A file dialog asked to start in a folder that does not exist starts elsewhere
+// with that folder's name typed in as the file name, so the dialog gets the
+// first folder of these that exists: the last project's, the documents folder
+// (missing on some machines), the home folder.
+QString openProjectStartFolder(const QString &lastProjectFolder)
+{
+    for (const QString &folder :
+         {lastProjectFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
 } // namespace
 
 ProjectLifecycle::ProjectLifecycle(Parts parts, ProjectState &state, Dialogs &dialogs, QWidget *parent,
@@ -122,10 +136,8 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
 void ProjectLifecycle::openProject()
 {
     // The dialog starts in the last project's folder, never in the working directory.
-    const QString folder = m_state.ProjectFolder.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : m_state.ProjectFolder;
-    const QString path = m_dialogs.openFile(m_parent, QStringLiteral("Open project"), folder,
+    const QString path = m_dialogs.openFile(m_parent, QStringLiteral("Open project"),
+                                            openProjectStartFolder(m_state.ProjectFolder),
                                             QStringLiteral("Telvanic project (*.qvp)"));
     if (!path.isEmpty() && open(path))
         m_parts.recent.storeQStart(path);

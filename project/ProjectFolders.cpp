@@ -1,6 +1,7 @@
 #include "project/ProjectFolders.h"
 
 #include "designer/model/CaseInsensitiveNames.h"
+#include "designer/model/FormFile.h"
 #include "project/ProjectState.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ QString imagesFolder(const QString &projectFolder)
 
 QStringList formFiles(const QString &formsFolder)
 {
-    return filesMatching(formsFolder, QStringLiteral("*.form"));
+    return filesMatching(formsFolder, QLatin1Char('*') + FormFile::Extension);
 }
 
 QStringList pictureFiles(const QString &imagesFolder)

@@ -1,5 +1,6 @@
 #include "project/ProjectLifecycle.h"
 
+#include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
 #include "designer/model/PlainFileName.h"
 #include "project/FileErrors.h"
@@ -78,12 +79,11 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
         m_mainWindow.setStatus(NoProject);
         return;
     }
-    const QString firstForm = formsFolder + QStringLiteral("Form1") + NewForm::Extension;
+    const QString firstForm = formsFolder + QStringLiteral("Form1") + FormFile::Extension;
     if (NewForm::addNewForm(m_dialogs, m_parent, firstForm) == NewForm::Result::Failed) {
         m_mainWindow.setStatus(NoProject);
         return;
     }
-    m_parts.explorer.setFolders(formsFolder, ProjectFolders::imagesFolder(projectFolder));
     fillTree(projectFolder, true);
 
     m_state.ProjectFolder = projectFolder;
@@ -124,8 +124,6 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
     m_state.ProjectName = content.name;
     m_state.ProjectLanguage = content.language;
     m_mainWindow.setCaption(m_mainWindow.baseCaption + QStringLiteral(" - ") + content.name);
-    m_parts.explorer.setFolders(ProjectFolders::formsFolder(projectFolder),
-                                ProjectFolders::imagesFolder(projectFolder));
     fillTree(projectFolder, false);
     m_parts.watcher.watch(projectFolder);
     m_parts.explorer.SelectFirst();
@@ -174,12 +172,14 @@ void ProjectLifecycle::closeProject()
 void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms)
 {
     TForm4 &explorer = m_parts.explorer;
+    explorer.setFolders(ProjectFolders::formsFolder(projectFolder),
+                        ProjectFolders::imagesFolder(projectFolder));
     explorer.createBaseTree();
     QTreeWidget *tree = explorer.tree();
     tree->setUpdatesEnabled(false);
-    for (const QString &picture : ProjectFolders::pictureFiles(ProjectFolders::imagesFolder(projectFolder)))
+    for (const QString &picture : ProjectFolders::pictureFiles(explorer.imagesFolder()))
         explorer.addPicture(picture);
-    const QStringList forms = ProjectFolders::formFiles(ProjectFolders::formsFolder(projectFolder));
+    const QStringList forms = ProjectFolders::formFiles(explorer.formsFolder());
     for (qsizetype i = 0; i < forms.size(); ++i) {
         explorer.addForm(forms.at(i));
         if (announceForms && i > 0) {

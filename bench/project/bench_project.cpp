@@ -63,6 +63,9 @@ public:
     Fixture() : window(dialogs)
     {
         projectState() = ProjectState();
+        // Opening a project from the menu enables the designer before the
+        // project loads; the first form is then shown by a press on it.
+        window.setStatus(TForm1::ProjectOpen);
         window.show();
         QDir(dir.path()).mkpath(QStringLiteral("forms"));
         QDir(dir.path()).mkpath(QStringLiteral("res"));

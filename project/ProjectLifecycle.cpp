@@ -195,5 +195,5 @@ void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms
 void ProjectLifecycle::emptyDesigner()
 {
     m_parts.properties.clearSheet();
-    m_parts.model.ClearForm();
+    m_parts.forms.emptyForm();
 }

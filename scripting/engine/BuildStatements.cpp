@@ -1,4 +1,3 @@
-#include "scripting/engine/CallNodes.h"
 #include "scripting/engine/NodeBuilder.h"
 #include "scripting/engine/StmtNodes.h"
 
@@ -66,15 +65,11 @@ StmtPtr NodeBuilder::assignment(ExprPtr target, ExprPtr value, SourcePos at, Sou
     const Type *type = target->type;
     value = coerce(std::move(value), type, valueAt);
     if (type->isOrdinal()) {
-        if (auto *local = dynamic_cast<LocalVar *>(target.get())) {
-            if (auto *call = dynamic_cast<ScriptCall *>(value.get())) {
-                value.release();
-                return std::make_unique<AssignLocalCall>(local->slot, std::unique_ptr<ScriptCall>(call));
-            }
-            return std::make_unique<AssignLocalOrdinal>(local->slot, std::move(value));
-        }
+        Expr &node = *value;
+        if (auto *local = dynamic_cast<LocalVar *>(target.get()))
+            return node.assignedTo(Scope::Local, local->slot, std::move(value));
         if (auto *global = dynamic_cast<GlobalVar *>(target.get()))
-            return std::make_unique<AssignGlobalOrdinal>(global->slot, std::move(value));
+            return node.assignedTo(Scope::Global, global->slot, std::move(value));
         return std::make_unique<AssignOrdinal>(std::move(target), std::move(value));
     }
     if (type->kind == TypeKind::Float)

@@ -116,6 +116,14 @@ double ScriptCall::evalFloat(Frame &frame)
     return call(frame, [this](Value *cells) { return cells[routine->resultSlot].f; });
 }
 
+StmtPtr ScriptCall::assignedTo(Scope scope, int slot, ExprPtr self)
+{
+    if (scope == Scope::Global)
+        return Expr::assignedTo(scope, slot, std::move(self));
+    self.release();
+    return std::make_unique<AssignLocalCall>(slot, std::unique_ptr<ScriptCall>(this));
+}
+
 Flow AssignLocalCall::exec(Frame &frame)
 {
     frame.locals[slot].i = call->callForOrdinal(frame);

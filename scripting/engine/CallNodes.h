@@ -36,6 +36,7 @@ struct ScriptCall : CallExpr {
     void eval(Frame &frame, Value &out) override;
     int64_t evalInt(Frame &frame) override;
     double evalFloat(Frame &frame) override;
+    StmtPtr assignedTo(Scope scope, int slot, ExprPtr self) override;
 
 private:
     friend struct AssignLocalCall;

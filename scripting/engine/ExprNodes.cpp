@@ -1,6 +1,7 @@
 #include "scripting/engine/ExprNodes.h"
 
 #include "scripting/engine/OrdinalOperands.h"
+#include "scripting/engine/StmtNodes.h"
 
 #include <utility>
 
@@ -23,6 +24,11 @@ double Expr::evalFloat(Frame &frame)
 Value *Expr::locate(Frame &, Ref<Object> *)
 {
     return nullptr;
+}
+
+StmtPtr Expr::assignedTo(Scope scope, int slot, ExprPtr self)
+{
+    return assignInline<Expr>(scope, slot, std::move(self));
 }
 
 void stringIndexError()
@@ -196,8 +202,17 @@ template <IntOp Op> int64_t applyInt(int64_t a, int64_t b)
     return 0;
 }
 
+// A node that an assignment computes inline.
+template <class Node> struct InlineOrdinal : OrdinalExpr {
+    StmtPtr assignedTo(Scope scope, int slot, ExprPtr self) override
+    {
+        return assignInline<Node>(scope, slot, std::move(self));
+    }
+};
+
 // A node over two ordinal operands read as K1 and K2; Apply computes the result.
-template <class Apply, Operand K1, Operand K2> struct OrdinalBinary : OrdinalExpr {
+template <class Apply, Operand K1, Operand K2>
+struct OrdinalBinary final : InlineOrdinal<OrdinalBinary<Apply, K1, K2>> {
     OrdinalBinary(ExprPtr l, ExprPtr r)
         : left(operandSource(std::move(l))), right(operandSource(std::move(r)))
     {
@@ -237,7 +252,8 @@ template <IntOp Op, bool Wide> struct IntArithmetic {
 };
 
 // x div 2^k and x mod 2^k by shifts, rounding toward zero as div does.
-template <IntOp Op, bool Wide, Operand K1> struct PowerOfTwoDivision : OrdinalExpr {
+template <IntOp Op, bool Wide, Operand K1>
+struct PowerOfTwoDivision final : InlineOrdinal<PowerOfTwoDivision<Op, Wide, K1>> {
     PowerOfTwoDivision(ExprPtr l, int s) : left(operandSource(std::move(l))), shift(s) {}
     int64_t evalInt(Frame &frame) override
     {

@@ -34,27 +34,28 @@ struct AssignOrdinal : Stmt {
     ExprPtr target, value;
 };
 
-struct AssignLocalOrdinal : Stmt {
-    AssignLocalOrdinal(int s, ExprPtr v) : slot(s), value(std::move(v)) {}
+// A plain variable's assignment. With `Node` a final node type, its value
+// is computed inline (Expr::assignedTo).
+template <Scope Where, class Node = Expr> struct AssignVariableOrdinal : Stmt {
+    AssignVariableOrdinal(int s, std::unique_ptr<Node> v) : slot(s), value(std::move(v)) {}
     Flow exec(Frame &frame) override
     {
-        frame.locals[slot].i = value->evalInt(frame);
+        Value *cells = Where == Scope::Local ? frame.locals : frame.globals;
+        cells[slot].i = value->evalInt(frame);
         return Flow::Normal;
     }
     int slot;
-    ExprPtr value;
+    std::unique_ptr<Node> value;
 };
 
-struct AssignGlobalOrdinal : Stmt {
-    AssignGlobalOrdinal(int s, ExprPtr v) : slot(size_t(s)), value(std::move(v)) {}
-    Flow exec(Frame &frame) override
-    {
-        frame.globals[slot].i = value->evalInt(frame);
-        return Flow::Normal;
-    }
-    size_t slot;
-    ExprPtr value;
-};
+// The statement assigning `node` to a variable, with its value computed inline.
+template <class Node> StmtPtr assignInline(Scope scope, int slot, std::unique_ptr<Expr> node)
+{
+    std::unique_ptr<Node> value(static_cast<Node *>(node.release()));
+    if (scope == Scope::Global)
+        return std::make_unique<AssignVariableOrdinal<Scope::Global, Node>>(slot, std::move(value));
+    return std::make_unique<AssignVariableOrdinal<Scope::Local, Node>>(slot, std::move(value));
+}
 
 struct AssignFloat : Stmt {
     AssignFloat(ExprPtr t, ExprPtr v) : target(std::move(t)), value(std::move(v)) {}

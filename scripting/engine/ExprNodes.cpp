@@ -294,6 +294,12 @@ template <IntOp Op> ExprPtr makeInt(bool wide, ExprPtr left, ExprPtr right)
 {
     constexpr bool common =
         Op == IntOp::Add || Op == IntOp::Sub || Op == IntOp::Mul || Op == IntOp::Div || Op == IntOp::Mod;
+    // A constant on the left of + or * goes to the right, where it is read in
+    // place; it has no side effects to keep in order.
+    if constexpr (Op == IntOp::Add || Op == IntOp::Mul) {
+        if (operandKind(*left) == Operand::Constant)
+            std::swap(left, right);
+    }
     if constexpr (Op == IntOp::Div || Op == IntOp::Mod) {
         if (const int shift = powerOfTwoShift(*right)) {
             if (wide)
@@ -407,6 +413,22 @@ template <template <Compare> class Node> ExprPtr makeCompare(Compare op, ExprPtr
     return nullptr;
 }
 
+Compare mirrored(Compare op)
+{
+    switch (op) {
+    case Compare::Less:
+        return Compare::Greater;
+    case Compare::LessEqual:
+        return Compare::GreaterEqual;
+    case Compare::Greater:
+        return Compare::Less;
+    case Compare::GreaterEqual:
+        return Compare::LessEqual;
+    default:
+        return op; // Equal, NotEqual
+    }
+}
+
 } // namespace
 
 ExprPtr makeIntBinary(IntOp op, bool wide, ExprPtr l, ExprPtr r)
@@ -453,6 +475,11 @@ ExprPtr makeFloatBinary(FloatOp op, ExprPtr l, ExprPtr r)
 
 ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)
 {
+    // c < x is x > c, with the constant read in place.
+    if (operandKind(*l) == Operand::Constant && operandKind(*r) != Operand::Constant) {
+        std::swap(l, r);
+        op = mirrored(op);
+    }
     return withComparison(op, [&](auto compare) {
         return withLeftOperand(leftOperandKind(*l), [&](auto left) {
             return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {

@@ -42,12 +42,20 @@ CallExpr::CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), argum
             m_passing.push_back({node, Passing::Float, -1});
         else
             m_passing.push_back({node, Passing::Value, -1});
+        const Passing passing = m_passing.back().passing;
+        m_ordinalsOnly = m_ordinalsOnly && (passing == Passing::Ordinal || passing == Passing::OrdinalLocal);
     }
 }
 
 inline void CallExpr::passArguments(Frame &frame, Value *cells)
 {
     Value *cell = cells;
+    if (m_ordinalsOnly) {
+        for (const Argument &argument : m_passing)
+            (cell++)->i =
+                argument.localSlot >= 0 ? frame.locals[argument.localSlot].i : argument.node->evalInt(frame);
+        return;
+    }
     for (const Argument &argument : m_passing) {
         switch (argument.passing) {
         case Passing::Reference:

@@ -23,6 +23,9 @@ private:
         int localSlot; // OrdinalLocal: the caller's local, read without a call
     };
     std::vector<Argument> m_passing;
+    // Every argument is Ordinal or OrdinalLocal, the usual case of recursive
+    // integer functions: passed without the general switch.
+    bool m_ordinalsOnly = true;
 };
 
 // A routine nested in another gets a static link: the frame of the routine
@@ -50,8 +53,8 @@ private:
 
 // x := F(...) for an ordinal local x, Result included: the call runs inside
 // the statement, so a recursion through it takes one native frame less per
-// level (each of them a return the processor mispredicts once the recursion
-// is deeper than its return stack).
+// level, and deep recursion is dear per native frame (stack, returns the
+// processor no longer predicts).
 struct AssignLocalCall : Stmt {
     AssignLocalCall(int s, std::unique_ptr<ScriptCall> c) : slot(s), call(std::move(c)) {}
     Flow exec(Frame &frame) override;

@@ -104,6 +104,21 @@ struct NodeCondition {
     ExprPtr node;
 };
 
+// Runs a loop's body once. False when the loop ends there, on break (with
+// `result` Normal) or exit (`result` Exit); else the loop is the current
+// statement again, for its test, and the host has been polled.
+inline bool loopPass(Stmt &loop, Stmt &body, Frame &frame, Flow &result)
+{
+    const Flow flow = execute(body, frame);
+    if (flow == Flow::Break || flow == Flow::Exit) {
+        result = flow == Flow::Exit ? Flow::Exit : Flow::Normal;
+        return false;
+    }
+    frame.machine.currentStatement = &loop;
+    frame.machine.poll();
+    return true;
+}
+
 template <class Condition> struct IfStatement : Stmt {
     IfStatement(Condition c, StmtPtr t, StmtPtr e)
         : condition(std::move(c)), thenBranch(std::move(t)), elseBranch(std::move(e))
@@ -123,16 +138,10 @@ template <class Condition> struct WhileStatement : Stmt {
     WhileStatement(Condition c, StmtPtr b) : condition(std::move(c)), body(std::move(b)) {}
     Flow exec(Frame &frame) override
     {
-        while (condition.holds(frame)) {
-            const Flow flow = execute(*body, frame);
-            if (flow == Flow::Break)
-                break;
-            if (flow == Flow::Exit)
-                return flow;
-            frame.machine.currentStatement = this;
-            frame.machine.poll();
+        Flow result = Flow::Normal;
+        while (condition.holds(frame) && loopPass(*this, *body, frame, result)) {
         }
-        return Flow::Normal;
+        return result;
     }
     Condition condition;
     StmtPtr body;
@@ -142,16 +151,10 @@ template <class Condition> struct RepeatStatement : Stmt {
     RepeatStatement(Condition c, StmtPtr b) : body(std::move(b)), condition(std::move(c)) {}
     Flow exec(Frame &frame) override
     {
-        do {
-            const Flow flow = execute(*body, frame);
-            if (flow == Flow::Break)
-                break;
-            if (flow == Flow::Exit)
-                return flow;
-            frame.machine.currentStatement = this;
-            frame.machine.poll();
-        } while (!condition.holds(frame));
-        return Flow::Normal;
+        Flow result = Flow::Normal;
+        while (loopPass(*this, *body, frame, result) && !condition.holds(frame)) {
+        }
+        return result;
     }
     StmtPtr body;
     Condition condition;

@@ -60,12 +60,6 @@ FormHistory::FormHistory(FormModel &form, QObject *parent)
 
 FormHistory::~FormHistory() = default;
 
-void FormHistory::setProjectOpen(bool open)
-{
-    m_projectOpen = open;
-    updateActions();
-}
-
 void FormHistory::recordChange()
 {
     QStringList now = formLines(m_form);
@@ -95,13 +89,13 @@ bool FormHistory::isModified() const
 
 void FormHistory::undo()
 {
-    if (m_projectOpen)
+    if (m_form.Enabled())
         m_stack->undo();
 }
 
 void FormHistory::redo()
 {
-    if (m_projectOpen)
+    if (m_form.Enabled())
         m_stack->redo();
 }
 
@@ -122,6 +116,6 @@ void FormHistory::restore(const QStringList &lines)
 
 void FormHistory::updateActions()
 {
-    m_undo->setEnabled(m_projectOpen && m_stack->canUndo());
-    m_redo->setEnabled(m_projectOpen && m_stack->canRedo());
+    m_undo->setEnabled(m_form.Enabled() && m_stack->canUndo());
+    m_redo->setEnabled(m_form.Enabled() && m_stack->canRedo());
 }

@@ -260,6 +260,7 @@ private slots:
             allSource += run.source.join(QLatin1Char('\n'));
         QVERIFY(allSource.contains(QStringLiteral("new TextField(\"Your name\"")));
         QVERIFY(allSource.contains(QStringLiteral("new Command(\"Send\"")));
+        QVERIFY(allSource.contains(QStringLiteral("MIDlet-Vendor: ACME"))); // a question answered
 
         // Closed, then opened with "Open project", which lists it among the
         // recent projects from the next start on; the program ends.

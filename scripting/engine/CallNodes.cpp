@@ -35,25 +35,38 @@ CallExpr::CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), argum
         const auto *local = dynamic_cast<const LocalVar *>(node);
         if (param.byReference())
             m_passing.push_back({node, Passing::Reference, -1});
+        else if (param.type->isOrdinal() && local)
+            m_passing.push_back({node, Passing::OrdinalLocal, local->slot});
         else if (param.type->isOrdinal())
             m_passing.push_back(
-                {node, local ? Passing::OrdinalLocal : Passing::Ordinal, local ? local->slot : -1});
+                {node, dynamic_cast<ScriptCall *>(node) ? Passing::OrdinalCall : Passing::Ordinal, -1});
         else if (param.type->kind == TypeKind::Float)
             m_passing.push_back({node, Passing::Float, -1});
         else
             m_passing.push_back({node, Passing::Value, -1});
         const Passing passing = m_passing.back().passing;
-        m_ordinalsOnly = m_ordinalsOnly && (passing == Passing::Ordinal || passing == Passing::OrdinalLocal);
+        m_ordinalsOnly = m_ordinalsOnly && (passing == Passing::Ordinal || passing == Passing::OrdinalLocal ||
+                                            passing == Passing::OrdinalCall);
     }
 }
 
-inline void CallExpr::passArguments(Frame &frame, Value *cells)
+template <bool InlineCalls> inline int64_t CallExpr::ordinalArgument(const Argument &argument, Frame &frame)
+{
+    if (argument.passing == Passing::OrdinalLocal)
+        return frame.locals[argument.localSlot].i;
+    if constexpr (InlineCalls) {
+        if (argument.passing == Passing::OrdinalCall)
+            return static_cast<ScriptCall *>(argument.node)->callForOrdinal<false>(frame);
+    }
+    return argument.node->evalInt(frame);
+}
+
+template <bool InlineCalls> inline void CallExpr::passArguments(Frame &frame, Value *cells)
 {
     Value *cell = cells;
     if (m_ordinalsOnly) {
         for (const Argument &argument : m_passing)
-            (cell++)->i =
-                argument.localSlot >= 0 ? frame.locals[argument.localSlot].i : argument.node->evalInt(frame);
+            (cell++)->i = ordinalArgument<InlineCalls>(argument, frame);
         return;
     }
     for (const Argument &argument : m_passing) {
@@ -62,6 +75,7 @@ inline void CallExpr::passArguments(Frame &frame, Value *cells)
             cell->ref = argument.node->locate(frame, &cell->object);
             break;
         case Passing::Ordinal:
+        case Passing::OrdinalCall:
             cell->i = argument.node->evalInt(frame);
             break;
         case Passing::OrdinalLocal:
@@ -79,12 +93,13 @@ inline void CallExpr::passArguments(Frame &frame, Value *cells)
 }
 
 // Inlined into each caller: a call statement must not add a native frame.
-template <class Take> [[gnu::always_inline]] inline auto ScriptCall::call(Frame &frame, Take take)
+template <bool InlineCalls, class Take>
+[[gnu::always_inline]] inline auto ScriptCall::call(Frame &frame, Take take)
 {
     Machine &machine = frame.machine;
     FrameGuard guard(machine, size_t(routine->frameSize));
     Value *cells = guard.cells();
-    passArguments(frame, cells);
+    passArguments<InlineCalls>(frame, cells);
     if (m_nested) {
         Value *outer = frame.locals;
         for (const int link : m_links)
@@ -103,25 +118,25 @@ template <class Take> [[gnu::always_inline]] inline auto ScriptCall::call(Frame 
 
 void ScriptCall::eval(Frame &frame, Value &out)
 {
-    call(frame, [&](Value *cells) {
+    call<false>(frame, [&](Value *cells) {
         if (routine->resultSlot >= 0)
             out = std::move(cells[routine->resultSlot]);
     });
 }
 
-inline int64_t ScriptCall::callForOrdinal(Frame &frame)
+template <bool InlineCalls> inline int64_t ScriptCall::callForOrdinal(Frame &frame)
 {
-    return call(frame, [this](Value *cells) { return cells[routine->resultSlot].i; });
+    return call<InlineCalls>(frame, [this](Value *cells) { return cells[routine->resultSlot].i; });
 }
 
 int64_t ScriptCall::evalInt(Frame &frame)
 {
-    return callForOrdinal(frame);
+    return callForOrdinal<false>(frame);
 }
 
 double ScriptCall::evalFloat(Frame &frame)
 {
-    return call(frame, [this](Value *cells) { return cells[routine->resultSlot].f; });
+    return call<false>(frame, [this](Value *cells) { return cells[routine->resultSlot].f; });
 }
 
 StmtPtr ScriptCall::assignedTo(Scope scope, int slot, ExprPtr self)
@@ -134,7 +149,7 @@ StmtPtr ScriptCall::assignedTo(Scope scope, int slot, ExprPtr self)
 
 Flow AssignLocalCall::exec(Frame &frame)
 {
-    frame.locals[slot].i = call->callForOrdinal(frame);
+    frame.locals[slot].i = call->callForOrdinal<true>(frame);
     return Flow::Normal;
 }
 

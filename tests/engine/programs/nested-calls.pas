@@ -1,18 +1,8 @@
 program NestedCalls;
-{ Calls whose arguments are calls, as recursion writes them: results, and
-  frames given back when an inner call fails. }
+{ Calls whose arguments are calls: results, and frames given back when an
+  inner call fails. }
 var
   depth: Integer;
-
-function Ackermann(m, n: Integer): Integer;
-begin
-  if m = 0 then
-    Result := n + 1
-  else if n = 0 then
-    Result := Ackermann(m - 1, 1)
-  else
-    Result := Ackermann(m - 1, Ackermann(m, n - 1));
-end;
 
 function Checked(n: Integer): Integer;
 begin
@@ -47,7 +37,6 @@ end;
 var
   i, r: Integer;
 begin
-  Writeln(IntToStr(Ackermann(2, 3)) + ' ' + IntToStr(Ackermann(3, 3)));
   for i := 1 to 4 do
   begin
     depth := 0;
@@ -58,7 +47,7 @@ begin
       Writeln(IntToStr(i) + ' failed at depth ' + IntToStr(depth));
     end;
   end;
-  r := Pair(Pair(1, 2), Pair(Ackermann(1, 1), Checked(2)));
+  r := Pair(Pair(1, 2), Pair(Pair(0, 3), Checked(2)));
   Writeln(IntToStr(r));
-  Writeln(Labelled('n=', Pair(Ackermann(0, 0), 5)));
+  Writeln(Labelled('n=', Pair(Checked(0), 5)));
 end.

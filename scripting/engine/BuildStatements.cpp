@@ -65,10 +65,11 @@ StmtPtr NodeBuilder::assignment(ExprPtr target, ExprPtr value, SourcePos at, Sou
     const Type *type = target->type;
     value = coerce(std::move(value), type, valueAt);
     if (type->isOrdinal()) {
+        Expr &node = *value;
         if (auto *local = dynamic_cast<LocalVar *>(target.get()))
-            return std::make_unique<AssignLocalOrdinal>(local->slot, std::move(value));
+            return node.assignedTo(Scope::Local, local->slot, std::move(value));
         if (auto *global = dynamic_cast<GlobalVar *>(target.get()))
-            return std::make_unique<AssignGlobalOrdinal>(global->slot, std::move(value));
+            return node.assignedTo(Scope::Global, global->slot, std::move(value));
         return std::make_unique<AssignOrdinal>(std::move(target), std::move(value));
     }
     if (type->kind == TypeKind::Float)

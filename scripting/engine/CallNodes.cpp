@@ -31,47 +31,75 @@ CallExpr::CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), argum
     type = r->result;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Param &param = routine->params[i];
-        const auto *local = dynamic_cast<const LocalVar *>(arguments[i].get());
+        Expr *node = arguments[i].get();
+        const auto *local = dynamic_cast<const LocalVar *>(node);
         if (param.byReference())
-            m_passing.push_back({Passing::Reference, -1});
+            m_passing.push_back({node, Passing::Reference, -1});
+        else if (param.type->isOrdinal() && local)
+            m_passing.push_back({node, Passing::OrdinalLocal, local->slot});
         else if (param.type->isOrdinal())
-            m_passing.push_back({local ? Passing::OrdinalLocal : Passing::Ordinal, local ? local->slot : -1});
+            m_passing.push_back(
+                {node, dynamic_cast<ScriptCall *>(node) ? Passing::OrdinalCall : Passing::Ordinal, -1});
         else if (param.type->kind == TypeKind::Float)
-            m_passing.push_back({Passing::Float, -1});
+            m_passing.push_back({node, Passing::Float, -1});
         else
-            m_passing.push_back({Passing::Value, -1});
+            m_passing.push_back({node, Passing::Value, -1});
+        const Passing passing = m_passing.back().passing;
+        m_ordinalsOnly = m_ordinalsOnly && (passing == Passing::Ordinal || passing == Passing::OrdinalLocal ||
+                                            passing == Passing::OrdinalCall);
     }
 }
 
-inline void CallExpr::passArguments(Frame &frame, Value *cells)
+template <bool InlineCalls> inline int64_t CallExpr::ordinalArgument(const Argument &argument, Frame &frame)
 {
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        switch (m_passing[i].passing) {
+    if (argument.passing == Passing::OrdinalLocal)
+        return frame.locals[argument.localSlot].i;
+    if constexpr (InlineCalls) {
+        if (argument.passing == Passing::OrdinalCall)
+            return static_cast<ScriptCall *>(argument.node)->callForOrdinal<false>(frame);
+    }
+    return argument.node->evalInt(frame);
+}
+
+template <bool InlineCalls> inline void CallExpr::passArguments(Frame &frame, Value *cells)
+{
+    Value *cell = cells;
+    if (m_ordinalsOnly) {
+        for (const Argument &argument : m_passing)
+            (cell++)->i = ordinalArgument<InlineCalls>(argument, frame);
+        return;
+    }
+    for (const Argument &argument : m_passing) {
+        switch (argument.passing) {
         case Passing::Reference:
-            cells[i].ref = arguments[i]->locate(frame, &cells[i].object);
+            cell->ref = argument.node->locate(frame, &cell->object);
             break;
         case Passing::Ordinal:
-            cells[i].i = arguments[i]->evalInt(frame);
+        case Passing::OrdinalCall:
+            cell->i = argument.node->evalInt(frame);
             break;
         case Passing::OrdinalLocal:
-            cells[i].i = frame.locals[m_passing[i].localSlot].i;
+            cell->i = frame.locals[argument.localSlot].i;
             break;
         case Passing::Float:
-            cells[i].f = arguments[i]->evalFloat(frame);
+            cell->f = argument.node->evalFloat(frame);
             break;
         case Passing::Value:
-            arguments[i]->eval(frame, cells[i]);
+            argument.node->eval(frame, *cell);
             break;
         }
+        ++cell;
     }
 }
 
-template <class Take> auto ScriptCall::call(Frame &frame, Take take)
+// Inlined into each caller: a call statement must not add a native frame.
+template <bool InlineCalls, class Take>
+[[gnu::always_inline]] inline auto ScriptCall::call(Frame &frame, Take take)
 {
     Machine &machine = frame.machine;
     FrameGuard guard(machine, size_t(routine->frameSize));
     Value *cells = guard.cells();
-    passArguments(frame, cells);
+    passArguments<InlineCalls>(frame, cells);
     if (m_nested) {
         Value *outer = frame.locals;
         for (const int link : m_links)
@@ -90,20 +118,39 @@ template <class Take> auto ScriptCall::call(Frame &frame, Take take)
 
 void ScriptCall::eval(Frame &frame, Value &out)
 {
-    call(frame, [&](Value *cells) {
+    call<false>(frame, [&](Value *cells) {
         if (routine->resultSlot >= 0)
             out = std::move(cells[routine->resultSlot]);
     });
 }
 
+template <bool InlineCalls> inline int64_t ScriptCall::callForOrdinal(Frame &frame)
+{
+    return call<InlineCalls>(frame, [this](Value *cells) { return cells[routine->resultSlot].i; });
+}
+
 int64_t ScriptCall::evalInt(Frame &frame)
 {
-    return call(frame, [this](Value *cells) { return cells[routine->resultSlot].i; });
+    return callForOrdinal<false>(frame);
 }
 
 double ScriptCall::evalFloat(Frame &frame)
 {
-    return call(frame, [this](Value *cells) { return cells[routine->resultSlot].f; });
+    return call<false>(frame, [this](Value *cells) { return cells[routine->resultSlot].f; });
+}
+
+StmtPtr ScriptCall::assignedTo(Scope scope, int slot, ExprPtr self)
+{
+    if (scope == Scope::Global)
+        return Expr::assignedTo(scope, slot, std::move(self));
+    self.release();
+    return std::make_unique<AssignLocalCall>(slot, std::unique_ptr<ScriptCall>(this));
+}
+
+Flow AssignLocalCall::exec(Frame &frame)
+{
+    frame.locals[slot].i = call->callForOrdinal<true>(frame);
+    return Flow::Normal;
 }
 
 void HostRoutineCall::eval(Frame &frame, Value &out)

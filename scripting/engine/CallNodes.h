@@ -12,16 +12,23 @@ struct CallExpr : Expr {
     std::vector<ExprPtr> arguments;
 
 protected:
-    void passArguments(Frame &frame, Value *cells);
+    // InlineCalls: script calls among the arguments run inline, in the
+    // native frame of this call, instead of through their nodes.
+    template <bool InlineCalls = false> void passArguments(Frame &frame, Value *cells);
 
 private:
     // How each argument reaches its cell, fixed by the parameter's type.
-    enum class Passing : unsigned char { Reference, Ordinal, OrdinalLocal, Float, Value };
+    enum class Passing : unsigned char { Reference, Ordinal, OrdinalLocal, OrdinalCall, Float, Value };
     struct Argument {
+        Expr *node;
         Passing passing;
         int localSlot; // OrdinalLocal: the caller's local, read without a call
     };
+    template <bool InlineCalls> int64_t ordinalArgument(const Argument &argument, Frame &frame);
     std::vector<Argument> m_passing;
+    // Every argument is Ordinal, OrdinalLocal or OrdinalCall, the usual case of recursive
+    // integer functions: passed without the general switch.
+    bool m_ordinalsOnly = true;
 };
 
 // A routine nested in another gets a static link: the frame of the routine
@@ -35,13 +42,28 @@ struct ScriptCall : CallExpr {
     void eval(Frame &frame, Value &out) override;
     int64_t evalInt(Frame &frame) override;
     double evalFloat(Frame &frame) override;
+    StmtPtr assignedTo(Scope scope, int slot, ExprPtr self) override;
 
 private:
+    friend struct AssignLocalCall;
+    friend struct CallExpr;
     // Runs the routine and hands its result cell to `take`.
-    template <class Take> auto call(Frame &frame, Take take);
+    template <bool InlineCalls, class Take> auto call(Frame &frame, Take take);
+    template <bool InlineCalls> int64_t callForOrdinal(Frame &frame);
 
     bool m_nested;
     std::vector<int> m_links;
+};
+
+// x := F(...) for an ordinal local x, Result included: the call, and the
+// script calls among its ordinal arguments, run inside the statement, so a
+// recursion through it takes one native frame per level. Deep recursion is
+// dear per native frame: stack, and returns the processor no longer predicts.
+struct AssignLocalCall : Stmt {
+    AssignLocalCall(int s, std::unique_ptr<ScriptCall> c) : slot(s), call(std::move(c)) {}
+    Flow exec(Frame &frame) override;
+    int slot;
+    std::unique_ptr<ScriptCall> call;
 };
 
 struct HostRoutineCall : CallExpr {

@@ -46,12 +46,7 @@ StmtPtr Compiler::parseStatement()
         return nullptr; // the empty statement
     }
     if (accept(Keyword::Begin)) {
-        std::unique_ptr<Block> block = parseStatementList(Keyword::End, "'END' expected");
-        // A block of one statement is that statement, one node less to run.
-        if (block->statements.size() == 1)
-            stmt = std::move(block->statements.front());
-        else
-            stmt = std::move(block);
+        stmt = unwrapped(parseStatementList(Keyword::End, "'END' expected"));
     } else if (accept(Keyword::If))
         stmt = parseIf();
     else if (accept(Keyword::While))
@@ -105,32 +100,26 @@ StmtPtr Compiler::parseLoopBody()
 
 StmtPtr Compiler::parseIf()
 {
-    auto stmt = std::make_unique<IfStatement>();
-    stmt->condition = parseCondition();
+    ExprPtr condition = parseCondition();
     expect(Keyword::Then, "'THEN' expected");
-    stmt->thenBranch = parseBody();
-    if (accept(Keyword::Else))
-        stmt->elseBranch = parseBody();
-    return stmt;
+    StmtPtr thenBranch = parseBody();
+    StmtPtr elseBranch = accept(Keyword::Else) ? parseBody() : nullptr;
+    return makeIf(std::move(condition), std::move(thenBranch), std::move(elseBranch));
 }
 
 StmtPtr Compiler::parseWhile()
 {
-    auto stmt = std::make_unique<WhileStatement>();
-    stmt->condition = parseCondition();
+    ExprPtr condition = parseCondition();
     expect(Keyword::Do, "'DO' expected");
-    stmt->body = parseLoopBody();
-    return stmt;
+    return makeWhile(std::move(condition), parseLoopBody());
 }
 
 StmtPtr Compiler::parseRepeat()
 {
-    auto stmt = std::make_unique<RepeatStatement>();
     ++m_loopDepth;
-    stmt->body = parseStatementList(Keyword::Until, "'UNTIL' expected");
+    StmtPtr body = unwrapped(parseStatementList(Keyword::Until, "'UNTIL' expected"));
     --m_loopDepth;
-    stmt->condition = parseCondition();
-    return stmt;
+    return makeRepeat(std::move(body), parseCondition());
 }
 
 StmtPtr Compiler::parseFor()

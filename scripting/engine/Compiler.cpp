@@ -641,7 +641,7 @@ void Compiler::parseRoutine(bool isFunction)
     if (!m_token.is(Keyword::Begin))
         fail("'BEGIN' expected");
     next();
-    routine->body = parseStatementList(Keyword::End, "'END' expected");
+    routine->body = unwrapped(parseStatementList(Keyword::End, "'END' expected"));
     expect(Tok::Semicolon, "Semicolon (';') expected");
     reportUnusedVariables();
     m_scopes.pop();

@@ -1,5 +1,8 @@
 #include "scripting/engine/ExprNodes.h"
 
+#include "scripting/engine/OrdinalOperands.h"
+#include "scripting/engine/StmtNodes.h"
+
 #include <utility>
 
 namespace script {
@@ -21,6 +24,11 @@ double Expr::evalFloat(Frame &frame)
 Value *Expr::locate(Frame &, Ref<Object> *)
 {
     return nullptr;
+}
+
+StmtPtr Expr::assignedTo(Scope scope, int slot, ExprPtr self)
+{
+    return assignInline<Expr>(scope, slot, std::move(self));
 }
 
 void stringIndexError()
@@ -134,6 +142,30 @@ int64_t StringChar::evalInt(Frame &frame)
 
 // ---- arithmetic and comparisons
 
+Operand operandKind(const Expr &e)
+{
+    if (dynamic_cast<const LocalVar *>(&e))
+        return Operand::Local;
+    if (dynamic_cast<const GlobalVar *>(&e))
+        return Operand::Global;
+    if (dynamic_cast<const ConstExpr *>(&e))
+        return Operand::Constant;
+    return Operand::Node;
+}
+
+OperandSource operandSource(ExprPtr e)
+{
+    OperandSource source;
+    if (auto *local = dynamic_cast<const LocalVar *>(e.get()))
+        source.slotOrValue = local->slot;
+    else if (auto *global = dynamic_cast<const GlobalVar *>(e.get()))
+        source.slotOrValue = global->slot;
+    else if (auto *constant = dynamic_cast<const ConstExpr *>(e.get()))
+        source.slotOrValue = constant->value.i;
+    source.node = std::move(e);
+    return source;
+}
+
 namespace {
 
 // Integer arithmetic goes through unsigned so that overflow wraps instead of
@@ -170,54 +202,17 @@ template <IntOp Op> int64_t applyInt(int64_t a, int64_t b)
     return 0;
 }
 
-// Where a binary node takes an ordinal operand from: a local's or a global's
-// cell, a constant, or any other node through a virtual call. Reading
-// variables and constants in place saves most of the calls in loops.
-enum class Operand { Node, Local, Global, Constant };
-
-struct OperandSource {
-    ExprPtr node;
-    int64_t slotOrValue = 0;
+// A node that an assignment computes inline.
+template <class Node> struct InlineOrdinal : OrdinalExpr {
+    StmtPtr assignedTo(Scope scope, int slot, ExprPtr self) override
+    {
+        return assignInline<Node>(scope, slot, std::move(self));
+    }
 };
 
-Operand operandKind(const Expr &e)
-{
-    if (dynamic_cast<const LocalVar *>(&e))
-        return Operand::Local;
-    if (dynamic_cast<const GlobalVar *>(&e))
-        return Operand::Global;
-    if (dynamic_cast<const ConstExpr *>(&e))
-        return Operand::Constant;
-    return Operand::Node;
-}
-
-OperandSource operandSource(ExprPtr e)
-{
-    OperandSource source;
-    if (auto *local = dynamic_cast<const LocalVar *>(e.get()))
-        source.slotOrValue = local->slot;
-    else if (auto *global = dynamic_cast<const GlobalVar *>(e.get()))
-        source.slotOrValue = global->slot;
-    else if (auto *constant = dynamic_cast<const ConstExpr *>(e.get()))
-        source.slotOrValue = constant->value.i;
-    source.node = std::move(e);
-    return source;
-}
-
-template <Operand K> inline int64_t readOperand(const OperandSource &source, Frame &frame)
-{
-    if constexpr (K == Operand::Local)
-        return frame.locals[source.slotOrValue].i;
-    else if constexpr (K == Operand::Global)
-        return frame.globals[source.slotOrValue].i;
-    else if constexpr (K == Operand::Constant)
-        return source.slotOrValue;
-    else
-        return source.node->evalInt(frame);
-}
-
 // A node over two ordinal operands read as K1 and K2; Apply computes the result.
-template <class Apply, Operand K1, Operand K2> struct OrdinalBinary : OrdinalExpr {
+template <class Apply, Operand K1, Operand K2>
+struct OrdinalBinary final : InlineOrdinal<OrdinalBinary<Apply, K1, K2>> {
     OrdinalBinary(ExprPtr l, ExprPtr r)
         : left(operandSource(std::move(l))), right(operandSource(std::move(r)))
     {
@@ -230,33 +225,15 @@ template <class Apply, Operand K1, Operand K2> struct OrdinalBinary : OrdinalExp
     OperandSource left, right;
 };
 
-// The node for Apply with its operands' kinds as template arguments. A
-// constant on the left is rare enough to go through its node.
-template <class Apply, Operand K1> ExprPtr makeOrdinalBinaryRight(ExprPtr l, ExprPtr r)
-{
-    switch (operandKind(*r)) {
-    case Operand::Local:
-        return std::make_unique<OrdinalBinary<Apply, K1, Operand::Local>>(std::move(l), std::move(r));
-    case Operand::Global:
-        return std::make_unique<OrdinalBinary<Apply, K1, Operand::Global>>(std::move(l), std::move(r));
-    case Operand::Constant:
-        return std::make_unique<OrdinalBinary<Apply, K1, Operand::Constant>>(std::move(l), std::move(r));
-    case Operand::Node:
-        break;
-    }
-    return std::make_unique<OrdinalBinary<Apply, K1, Operand::Node>>(std::move(l), std::move(r));
-}
-
+// The node for Apply with its operands' kinds as template arguments.
 template <class Apply> ExprPtr makeOrdinalBinary(ExprPtr l, ExprPtr r)
 {
-    switch (operandKind(*l)) {
-    case Operand::Local:
-        return makeOrdinalBinaryRight<Apply, Operand::Local>(std::move(l), std::move(r));
-    case Operand::Global:
-        return makeOrdinalBinaryRight<Apply, Operand::Global>(std::move(l), std::move(r));
-    default:
-        return makeOrdinalBinaryRight<Apply, Operand::Node>(std::move(l), std::move(r));
-    }
+    return withLeftOperand(leftOperandKind(*l), [&](auto left) {
+        return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {
+            return std::make_unique<OrdinalBinary<Apply, left.value, right.value>>(std::move(l),
+                                                                                   std::move(r));
+        });
+    });
 }
 
 template <IntOp Op, bool Wide> struct IntArithmetic {
@@ -275,7 +252,8 @@ template <IntOp Op, bool Wide> struct IntArithmetic {
 };
 
 // x div 2^k and x mod 2^k by shifts, rounding toward zero as div does.
-template <IntOp Op, bool Wide, Operand K1> struct PowerOfTwoDivision : OrdinalExpr {
+template <IntOp Op, bool Wide, Operand K1>
+struct PowerOfTwoDivision final : InlineOrdinal<PowerOfTwoDivision<Op, Wide, K1>> {
     PowerOfTwoDivision(ExprPtr l, int s) : left(operandSource(std::move(l))), shift(s) {}
     int64_t evalInt(Frame &frame) override
     {
@@ -305,14 +283,9 @@ int powerOfTwoShift(const Expr &divisor)
 
 template <IntOp Op, bool Wide> ExprPtr makePowerOfTwoDivision(ExprPtr left, int shift)
 {
-    switch (operandKind(*left)) {
-    case Operand::Local:
-        return std::make_unique<PowerOfTwoDivision<Op, Wide, Operand::Local>>(std::move(left), shift);
-    case Operand::Global:
-        return std::make_unique<PowerOfTwoDivision<Op, Wide, Operand::Global>>(std::move(left), shift);
-    default:
-        return std::make_unique<PowerOfTwoDivision<Op, Wide, Operand::Node>>(std::move(left), shift);
-    }
+    return withLeftOperand(leftOperandKind(*left), [&](auto kind) -> ExprPtr {
+        return std::make_unique<PowerOfTwoDivision<Op, Wide, kind.value>>(std::move(left), shift);
+    });
 }
 
 // The bit operations are rare in loops: they keep to one node type each.
@@ -321,6 +294,12 @@ template <IntOp Op> ExprPtr makeInt(bool wide, ExprPtr left, ExprPtr right)
 {
     constexpr bool common =
         Op == IntOp::Add || Op == IntOp::Sub || Op == IntOp::Mul || Op == IntOp::Div || Op == IntOp::Mod;
+    // A constant on the left of + or * goes to the right, where it is read in
+    // place; it has no side effects to keep in order.
+    if constexpr (Op == IntOp::Add || Op == IntOp::Mul) {
+        if (operandKind(*left) == Operand::Constant)
+            std::swap(left, right);
+    }
     if constexpr (Op == IntOp::Div || Op == IntOp::Mod) {
         if (const int shift = powerOfTwoShift(*right)) {
             if (wide)
@@ -363,27 +342,9 @@ template <FloatOp Op> struct FloatBinary : FloatExpr {
     ExprPtr left, right;
 };
 
-template <Compare Op, class T> bool compare(const T &a, const T &b)
-{
-    switch (Op) {
-    case Compare::Equal:
-        return a == b;
-    case Compare::NotEqual:
-        return a != b;
-    case Compare::Less:
-        return a < b;
-    case Compare::LessEqual:
-        return a <= b;
-    case Compare::Greater:
-        return a > b;
-    case Compare::GreaterEqual:
-        return a >= b;
-    }
-    return false;
-}
-
-template <Compare Op> struct IntComparison {
-    static int64_t apply(int64_t a, int64_t b) { return compare<Op>(a, b); }
+template <Compare Op, Operand K1, Operand K2> struct IntCompare final : IntCompareNode {
+    using IntCompareNode::IntCompareNode;
+    int64_t evalInt(Frame &frame) override { return compareOperands<Op, K1, K2>(left, right, frame); }
 };
 
 template <Compare Op> struct FloatCompare : OrdinalExpr {
@@ -452,6 +413,22 @@ template <template <Compare> class Node> ExprPtr makeCompare(Compare op, ExprPtr
     return nullptr;
 }
 
+Compare mirrored(Compare op)
+{
+    switch (op) {
+    case Compare::Less:
+        return Compare::Greater;
+    case Compare::LessEqual:
+        return Compare::GreaterEqual;
+    case Compare::Greater:
+        return Compare::Less;
+    case Compare::GreaterEqual:
+        return Compare::LessEqual;
+    default:
+        return op; // Equal, NotEqual
+    }
+}
+
 } // namespace
 
 ExprPtr makeIntBinary(IntOp op, bool wide, ExprPtr l, ExprPtr r)
@@ -498,21 +475,19 @@ ExprPtr makeFloatBinary(FloatOp op, ExprPtr l, ExprPtr r)
 
 ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)
 {
-    switch (op) {
-    case Compare::Equal:
-        return makeOrdinalBinary<IntComparison<Compare::Equal>>(std::move(l), std::move(r));
-    case Compare::NotEqual:
-        return makeOrdinalBinary<IntComparison<Compare::NotEqual>>(std::move(l), std::move(r));
-    case Compare::Less:
-        return makeOrdinalBinary<IntComparison<Compare::Less>>(std::move(l), std::move(r));
-    case Compare::LessEqual:
-        return makeOrdinalBinary<IntComparison<Compare::LessEqual>>(std::move(l), std::move(r));
-    case Compare::Greater:
-        return makeOrdinalBinary<IntComparison<Compare::Greater>>(std::move(l), std::move(r));
-    case Compare::GreaterEqual:
-        return makeOrdinalBinary<IntComparison<Compare::GreaterEqual>>(std::move(l), std::move(r));
+    // c < x is x > c, with the constant read in place.
+    if (operandKind(*l) == Operand::Constant && operandKind(*r) != Operand::Constant) {
+        std::swap(l, r);
+        op = mirrored(op);
     }
-    return nullptr;
+    return withComparison(op, [&](auto compare) {
+        return withLeftOperand(leftOperandKind(*l), [&](auto left) {
+            return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {
+                return std::make_unique<IntCompare<compare.value, left.value, right.value>>(
+                    compare.value, std::move(l), std::move(r));
+            });
+        });
+    });
 }
 
 ExprPtr makeFloatCompare(Compare op, ExprPtr l, ExprPtr r)

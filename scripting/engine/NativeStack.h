@@ -5,7 +5,7 @@
 
 namespace script {
 
-// The stack hosts give the thread that runs a script: about a million nested
+// The stack hosts give the thread that runs a script: some 850,000 nested
 // calls of a small routine, more than compiled code on an 8 MB stack. Larger
 // would let endless recursion run longer before its "Stack overflow", and
 // unwinding from it takes about 3 us per nested call.

@@ -8,6 +8,12 @@
 
 namespace script {
 
+struct Stmt;
+using StmtPtr = std::unique_ptr<Stmt>;
+
+// Where a plain variable's cell is: the running routine's frame or the globals.
+enum class Scope { Local, Global };
+
 // The compiled program is a tree of these resolved nodes: every name is
 // already a slot, every operation already typed, so running it does no look-ups.
 struct Expr {
@@ -31,6 +37,10 @@ struct Expr {
     // typed constant, which are variables all the same.
     virtual bool isWritable() const { return isVariable(); }
     virtual bool isConstant() const { return false; }
+    // `variable := self` for an ordinal variable in `slot` of `scope`, where
+    // `self` owns this node. Nodes that compute in place, and calls, give a
+    // statement that runs them without a virtual call of their own.
+    virtual StmtPtr assignedTo(Scope scope, int slot, std::unique_ptr<Expr> self);
 };
 using ExprPtr = std::unique_ptr<Expr>;
 
@@ -54,7 +64,6 @@ struct Stmt {
     virtual ~Stmt() = default;
     virtual Flow exec(Frame &frame) = 0;
 };
-using StmtPtr = std::unique_ptr<Stmt>;
 
 // Runs a statement as the machine's current one. On an error the current
 // statement is the innermost one running, and the handler that catches the

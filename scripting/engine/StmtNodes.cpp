@@ -4,6 +4,13 @@
 
 namespace script {
 
+StmtPtr unwrapped(std::unique_ptr<Block> block)
+{
+    if (block->statements.size() == 1)
+        return std::move(block->statements.front());
+    return block;
+}
+
 Flow ExprStatement::exec(Frame &frame)
 {
     Value discarded;
@@ -86,34 +93,6 @@ Flow StringCharAssign::exec(Frame &frame)
     Value *cell = target->locate(frame, nullptr);
     const size_t offset = stringOffset(position, textOf(*cell).size());
     mutableText(*cell)[offset] = char32_t(c);
-    return Flow::Normal;
-}
-
-Flow WhileStatement::exec(Frame &frame)
-{
-    while (condition->evalInt(frame)) {
-        const Flow flow = execute(*body, frame);
-        if (flow == Flow::Break)
-            break;
-        if (flow == Flow::Exit)
-            return flow;
-        frame.machine.currentStatement = this;
-        frame.machine.poll();
-    }
-    return Flow::Normal;
-}
-
-Flow RepeatStatement::exec(Frame &frame)
-{
-    do {
-        const Flow flow = execute(*body, frame);
-        if (flow == Flow::Break)
-            break;
-        if (flow == Flow::Exit)
-            return flow;
-        frame.machine.currentStatement = this;
-        frame.machine.poll();
-    } while (!condition->evalInt(frame));
     return Flow::Normal;
 }
 

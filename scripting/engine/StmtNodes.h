@@ -17,6 +17,9 @@ struct Block : Stmt {
     std::vector<StmtPtr> statements;
 };
 
+// A block of one statement is that statement, one node less to run.
+StmtPtr unwrapped(std::unique_ptr<Block> block);
+
 struct ExprStatement : Stmt {
     explicit ExprStatement(ExprPtr e) : expr(std::move(e)) {}
     Flow exec(Frame &frame) override;
@@ -31,27 +34,28 @@ struct AssignOrdinal : Stmt {
     ExprPtr target, value;
 };
 
-struct AssignLocalOrdinal : Stmt {
-    AssignLocalOrdinal(int s, ExprPtr v) : slot(s), value(std::move(v)) {}
+// A plain variable's assignment. With `Node` a final node type, its value
+// is computed inline (Expr::assignedTo).
+template <Scope Where, class Node = Expr> struct AssignVariableOrdinal : Stmt {
+    AssignVariableOrdinal(int s, std::unique_ptr<Node> v) : slot(s), value(std::move(v)) {}
     Flow exec(Frame &frame) override
     {
-        frame.locals[slot].i = value->evalInt(frame);
+        Value *cells = Where == Scope::Local ? frame.locals : frame.globals;
+        cells[slot].i = value->evalInt(frame);
         return Flow::Normal;
     }
     int slot;
-    ExprPtr value;
+    std::unique_ptr<Node> value;
 };
 
-struct AssignGlobalOrdinal : Stmt {
-    AssignGlobalOrdinal(int s, ExprPtr v) : slot(size_t(s)), value(std::move(v)) {}
-    Flow exec(Frame &frame) override
-    {
-        frame.globals[slot].i = value->evalInt(frame);
-        return Flow::Normal;
-    }
-    size_t slot;
-    ExprPtr value;
-};
+// The statement assigning `node` to a variable, with its value computed inline.
+template <class Node> StmtPtr assignInline(Scope scope, int slot, std::unique_ptr<Expr> node)
+{
+    std::unique_ptr<Node> value(static_cast<Node *>(node.release()));
+    if (scope == Scope::Global)
+        return std::make_unique<AssignVariableOrdinal<Scope::Global, Node>>(slot, std::move(value));
+    return std::make_unique<AssignVariableOrdinal<Scope::Local, Node>>(slot, std::move(value));
+}
 
 struct AssignFloat : Stmt {
     AssignFloat(ExprPtr t, ExprPtr v) : target(std::move(t)), value(std::move(v)) {}
@@ -93,28 +97,73 @@ struct StringCharAssign : Stmt {
     ExprPtr target, index, value;
 };
 
-struct IfStatement : Stmt {
+// The test of an if, while or repeat: any Boolean node, or a comparison read
+// in place (makeIf, makeWhile and makeRepeat choose).
+struct NodeCondition {
+    bool holds(Frame &frame) const { return node->evalInt(frame) != 0; }
+    ExprPtr node;
+};
+
+// Runs a loop's body once. False when the loop ends there, on break (with
+// `result` Normal) or exit (`result` Exit); else the loop is the current
+// statement again, for its test, and the host has been polled.
+inline bool loopPass(Stmt &loop, Stmt &body, Frame &frame, Flow &result)
+{
+    const Flow flow = execute(body, frame);
+    if (flow == Flow::Break || flow == Flow::Exit) {
+        result = flow == Flow::Exit ? Flow::Exit : Flow::Normal;
+        return false;
+    }
+    frame.machine.currentStatement = &loop;
+    frame.machine.poll();
+    return true;
+}
+
+template <class Condition> struct IfStatement : Stmt {
+    IfStatement(Condition c, StmtPtr t, StmtPtr e)
+        : condition(std::move(c)), thenBranch(std::move(t)), elseBranch(std::move(e))
+    {
+    }
     Flow exec(Frame &frame) override
     {
-        if (condition->evalInt(frame))
+        if (condition.holds(frame))
             return execute(*thenBranch, frame);
         return elseBranch ? execute(*elseBranch, frame) : Flow::Normal;
     }
-    ExprPtr condition;
+    Condition condition;
     StmtPtr thenBranch, elseBranch;
 };
 
-struct WhileStatement : Stmt {
-    Flow exec(Frame &frame) override;
-    ExprPtr condition;
+template <class Condition> struct WhileStatement : Stmt {
+    WhileStatement(Condition c, StmtPtr b) : condition(std::move(c)), body(std::move(b)) {}
+    Flow exec(Frame &frame) override
+    {
+        Flow result = Flow::Normal;
+        while (condition.holds(frame) && loopPass(*this, *body, frame, result)) {
+        }
+        return result;
+    }
+    Condition condition;
     StmtPtr body;
 };
 
-struct RepeatStatement : Stmt {
-    Flow exec(Frame &frame) override;
+template <class Condition> struct RepeatStatement : Stmt {
+    RepeatStatement(Condition c, StmtPtr b) : body(std::move(b)), condition(std::move(c)) {}
+    Flow exec(Frame &frame) override
+    {
+        Flow result = Flow::Normal;
+        while (loopPass(*this, *body, frame, result) && !condition.holds(frame)) {
+        }
+        return result;
+    }
     StmtPtr body;
-    ExprPtr condition;
+    Condition condition;
 };
+
+// The statements for a condition; an integer comparison becomes part of them.
+StmtPtr makeIf(ExprPtr condition, StmtPtr thenBranch, StmtPtr elseBranch);
+StmtPtr makeWhile(ExprPtr condition, StmtPtr body);
+StmtPtr makeRepeat(StmtPtr body, ExprPtr condition);
 
 // Bounds are evaluated once, before the first iteration.
 struct ForStatement : Stmt {

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "scripting/engine/ExprNodes.h"
+
+#include <type_traits>
+
+namespace script {
+
+// Where an operator or a comparison takes an ordinal operand from: a local's
+// or a global's cell, a constant, or any other node through a virtual call.
+// Reading variables and constants in place saves most of the calls in loops;
+// nodes and statements take the kinds as template arguments.
+enum class Operand { Node, Local, Global, Constant };
+
+struct OperandSource {
+    ExprPtr node;
+    int64_t slotOrValue = 0; // the slot of a variable, the value of a constant
+};
+
+Operand operandKind(const Expr &e);
+// A constant on the left of an operator is rare enough to go through its node.
+inline Operand leftOperandKind(const Expr &e)
+{
+    const Operand kind = operandKind(e);
+    return kind == Operand::Constant ? Operand::Node : kind;
+}
+OperandSource operandSource(ExprPtr e);
+
+template <Operand K> inline int64_t readOperand(const OperandSource &source, Frame &frame)
+{
+    if constexpr (K == Operand::Local)
+        return frame.locals[source.slotOrValue].i;
+    else if constexpr (K == Operand::Global)
+        return frame.globals[source.slotOrValue].i;
+    else if constexpr (K == Operand::Constant)
+        return source.slotOrValue;
+    else
+        return source.node->evalInt(frame);
+}
+
+template <Compare Op, class T> bool compare(const T &a, const T &b)
+{
+    switch (Op) {
+    case Compare::Equal:
+        return a == b;
+    case Compare::NotEqual:
+        return a != b;
+    case Compare::Less:
+        return a < b;
+    case Compare::LessEqual:
+        return a <= b;
+    case Compare::Greater:
+        return a > b;
+    case Compare::GreaterEqual:
+        return a >= b;
+    }
+    return false;
+}
+
+template <Compare Op, Operand K1, Operand K2>
+inline bool compareOperands(const OperandSource &left, const OperandSource &right, Frame &frame)
+{
+    const int64_t a = readOperand<K1>(left, frame);
+    return compare<Op>(a, readOperand<K2>(right, frame));
+}
+
+// An integer comparison. A statement that branches on one takes its operands
+// over and compares them itself, one call less per test (makeIf, makeWhile,
+// makeRepeat).
+struct IntCompareNode : OrdinalExpr {
+    IntCompareNode(Compare o, ExprPtr l, ExprPtr r)
+        : op(o), leftKind(leftOperandKind(*l)), rightKind(operandKind(*r)), left(operandSource(std::move(l))),
+          right(operandSource(std::move(r)))
+    {
+    }
+    Compare op;
+    Operand leftKind, rightKind;
+    OperandSource left, right;
+};
+
+// The run-time choices as compile-time tags: f(tag) with the tag of `kind`,
+// `op`, ..., so one switch picks among a template's instances.
+template <Operand K> using OperandTag = std::integral_constant<Operand, K>;
+template <Compare Op> using CompareTag = std::integral_constant<Compare, Op>;
+
+template <class F> auto withOperand(Operand kind, F f)
+{
+    switch (kind) {
+    case Operand::Local:
+        return f(OperandTag<Operand::Local>());
+    case Operand::Global:
+        return f(OperandTag<Operand::Global>());
+    case Operand::Constant:
+        return f(OperandTag<Operand::Constant>());
+    case Operand::Node:
+        break;
+    }
+    return f(OperandTag<Operand::Node>());
+}
+
+// Left operands are never Constant (leftOperandKind).
+template <class F> auto withLeftOperand(Operand kind, F f)
+{
+    switch (kind) {
+    case Operand::Local:
+        return f(OperandTag<Operand::Local>());
+    case Operand::Global:
+        return f(OperandTag<Operand::Global>());
+    default:
+        return f(OperandTag<Operand::Node>());
+    }
+}
+
+template <class F> auto withComparison(Compare op, F f)
+{
+    switch (op) {
+    case Compare::Equal:
+        return f(CompareTag<Compare::Equal>());
+    case Compare::NotEqual:
+        return f(CompareTag<Compare::NotEqual>());
+    case Compare::Less:
+        return f(CompareTag<Compare::Less>());
+    case Compare::LessEqual:
+        return f(CompareTag<Compare::LessEqual>());
+    case Compare::Greater:
+        return f(CompareTag<Compare::Greater>());
+    case Compare::GreaterEqual:
+        break;
+    }
+    return f(CompareTag<Compare::GreaterEqual>());
+}
+
+// f(op, left kind, right kind) as tags for the comparison `node`.
+template <class F> auto withComparisonKinds(const IntCompareNode &node, F f)
+{
+    return withComparison(node.op, [&](auto op) {
+        return withLeftOperand(node.leftKind, [&](auto left) {
+            return withOperand(node.rightKind, [&](auto right) { return f(op, left, right); });
+        });
+    });
+}
+
+} // namespace script

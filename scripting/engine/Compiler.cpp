@@ -1,6 +1,7 @@
 #include "scripting/engine/Compiler.h"
 
 #include "scripting/engine/Builtins.h"
+#include "scripting/engine/Format.h"
 #include "scripting/engine/StmtNodes.h"
 
 #include <algorithm>
@@ -116,12 +117,16 @@ void Compiler::declareBuiltins()
     declareConstant("False", m_types.booleanType(), 0);
     declareConstant("MaxInt", m_types.integerType(), 2147483647);
 
-    Type exceptionType{TypeKind::Enumeration, "TPSExceptionType"};
-    exceptionType.enumNames = errorKindNames();
-    const Type *exceptionKinds = m_types.add(std::move(exceptionType));
-    declareType("TPSExceptionType", exceptionKinds);
-    for (size_t i = 0; i < errorKindNames().size(); ++i)
-        declareConstant(errorKindNames()[i], exceptionKinds, int64_t(i));
+    auto declareEnumeration = [&](const char *name, const std::vector<std::string> &names) {
+        Type enumeration{TypeKind::Enumeration, name};
+        enumeration.enumNames = names;
+        const Type *type = m_types.add(std::move(enumeration));
+        declareType(name, type);
+        for (size_t i = 0; i < names.size(); ++i)
+            declareConstant(names[i], type, int64_t(i));
+    };
+    declareEnumeration("TPSExceptionType", errorKindNames());
+    declareEnumeration("TFloatFormat", floatFormatNames());
 
     static const std::pair<const char *, Intrinsic> intrinsics[] = {
         {"Length", Intrinsic::Length},
@@ -142,6 +147,7 @@ void Compiler::declareBuiltins()
         {"Exclude", Intrinsic::Exclude},
         {"Format", Intrinsic::Format},
         {"IntToHex", Intrinsic::IntToHex},
+        {"Val", Intrinsic::Val},
         {"Assigned", Intrinsic::Assigned},
         {"Break", Intrinsic::Break},
         {"Continue", Intrinsic::Continue},

@@ -89,6 +89,19 @@ std::string fixedForm(double value, int decimals)
     return value < 0 && !zero ? "-" + digits : digits;
 }
 
+// Rounds a string of significant digits to its first `significant`, half
+// away from zero; a carry past the first digit raises the exponent.
+void roundToSignificant(std::string &digits, int significant, int &exponent)
+{
+    const bool roundUp = digits[size_t(significant)] >= '5';
+    digits.resize(size_t(significant));
+    if (roundUp && incrementDigits(digits)) {
+        digits.insert(0, 1, '1');
+        digits.pop_back();
+        ++exponent;
+    }
+}
+
 // The mantissa's digits and the decimal exponent of the exact value rounded
 // once to `significant` digits, half away from zero.
 std::string significantDigits(double magnitude, int significant, int &exponent)
@@ -97,13 +110,7 @@ std::string significantDigits(double magnitude, int significant, int &exponent)
     const size_t e = printed.find('e');
     exponent = std::stoi(printed.substr(e + 1));
     std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
-    const bool roundUp = digits[size_t(significant)] >= '5';
-    digits.resize(size_t(significant));
-    if (roundUp && incrementDigits(digits)) {
-        digits.insert(0, 1, '1');
-        digits.pop_back();
-        ++exponent;
-    }
+    roundToSignificant(digits, significant, exponent);
     return digits;
 }
 
@@ -130,6 +137,19 @@ std::string exponentForm(double value, int precision)
     return out + "E" + exponentText(exponent, 3);
 }
 
+// Significant digits with the decimal exponent of the first, trailing zeros
+// dropped: fixed notation unless the exponent is below -5 or not below
+// `precision`, then "1.5E-7", "1E20".
+std::string generalNotation(const std::string &digits, int exponent, int precision)
+{
+    if (exponent < -5 || exponent >= precision)
+        return trimmedMantissa(digits.substr(0, 1) + "." + digits.substr(1)) + "E" + std::to_string(exponent);
+    if (exponent < 0)
+        return trimmedMantissa("0." + std::string(size_t(-exponent - 1), '0') + digits);
+    return trimmedMantissa(digits.substr(0, size_t(exponent) + 1) + "." +
+                           digits.substr(size_t(exponent) + 1));
+}
+
 // %.Ng: N significant digits, trailing zeros dropped, fixed notation unless
 // the exponent is below -5 or not below N.
 std::string generalForm(double value, int precision)
@@ -138,14 +158,46 @@ std::string generalForm(double value, int precision)
         return fixedForm(value, 0);
     int exponent = 0;
     const std::string digits = significantDigits(std::fabs(value), precision, exponent);
-    std::string out = value < 0 ? "-" : "";
-    if (exponent < -5 || exponent >= precision)
-        return out + trimmedMantissa(digits.substr(0, 1) + "." + digits.substr(1)) + "E" +
-               std::to_string(exponent);
-    if (exponent < 0)
-        return out + trimmedMantissa("0." + std::string(size_t(-exponent - 1), '0') + digits);
-    return out + trimmedMantissa(digits.substr(0, size_t(exponent) + 1) + "." +
-                                 digits.substr(size_t(exponent) + 1));
+    return (value < 0 ? "-" : "") + generalNotation(digits, exponent, precision);
+}
+
+// The first 21 significant digits of the exact value, rounded once more to
+// `significant` of them, and the decimal exponent of the first one.
+std::string runtimeDigits(double magnitude, int significant, int &exponent)
+{
+    if (magnitude == 0) {
+        exponent = 0;
+        return std::string(size_t(significant), '0');
+    }
+    std::string digits = significantDigits(magnitude, 21, exponent);
+    if (significant < 21)
+        roundToSignificant(digits, significant, exponent);
+    return digits;
+}
+
+// Fixed notation with `decimals` decimals from the first 21 significant
+// digits; a result that rounds to zero has no sign.
+std::string runtimeFixed(double value, int decimals)
+{
+    int exponent = 0;
+    const std::string digits = runtimeDigits(std::fabs(value), 21, exponent);
+    std::string whole, fraction;
+    if (exponent >= 0) {
+        const size_t wholeLength = size_t(exponent) + 1;
+        whole = digits.substr(0, std::min(wholeLength, digits.size()));
+        whole.resize(wholeLength, '0');
+        fraction = wholeLength < digits.size() ? digits.substr(wholeLength) : std::string();
+    } else {
+        whole = "0";
+        fraction = std::string(size_t(-exponent - 1), '0') + digits;
+    }
+    fraction.resize(std::max(fraction.size(), size_t(decimals) + 1), '0');
+    const bool roundUp = fraction[size_t(decimals)] >= '5';
+    std::string out = decimals > 0 ? whole + "." + fraction.substr(0, size_t(decimals)) : whole;
+    if (roundUp && incrementDigits(out))
+        out.insert(0, 1, '1');
+    const bool zero = out.find_first_not_of("0.") == std::string::npos;
+    return value < 0 && !zero ? "-" + out : out;
 }
 
 } // namespace
@@ -159,6 +211,49 @@ std::string hexDigits(uint64_t value, int64_t digits)
     if (text.size() < width)
         text.insert(0, width - text.size(), '0');
     return text;
+}
+
+const std::vector<std::string> &floatFormatNames()
+{
+    static const std::vector<std::string> names = {"ffGeneral", "ffExponent", "ffFixed", "ffNumber",
+                                                   "ffCurrency"};
+    return names;
+}
+
+Text floatToTextF(double value, FloatFormat format, int64_t precision, int64_t digits)
+{
+    if (!std::isfinite(value))
+        return asciiText(value != value ? "Nan" : value > 0 ? "+Inf" : "-Inf");
+    const int significant = precision < 0 ? 17 : int(std::clamp<int64_t>(precision, 2, 17));
+    const int decimals = digits < 0 ? 2 : int(std::min<int64_t>(digits, 18));
+    switch (format) {
+    case FloatFormat::General: {
+        if (value == 0)
+            return asciiText("0");
+        int exponent = 0;
+        const std::string shown = runtimeDigits(std::fabs(value), significant, exponent);
+        return asciiText((value < 0 ? "-" : "") + generalNotation(shown, exponent, significant));
+    }
+    case FloatFormat::Exponent: {
+        int exponent = 0;
+        const std::string shown = runtimeDigits(std::fabs(value), significant, exponent);
+        std::string out = (value < 0 ? "-" : "") + shown.substr(0, 1) + "." + shown.substr(1);
+        std::string exponentDigits = exponent == 0 ? std::string() : std::to_string(std::abs(exponent));
+        const size_t minimum = size_t(std::clamp<int64_t>(digits, 0, 4));
+        if (exponentDigits.size() < minimum)
+            exponentDigits.insert(0, minimum - exponentDigits.size(), '0');
+        if (!exponentDigits.empty())
+            out += (exponent < 0 ? "E-" : "E+") + exponentDigits;
+        return asciiText(out);
+    }
+    case FloatFormat::Fixed:
+        return asciiText(runtimeFixed(value, decimals));
+    case FloatFormat::Number:
+        return asciiText(withThousands(runtimeFixed(value, std::min(decimals, 17))));
+    case FloatFormat::Currency:
+        return asciiText(withThousands(runtimeFixed(value, decimals)) + "$");
+    }
+    return Text();
 }
 
 Text integerToText(int64_t value)

@@ -23,6 +23,18 @@ struct FormatArgument {
 // Throws ScriptError on a malformed format.
 Text formatText(const Text &format, const std::vector<FormatArgument> &arguments);
 
+enum class FloatFormat { General, Exponent, Fixed, Number, Currency };
+// The enumeration's names in the script, in order.
+const std::vector<std::string> &floatFormatNames();
+
+// FloatToStrF. The RTL works from the value's first 21 significant digits:
+// General and Exponent show `precision` of them (2 to 17), General in fixed
+// notation where that fits, Exponent with at least `digits` exponent digits
+// (at most 4, none at all for a zero exponent with `digits` 0); Fixed,
+// Number (with thousands separators, at most 17 decimals) and Currency (with
+// a "$" after it) show `digits` decimals (0 to 18, 2 when negative).
+Text floatToTextF(double value, FloatFormat format, int64_t precision, int64_t digits);
+
 // FloatToStr: 15 significant digits, exponent form outside 1E-5 .. 1E15.
 Text floatToText(double value);
 Text integerToText(int64_t value);

@@ -69,26 +69,6 @@ std::string exactPrint(const char *format, int precision, double magnitude)
     return buffer;
 }
 
-// Fixed notation of the exact binary value, rounded once, half away from
-// zero, as Delphi's Format does (printf rounds a tie like 0.125 to even).
-std::string fixedForm(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return value != value ? "NAN" : value > 0 ? "INF" : "-INF";
-    int exponent = 0;
-    std::frexp(value, &exponent);
-    // Past the exact digits, one more to round on.
-    std::string digits = exactPrint("%.*f", std::max(decimals + 1, 54 - exponent), std::fabs(value));
-    const size_t point = digits.find('.');
-    const size_t firstDropped = point + 1 + size_t(decimals);
-    const bool roundUp = digits[firstDropped] >= '5';
-    digits.resize(decimals > 0 ? firstDropped : point);
-    if (roundUp && incrementDigits(digits))
-        digits.insert(0, 1, '1');
-    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-    return value < 0 && !zero ? "-" + digits : digits;
-}
-
 // Rounds a string of significant digits to its first `significant`, half
 // away from zero; a carry past the first digit raises the exponent.
 void roundToSignificant(std::string &digits, int significant, int &exponent)
@@ -114,29 +94,6 @@ std::string significantDigits(double magnitude, int significant, int &exponent)
     return digits;
 }
 
-std::string exponentText(int exponent, int minimumDigits)
-{
-    std::string digits = std::to_string(std::abs(exponent));
-    if (int(digits.size()) < minimumDigits)
-        digits.insert(0, size_t(minimumDigits) - digits.size(), '0');
-    return (exponent < 0 ? "-" : "+") + digits;
-}
-
-// %.Ne: N significant digits, a three-digit exponent.
-std::string exponentForm(double value, int precision)
-{
-    if (!std::isfinite(value))
-        return fixedForm(value, 0);
-    int exponent = 0;
-    const std::string digits = value == 0 ? std::string(size_t(precision), '0')
-                                          : significantDigits(std::fabs(value), precision, exponent);
-    std::string out = value < 0 ? "-" : "";
-    out += digits.substr(0, 1);
-    if (precision > 1)
-        out += "." + digits.substr(1);
-    return out + "E" + exponentText(exponent, 3);
-}
-
 // Significant digits with the decimal exponent of the first, trailing zeros
 // dropped: fixed notation unless the exponent is below -5 or not below
 // `precision`, then "1.5E-7", "1E20".
@@ -148,17 +105,6 @@ std::string generalNotation(const std::string &digits, int exponent, int precisi
         return trimmedMantissa("0." + std::string(size_t(-exponent - 1), '0') + digits);
     return trimmedMantissa(digits.substr(0, size_t(exponent) + 1) + "." +
                            digits.substr(size_t(exponent) + 1));
-}
-
-// %.Ng: N significant digits, trailing zeros dropped, fixed notation unless
-// the exponent is below -5 or not below N.
-std::string generalForm(double value, int precision)
-{
-    if (!std::isfinite(value) || value == 0)
-        return fixedForm(value, 0);
-    int exponent = 0;
-    const std::string digits = significantDigits(std::fabs(value), precision, exponent);
-    return (value < 0 ? "-" : "") + generalNotation(digits, exponent, precision);
 }
 
 // The first 21 significant digits of the exact value, rounded once more to
@@ -368,19 +314,29 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
             break;
         case 'f':
         case 'n':
+        case 'm':
         case 'e':
         case 'g': {
+            // Format's float conversions are FloatToStrF's formats, with
+            // two decimals or every significant digit by default.
             if (argument.kind != FormatArgument::Kind::Float)
                 formatError();
-            if (conversion == 'e') {
-                piece = exponentForm(argument.real, precision < 0 ? 15 : std::max(precision, 1));
-            } else if (conversion == 'g') {
-                // Without a precision: every digit a double has, as compiled
-                // Pascal gives for its wider floats.
-                piece = generalForm(argument.real, precision < 0 ? 17 : std::clamp(precision, 1, 17));
-            } else {
-                const std::string fixed = fixedForm(argument.real, precision < 0 ? 2 : precision);
-                piece = conversion == 'n' ? withThousands(fixed) : fixed;
+            const int decimals = precision < 0 ? 2 : precision;
+            switch (conversion) {
+            case 'e':
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::Exponent, precision, 3));
+                break;
+            case 'g':
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::General, precision, 3));
+                break;
+            case 'n':
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::Number, -1, decimals));
+                break;
+            case 'm':
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::Currency, -1, decimals));
+                break;
+            default:
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::Fixed, -1, decimals));
             }
             break;
         }

@@ -120,12 +120,12 @@ int RunCommand::execute(const QStringList &arguments)
     const CtrlCStopsScript ctrlCStopsScript;
     const auto deadline = std::chrono::steady_clock::now() + timeout.value_or(std::chrono::hours(24 * 365));
     hooks.interrupted = [deadline] { return ctrlCPressed || std::chrono::steady_clock::now() >= deadline; };
-    switch (runGenerator(source, form, hooks).outcome) {
-    case GeneratorResult::CompileFailed:
+    switch (runGenerator(source, form, hooks)) {
+    case GeneratorOutcome::CompileFailed:
         return CompileErrors;
-    case GeneratorResult::RunFailed:
+    case GeneratorOutcome::RunFailed:
         return RuntimeError;
-    case GeneratorResult::Executed:
+    case GeneratorOutcome::Executed:
         break;
     }
     return Success;

@@ -59,12 +59,6 @@ FormHistory::FormHistory(FormModel &form, QObject *parent)
 
 FormHistory::~FormHistory() = default;
 
-void FormHistory::setProjectOpen(bool open)
-{
-    m_projectOpen = open;
-    updateActions();
-}
-
 void FormHistory::recordChange()
 {
     QStringList now = formLines(m_form);
@@ -93,13 +87,13 @@ bool FormHistory::isModified() const
 
 void FormHistory::undo()
 {
-    if (m_projectOpen)
+    if (m_form.Enabled())
         m_stack->undo();
 }
 
 void FormHistory::redo()
 {
-    if (m_projectOpen)
+    if (m_form.Enabled())
         m_stack->redo();
 }
 
@@ -120,6 +114,6 @@ void FormHistory::restore(const QStringList &lines)
 
 void FormHistory::updateActions()
 {
-    m_undo->setEnabled(m_projectOpen && m_stack->canUndo());
-    m_redo->setEnabled(m_projectOpen && m_stack->canRedo());
+    m_undo->setEnabled(m_form.Enabled() && m_stack->canUndo());
+    m_redo->setEnabled(m_form.Enabled() && m_stack->canRedo());
 }

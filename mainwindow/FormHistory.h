@@ -22,10 +22,12 @@ public:
     explicit FormHistory(FormModel &form, QObject *parent = nullptr);
     ~FormHistory() override;
 
-    // "Undo" and "Redo", enabled while a project is open and there is a step to take.
+    // "Undo" and "Redo", enabled while a project is open (the form is enabled)
+    // and there is a step to take.
     QAction *undoAction() const { return m_undo; }
     QAction *redoAction() const { return m_redo; }
-    void setProjectOpen(bool open);
+    // Brings the actions up to date after a project was opened or closed.
+    void updateActions();
 
     void recordChange();
     // The form as it stands becomes the start of the history: another form was opened.
@@ -45,12 +47,10 @@ signals:
 private:
     friend class FormSnapshotStep;
     void restore(const QStringList &lines);
-    void updateActions();
 
     FormModel &m_form;
     QUndoStack *m_stack;
     QStringList m_current; // the lines as last recorded or restored
     QAction *m_undo;
     QAction *m_redo;
-    bool m_projectOpen = false;
 };

@@ -39,19 +39,32 @@ QList<HelpSearch::Page> HelpSearch::find(const QString &words)
         return {};
     if (!m_loaded)
         load();
-    QList<std::pair<qsizetype, Page>> found;
+    // Pages whose title holds more of the words come first, then those
+    // that mention them most: "generator" should find the page about
+    // generators before a long page that names them in passing.
+    struct Rank {
+        int inTitle;
+        qsizetype mentions;
+        bool operator>(const Rank &other) const
+        {
+            return inTitle != other.inTitle ? inTitle > other.inTitle : mentions > other.mentions;
+        }
+    };
+    QList<std::pair<Rank, Page>> found;
     for (const Page &page : std::as_const(m_pages)) {
-        qsizetype mentions = 0;
+        Rank rank{0, 0};
         for (const QString &word : wanted) {
             const qsizetype count = page.text.count(word);
             if (count == 0) {
-                mentions = 0;
+                rank.mentions = 0;
                 break;
             }
-            mentions += count;
+            rank.mentions += count;
+            if (page.title.contains(word, Qt::CaseInsensitive))
+                ++rank.inTitle;
         }
-        if (mentions > 0)
-            found.append({mentions, page});
+        if (rank.mentions > 0)
+            found.append({rank, page});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const auto &a, const auto &b) { return a.first > b.first; });

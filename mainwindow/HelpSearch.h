@@ -15,7 +15,8 @@ public:
 
     explicit HelpSearch(QString folder);
 
-    // The pages holding all the words, the most mentions first; none for no words.
+    // The pages holding all the words, those with more of them in the title
+    // first, then the most mentions; none for no words.
     QList<Page> find(const QString &words);
 
 private:

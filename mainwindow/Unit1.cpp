@@ -1,7 +1,6 @@
 #include "mainwindow/Unit1.h"
 
 #include "designer/RIZEZirorez.h"
-#include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/FormEditing.h"
 #include "mainwindow/FormHistory.h"
@@ -32,7 +31,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -299,14 +297,14 @@ void TForm1::createProjectParts()
     hooks.formSaved = [this] { m_history->markSaved(); };
     m_forms = std::make_unique<FormOpener>(m_designer->model(), *m_propertiesWindow, *m_explorerWindow,
                                            projectState(), m_dialogs, this, std::move(hooks));
-    m_watcher = new ProjectWatcher(*m_explorerWindow, this);
+    auto *watcher = new ProjectWatcher(*m_explorerWindow, this);
     ProjectLifecycle::MainWindow mainWindow;
     mainWindow.setStatus = [this](int state) { setStatus(state); };
     mainWindow.setCaption = [this](const QString &caption) { setWindowTitle(caption); };
     mainWindow.baseCaption = baseCaption();
     m_lifecycle = std::make_unique<ProjectLifecycle>(
         ProjectLifecycle::Parts{m_designer->model(), *m_propertiesWindow, *m_explorerWindow, *m_forms,
-                                *m_recent, *m_watcher},
+                                *m_recent, *watcher},
         projectState(), m_dialogs, this, std::move(mainWindow));
     m_newProjectDialog = new TForm6(*m_lifecycle, m_dialogs, this);
     m_newFormDialog = new TForm8(*m_explorerWindow, m_dialogs, this);
@@ -359,7 +357,7 @@ void TForm1::setStatus(int state)
     m_editMenu->menuAction()->setEnabled(open);
     m_createMenu->menuAction()->setEnabled(open);
     m_designer->model().SetEnabled(open);
-    m_history->setProjectOpen(open);
+    m_history->updateActions();
     m_propertiesWindow->tabs()->setEnabled(open);
     m_propertiesWindow->itemChooser()->setEnabled(open);
 }

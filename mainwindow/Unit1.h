@@ -7,7 +7,6 @@
 class Dialogs;
 class FormOpener;
 class ProjectLifecycle;
-class ProjectWatcher;
 class RecentProjects;
 class TForm6;
 class TForm8;
@@ -96,7 +95,6 @@ private:
     TForm8 *m_newFormDialog = nullptr;
     std::unique_ptr<RecentProjects> m_recent;
     std::unique_ptr<FormOpener> m_forms;
-    ProjectWatcher *m_watcher = nullptr;
     std::unique_ptr<ProjectLifecycle> m_lifecycle;
     std::unique_ptr<FormEditing> m_editing;
 

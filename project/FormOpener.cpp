@@ -45,6 +45,13 @@ bool FormOpener::LoadForm(const QString &path)
     return true;
 }
 
+void FormOpener::emptyForm()
+{
+    m_model.ClearForm();
+    if (m_hooks.formLoaded)
+        m_hooks.formLoaded();
+}
+
 bool FormOpener::Save()
 {
     const QString &path = m_state.CurrentFormFile;

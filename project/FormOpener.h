@@ -23,7 +23,7 @@ public:
         std::function<void(const QString &fileName)> showFormName;
         // The press at the top of the preview that selects the opened form.
         std::function<void()> pressOnForm;
-        // A file's form replaced the designer's form.
+        // A file's form or an empty one replaced the designer's form.
         std::function<void()> formLoaded;
         // The designer's form was written to its file.
         std::function<void()> formSaved;
@@ -38,6 +38,8 @@ public:
     // Replaces the designer's form with the file's; a file that cannot be read
     // leaves the designer as it was, says so and gives false.
     bool LoadForm(const QString &path);
+    // Replaces the designer's form with an empty one (no project is open).
+    void emptyForm();
     // Writes the open form to CurrentFormFile, replacing the file atomically; true
     // when written or when no form is open. A failure is reported.
     bool Save();

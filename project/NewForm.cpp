@@ -23,7 +23,8 @@ Result addNewForm(Dialogs &dialogs, QWidget *parent, const QString &path)
         !dialogs.question(parent, QStringLiteral("File Exists"),
                           QStringLiteral("A file %1 already exists. Overwrite it?").arg(fileName)))
         return Result::Kept;
-    const QString formName = fileName.endsWith(Extension) ? fileName.chopped(Extension.size()) : fileName;
+    const QString formName =
+        fileName.endsWith(FormFile::Extension) ? fileName.chopped(FormFile::Extension.size()) : fileName;
     QString error;
     if (!TextFile::writeLines(path, lines(formName), error)) {
         dialogs.error(parent, QStringLiteral("Error"), cannotCreateFileMessage(path, error));

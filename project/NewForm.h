@@ -8,8 +8,6 @@ class QWidget;
 
 namespace NewForm {
 
-inline const QString Extension = QStringLiteral(".form");
-
 // The two lines of a new form's file: the header and a form line whose name and
 // title are both `formName`.
 QStringList lines(const QString &formName);

@@ -1,5 +1,6 @@
 #include "project/NewFormDialog.h"
 
+#include "designer/model/FormFile.h"
 #include "designer/model/PlainFileName.h"
 #include "project/DialogFrame.h"
 #include "project/NewForm.h"
@@ -51,7 +52,7 @@ void TForm8::JvXPButton1Click()
         m_dialogs.information(this, QStringLiteral("Information"), problem);
         return;
     }
-    const QString fileName = name + NewForm::Extension;
+    const QString fileName = name + FormFile::Extension;
     const QString path = m_explorer.formsFolder() + fileName;
     if (QFileInfo::exists(path)) {
         m_dialogs.information(

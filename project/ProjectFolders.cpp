@@ -1,5 +1,7 @@
 #include "project/ProjectFolders.h"
 
+#include "designer/model/CaseInsensitiveNames.h"
+#include "designer/model/FormFile.h"
 #include "project/ProjectState.h"
 
 #include <QDir>
@@ -10,14 +12,8 @@ namespace {
 QString subfolder(const QString &projectFolder, const QString &name)
 {
     const QString folder = withTrailingSeparator(projectFolder);
-    if (!QFileInfo(folder + name).isDir()) {
-        const QStringList folders = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QString &found : folders) {
-            if (found.compare(name, Qt::CaseInsensitive) == 0)
-                return folder + found + QDir::separator();
-        }
-    }
-    return folder + name + QDir::separator();
+    const QFileInfo found = CaseInsensitiveNames().find(folder, name);
+    return folder + (found.isDir() ? found.fileName() : name) + QDir::separator();
 }
 
 QStringList filesMatching(const QString &folder, const QString &pattern)
@@ -43,7 +39,7 @@ QString imagesFolder(const QString &projectFolder)
 
 QStringList formFiles(const QString &formsFolder)
 {
-    return filesMatching(formsFolder, QStringLiteral("*.form"));
+    return filesMatching(formsFolder, QLatin1Char('*') + FormFile::Extension);
 }
 
 QStringList pictureFiles(const QString &imagesFolder)

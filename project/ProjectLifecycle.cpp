@@ -1,5 +1,6 @@
 #include "project/ProjectLifecycle.h"
 
+#include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
 #include "designer/model/PlainFileName.h"
 #include "project/FileErrors.h"
@@ -23,6 +24,20 @@ namespace {
 
 const QString Information = QStringLiteral("Information");
 const QString Error = QStringLiteral("Error");
+
+// A file dialog asked to start in a folder that does not exist starts elsewhere
+// with that folder's name typed in as the file name, so the dialog gets the
+// first folder of these that exists: the last project's, the documents folder
+// (missing on some machines), the home folder.
+QString openProjectStartFolder(const QString &lastProjectFolder)
+{
+    for (const QString &folder :
+         {lastProjectFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
 
 } // namespace
 
@@ -64,12 +79,11 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
         m_mainWindow.setStatus(NoProject);
         return;
     }
-    const QString firstForm = formsFolder + QStringLiteral("Form1") + NewForm::Extension;
+    const QString firstForm = formsFolder + QStringLiteral("Form1") + FormFile::Extension;
     if (NewForm::addNewForm(m_dialogs, m_parent, firstForm) == NewForm::Result::Failed) {
         m_mainWindow.setStatus(NoProject);
         return;
     }
-    m_parts.explorer.setFolders(formsFolder, ProjectFolders::imagesFolder(projectFolder));
     fillTree(projectFolder, true);
 
     m_state.ProjectFolder = projectFolder;
@@ -110,8 +124,6 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
     m_state.ProjectName = content.name;
     m_state.ProjectLanguage = content.language;
     m_mainWindow.setCaption(m_mainWindow.baseCaption + QStringLiteral(" - ") + content.name);
-    m_parts.explorer.setFolders(ProjectFolders::formsFolder(projectFolder),
-                                ProjectFolders::imagesFolder(projectFolder));
     fillTree(projectFolder, false);
     m_parts.watcher.watch(projectFolder);
     m_parts.explorer.SelectFirst();
@@ -122,10 +134,8 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
 void ProjectLifecycle::openProject()
 {
     // The dialog starts in the last project's folder, never in the working directory.
-    const QString folder = m_state.ProjectFolder.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : m_state.ProjectFolder;
-    const QString path = m_dialogs.openFile(m_parent, QStringLiteral("Open project"), folder,
+    const QString path = m_dialogs.openFile(m_parent, QStringLiteral("Open project"),
+                                            openProjectStartFolder(m_state.ProjectFolder),
                                             QStringLiteral("Telvanic project (*.qvp)"));
     if (!path.isEmpty() && open(path))
         m_parts.recent.storeQStart(path);
@@ -162,12 +172,14 @@ void ProjectLifecycle::closeProject()
 void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms)
 {
     TForm4 &explorer = m_parts.explorer;
+    explorer.setFolders(ProjectFolders::formsFolder(projectFolder),
+                        ProjectFolders::imagesFolder(projectFolder));
     explorer.createBaseTree();
     QTreeWidget *tree = explorer.tree();
     tree->setUpdatesEnabled(false);
-    for (const QString &picture : ProjectFolders::pictureFiles(ProjectFolders::imagesFolder(projectFolder)))
+    for (const QString &picture : ProjectFolders::pictureFiles(explorer.imagesFolder()))
         explorer.addPicture(picture);
-    const QStringList forms = ProjectFolders::formFiles(ProjectFolders::formsFolder(projectFolder));
+    const QStringList forms = ProjectFolders::formFiles(explorer.formsFolder());
     for (qsizetype i = 0; i < forms.size(); ++i) {
         explorer.addForm(forms.at(i));
         if (announceForms && i > 0) {
@@ -183,5 +195,5 @@ void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms
 void ProjectLifecycle::emptyDesigner()
 {
     m_parts.properties.clearSheet();
-    m_parts.model.ClearForm();
+    m_parts.forms.emptyForm();
 }

@@ -58,7 +58,7 @@ public:
 private:
     // Opens the project in the state "project open"; back to "no project" on failure.
     bool open(const QString &path);
-    // Fills the explorer from the project's folders; `announceForms` reports
+    // Points the explorer at the project's folders and fills it from them; `announceForms` reports
     // every form file after the first as added to the project.
     void fillTree(const QString &projectFolder, bool announceForms);
     void emptyDesigner();

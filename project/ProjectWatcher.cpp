@@ -41,16 +41,23 @@ void ProjectWatcher::watch(const QString &projectFolder)
 
 void ProjectWatcher::watchFolders()
 {
-    if (const QStringList watched = m_watcher.directories(); !watched.isEmpty())
-        m_watcher.removePaths(watched);
-    if (m_projectFolder.isEmpty())
-        return;
-    QStringList folders{m_projectFolder};
-    for (const QString &folder : {m_explorer.formsFolder(), m_explorer.imagesFolder()}) {
-        if (QFileInfo(folder).isDir())
-            folders.append(folder);
+    QStringList folders;
+    if (!m_projectFolder.isEmpty()) {
+        folders.append(m_projectFolder);
+        for (const QString &folder : {m_explorer.formsFolder(), m_explorer.imagesFolder()}) {
+            if (QFileInfo(folder).isDir())
+                folders.append(folder);
+        }
     }
-    m_watcher.addPaths(folders);
+    // Unchanged folders keep their watches: a change made while a folder is
+    // unwatched would go unnoticed.
+    const QStringList watched = m_watcher.directories();
+    if (QSet<QString>(watched.begin(), watched.end()) == QSet<QString>(folders.begin(), folders.end()))
+        return;
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    if (!folders.isEmpty())
+        m_watcher.addPaths(folders);
 }
 
 void ProjectWatcher::synchronise()
@@ -60,11 +67,9 @@ void ProjectWatcher::synchronise()
     // The forms or images folder may have been created, renamed or removed.
     const QString formsFolder = ProjectFolders::formsFolder(m_projectFolder);
     const QString imagesFolder = ProjectFolders::imagesFolder(m_projectFolder);
-    if (formsFolder != m_explorer.formsFolder() || imagesFolder != m_explorer.imagesFolder() ||
-        m_watcher.directories().size() < 3) {
+    if (formsFolder != m_explorer.formsFolder() || imagesFolder != m_explorer.imagesFolder())
         m_explorer.setFolders(formsFolder, imagesFolder);
-        watchFolders();
-    }
+    watchFolders();
     synchroniseNodes(
         m_explorer.formNames(), ProjectFolders::formFiles(formsFolder),
         [this](const QString &name) { m_explorer.addForm(name); },

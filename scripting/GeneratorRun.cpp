@@ -5,11 +5,9 @@
 #include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
 
-GeneratorResult runGenerator(const QString &source, const FormModel &form, const GeneratorHooks &hooks)
+GeneratorOutcome runGenerator(const QString &source, const FormModel &form, const GeneratorHooks &hooks)
 {
-    GeneratorResult result;
     const auto output = [&](const QString &entry) {
-        result.output.append(entry);
         if (hooks.output)
             hooks.output(entry);
     };
@@ -33,7 +31,7 @@ GeneratorResult runGenerator(const QString &source, const FormModel &form, const
     for (const script::CompileMessage &message : engine.messages())
         output(QString::fromStdString(message.toString()));
     if (!compiled)
-        return result;
+        return GeneratorOutcome::CompileFailed;
     output(QStringLiteral("Source script succesfully compiled"));
 
     // Scripts may recurse as deep as compiled code does: they run on a thread
@@ -41,13 +39,11 @@ GeneratorResult runGenerator(const QString &source, const FormModel &form, const
     engine.setNativeStackSize(script::ScriptStackSize);
     bool executed = false;
     script::runWithStack(script::ScriptStackSize, [&engine, &executed] { executed = engine.run(); });
-    if (executed) {
-        result.outcome = GeneratorResult::Executed;
-        output(QStringLiteral("Source script succesfully executed"));
-    } else {
-        result.outcome = GeneratorResult::RunFailed;
+    if (!executed) {
         output(QStringLiteral("Error while executing script: ") +
                QString::fromStdString(engine.runtimeError().toString()));
+        return GeneratorOutcome::RunFailed;
     }
-    return result;
+    output(QStringLiteral("Source script succesfully executed"));
+    return GeneratorOutcome::Executed;
 }

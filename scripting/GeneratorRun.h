@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -17,11 +16,7 @@ struct GeneratorHooks {
     std::function<bool()> interrupted;                      // true stops the script; may be empty
 };
 
-struct GeneratorResult {
-    enum Outcome { Executed, CompileFailed, RunFailed };
-    Outcome outcome = CompileFailed;
-    QStringList output; // every entry given to the output hook, in order
-};
+enum class GeneratorOutcome { Executed, CompileFailed, RunFailed };
 
 // Compiles `source` with the script API registered on `form` and, when it
 // compiles, runs it. The output entries are the compiler's messages, then
@@ -29,4 +24,4 @@ struct GeneratorResult {
 // "Source script succesfully executed" or the run-time error. The script runs
 // on a thread of its own with a large stack, so the hooks it triggers
 // (sourceLine, readln, SystemOut's output, interrupted) are called there.
-GeneratorResult runGenerator(const QString &source, const FormModel &form, const GeneratorHooks &hooks);
+GeneratorOutcome runGenerator(const QString &source, const FormModel &form, const GeneratorHooks &hooks);

@@ -21,13 +21,3 @@ QString GetToken(const QString &aString, QStringView SepChar, int TokenNum)
     const qsizetype end = aString.indexOf(SepChar, start);
     return end < 0 ? aString.mid(start) : aString.mid(start, end - start);
 }
-
-int NumToken(const QString &aString, QChar SepChar)
-{
-    return NumToken(aString, QStringView(&SepChar, 1));
-}
-
-QString GetToken(const QString &aString, QChar SepChar, int TokenNum)
-{
-    return GetToken(aString, QStringView(&SepChar, 1), TokenNum);
-}

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -105,9 +106,6 @@ TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, Q
     layout->addWidget(aboveOutput, 1);
     layout->addWidget(status);
 
-    m_stopOffer = new QTimer(this);
-    m_stopOffer->setSingleShot(true);
-    connect(m_stopOffer, &QTimer::timeout, this, &TFoCreate::offerToStop);
     scanScripts();
 }
 
@@ -195,25 +193,6 @@ void TFoCreate::navigationEntryClicked(int group, int entry)
     }
 }
 
-// Readln: the dialog is the window's, so the script's thread waits for its answer.
-QString TFoCreate::askOnWindowThread(const QString &question)
-{
-    auto ask = [this, &question] {
-        m_stopOffer->stop(); // time spent answering is not running time
-        flushSourceLines();
-        QString answer;
-        const bool confirmed = m_dialogs.textInput(this, question, QString(), answer);
-        m_stopOffer->start(m_stopQuestionAfterMs);
-        return confirmed ? answer : QString();
-    };
-    if (QThread::currentThread() == thread())
-        return ask();
-    QString answer;
-    QMetaObject::invokeMethod(
-        this, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
-    return answer;
-}
-
 void TFoCreate::runScript(const QString &caption)
 {
     if (m_clearSourceOutput->isChecked())
@@ -229,9 +208,27 @@ void TFoCreate::runScript(const QString &caption)
     }
     m_outputList->clear();
 
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    runOffThisThread(caption, source);
+    QCoreApplication::sendPostedEvents(this); // the run's last output entries
+    flushSourceLines();
+    QApplication::restoreOverrideCursor();
+    // The generated file from its start, and how the run ended.
+    m_sourcePane->moveCursor(QTextCursor::Start);
+    m_outputList->scrollToBottom();
+}
+
+void TFoCreate::runOffThisThread(const QString &caption, const QString &source)
+{
+    // The stop offer comes after the given time of running; time spent
+    // answering the script's questions does not count.
+    QTimer stopOffer;
+    stopOffer.setSingleShot(true);
+    stopOffer.setInterval(m_stopQuestionAfterMs);
+    std::atomic<bool> stopRequested{false};
+
     GeneratorHooks hooks;
-    // The script runs on a thread of its own; what it writes reaches the
-    // window's thread through these.
+    // What the script writes reaches the window's thread through these.
     hooks.sourceLine = [this](const QString &line) {
         const QMutexLocker locker(&m_pendingLock);
         m_pendingSourceLines.append(line);
@@ -239,34 +236,49 @@ void TFoCreate::runScript(const QString &caption)
     hooks.output = [this](const QString &entry) {
         QMetaObject::invokeMethod(this, [this, entry] { addOutput(entry); });
     };
-    hooks.readln = [this](const QString &question) { return askOnWindowThread(question); };
-    hooks.interrupted = [this] { return m_stopRequested.load(); };
+    // The input box is the window's, so the script's thread waits for its answer.
+    hooks.readln = [this, &stopOffer](const QString &question) {
+        QString answer;
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                stopOffer.stop();
+                answer = askForLine(question);
+                stopOffer.start();
+            },
+            Qt::BlockingQueuedConnection);
+        return answer;
+    };
+    hooks.interrupted = [&stopRequested] { return stopRequested.load(); };
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_runningScript = caption;
-    m_stopRequested = false;
-    m_scriptRunning = true;
-    const std::unique_ptr<QThread> worker(QThread::create([this, &source, &hooks] {
-        runGenerator(source, m_form, hooks);
-        m_scriptRunning = false;
-    }));
+    const std::unique_ptr<QThread> worker(
+        QThread::create([this, &source, &hooks] { runGenerator(source, m_form, hooks); }));
+    connect(&stopOffer, &QTimer::timeout, this, [&] {
+        // The timer may come due just as the script ends.
+        if (worker->isFinished())
+            return;
+        if (userStopsScript(caption))
+            stopRequested = true;
+        else
+            stopOffer.start();
+    });
     QEventLoop untilTheScriptEnds;
     connect(worker.get(), &QThread::finished, &untilTheScriptEnds, &QEventLoop::quit);
-    m_stopOffer->start(m_stopQuestionAfterMs);
+    stopOffer.start();
     worker->start();
     // Painting, timers and the script's calls go on; clicks and keys wait,
     // so the form the script reads does not change under it.
     untilTheScriptEnds.exec(QEventLoop::ExcludeUserInputEvents);
     if (!worker->isFinished())
-        m_stopRequested = true; // the application is quitting
+        stopRequested = true; // the application is quitting
     worker->wait();
-    m_stopOffer->stop();
-    QCoreApplication::sendPostedEvents(this); // the run's last output entries
+}
+
+QString TFoCreate::askForLine(const QString &question)
+{
     flushSourceLines();
-    QApplication::restoreOverrideCursor();
-    // The generated file from its start, and how the run ended.
-    m_sourcePane->moveCursor(QTextCursor::Start);
-    m_outputList->scrollToBottom();
+    QString answer;
+    return m_dialogs.textInput(this, question, QString(), answer) ? answer : QString();
 }
 
 void TFoCreate::addOutput(const QString &entry)
@@ -284,20 +296,15 @@ void TFoCreate::flushSourceLines()
     m_sourcePane->appendLines(lines);
 }
 
-void TFoCreate::offerToStop()
+bool TFoCreate::userStopsScript(const QString &caption)
 {
-    if (!m_scriptRunning)
-        return;
     flushSourceLines();
     QApplication::restoreOverrideCursor();
     const bool stop = m_dialogs.question(
         this, QStringLiteral("Script running"),
-        QStringLiteral("The script \"%1\" is still running. Do you want to stop it?").arg(m_runningScript));
+        QStringLiteral("The script \"%1\" is still running. Do you want to stop it?").arg(caption));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (stop)
-        m_stopRequested = true;
-    else
-        m_stopOffer->start(m_stopQuestionAfterMs);
+    return stop;
 }
 
 void TFoCreate::copyToClipboard()

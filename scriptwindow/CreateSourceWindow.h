@@ -5,15 +5,12 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <atomic>
-
 class Dialogs;
 class FormModel;
 class NavigationBar;
 class QAction;
 class QCheckBox;
 class QListWidget;
-class QTimer;
 class SourceEditor;
 
 // The scripting window: lists the generator scripts beside the program, runs
@@ -62,8 +59,12 @@ private:
     void navigationEntryClicked(int group, int entry);
     void addOutput(const QString &entry);
     void flushSourceLines();
-    void offerToStop();
-    QString askOnWindowThread(const QString &question);
+    // Runs the script off the window's thread and returns when it has ended.
+    void runOffThisThread(const QString &caption, const QString &source);
+    // Readln's input box; the answer, empty when cancelled.
+    QString askForLine(const QString &question);
+    // Offers to stop the script; true when the user wants it stopped.
+    bool userStopsScript(const QString &caption);
     void setClipboardShortcuts(bool paneHasFocus);
 
     const FormModel &m_form;
@@ -80,10 +81,6 @@ private:
     // script's thread adds to them.
     QMutex m_pendingLock;
     QStringList m_pendingSourceLines;
-    QString m_runningScript;
-    QTimer *m_stopOffer = nullptr; // runs while the script does, restarted after each question
-    std::atomic<bool> m_scriptRunning{false};
-    std::atomic<bool> m_stopRequested{false};
 
     QPointer<QAction> m_copy;
     QPointer<QAction> m_cut;

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
     # The JDK compiles, packs and runs the Java that the shipped generator
-    # scripts write; clang-format checks that the C++ is formatted.
-    packages+=(xvfb default-jdk-headless clang-format-14)
+    # scripts write; clang-format checks that the C++ is formatted. The tests
+    # need no X server: they run on Qt's offscreen platform.
+    packages+=(default-jdk-headless clang-format-14)
 fi
 
 missing=()

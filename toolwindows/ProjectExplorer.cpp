@@ -1,5 +1,6 @@
 #include "toolwindows/ProjectExplorer.h"
 
+#include "designer/model/FormFile.h"
 #include "designer/model/PlainFileName.h"
 #include "widgets/Dialogs.h"
 
@@ -17,8 +18,6 @@ const QString TForm4::FormsText = QStringLiteral("Forms");
 const QString TForm4::ImagesText = QStringLiteral("Images");
 
 namespace {
-
-const QString FormExtension = QStringLiteral(".form");
 
 // The extension of a name from its last dot, or an empty text.
 QString extensionOf(const QString &name)
@@ -219,8 +218,8 @@ QString TForm4::finishRename(const QTreeWidgetItem *node, const QString &typed)
 
 QString TForm4::renameForm(const QString &oldName, QString newName)
 {
-    if (extensionOf(newName) != FormExtension)
-        newName += FormExtension;
+    if (extensionOf(newName) != FormFile::Extension)
+        newName += FormFile::Extension;
     if (newName == oldName || !renameFile(m_formsFolder, oldName, newName))
         return oldName;
     emit formFileRenamed(m_formsFolder + oldName, m_formsFolder + newName);

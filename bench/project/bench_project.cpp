@@ -11,7 +11,6 @@
 #include "toolwindows/ProjectExplorer.h"
 #include "widgets/Dialogs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -64,6 +63,9 @@ public:
     Fixture() : window(dialogs)
     {
         projectState() = ProjectState();
+        // Opening a project from the menu enables the designer before the
+        // project loads; the first form is then shown by a press on it.
+        window.setStatus(TForm1::ProjectOpen);
         window.show();
         QDir(dir.path()).mkpath(QStringLiteral("forms"));
         QDir(dir.path()).mkpath(QStringLiteral("res"));
@@ -139,14 +141,3 @@ void BM_SwitchForms(benchmark::State &state)
 BENCHMARK(BM_SwitchForms)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

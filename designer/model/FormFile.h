@@ -12,6 +12,8 @@ struct TMIDPComponent;
 // item: a prefix followed by fields "Key:value#".
 namespace FormFile {
 
+// The extension of form files.
+inline const QString Extension = QStringLiteral(".form");
 inline const QString HeaderLine = QStringLiteral("# Quorvex File - do not change.");
 inline const QString ObjectPrefix = QStringLiteral("RIZEZirorezObject");
 

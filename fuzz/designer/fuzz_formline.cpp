@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
 
     if (!text.isEmpty()) {
-        const QChar separator = text.at(0);
+        const QStringView separator = QStringView(text).left(1);
         const int count = NumToken(text, separator);
         for (int n = -1; n <= count + 1 && n < 64; ++n)
             GetToken(text, separator, n);

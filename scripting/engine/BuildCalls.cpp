@@ -4,17 +4,6 @@
 
 namespace script {
 
-namespace {
-
-ExprPtr ordinalConstant(int64_t value, const Type *type)
-{
-    Value v;
-    v.i = value;
-    return std::make_unique<ConstExpr>(v, type);
-}
-
-} // namespace
-
 ExprPtr NodeBuilder::argument(const Param &param, ExprPtr value, SourcePos at)
 {
     if (param.byReference()) {
@@ -39,15 +28,14 @@ ExprPtr NodeBuilder::call(const Routine &routine, std::vector<ExprPtr> arguments
     if (arguments.size() != routine.params.size())
         failAt(at, "Invalid number of parameters");
     ExprPtr call;
-    if (routine.parent)
-        call = std::make_unique<NestedCall>(&routine, std::move(arguments),
-                                            staticLinks(current, routine.parent->level));
-    else if (routine.native)
+    if (routine.native)
         call = std::make_unique<NativeCall>(&routine, std::move(arguments));
     else if (routine.host)
         call = std::make_unique<HostRoutineCall>(&routine, std::move(arguments));
     else
-        call = std::make_unique<ScriptCall>(&routine, std::move(arguments));
+        call = std::make_unique<ScriptCall>(&routine, std::move(arguments),
+                                            routine.parent ? staticLinks(current, routine.parent->level)
+                                                           : std::vector<int>());
     return placed(std::move(call), at);
 }
 

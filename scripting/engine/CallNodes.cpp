@@ -72,9 +72,9 @@ template <class Take> auto ScriptCall::call(Frame &frame, Take take)
     FrameGuard guard(machine, size_t(routine->frameSize));
     Value *cells = guard.cells();
     passArguments(frame, cells);
-    if (nested) {
+    if (m_nested) {
         Value *outer = frame.locals;
-        for (const int link : links)
+        for (const int link : m_links)
             outer = outer[link].ref;
         cells[routine->linkSlot].ref = outer;
     }

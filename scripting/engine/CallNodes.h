@@ -24,31 +24,24 @@ private:
     std::vector<Argument> m_passing;
 };
 
+// A routine nested in another gets a static link: the frame of the routine
+// it is nested in, reached from the caller's frame through the link slots in
+// `links`.
 struct ScriptCall : CallExpr {
-    using CallExpr::CallExpr;
+    ScriptCall(const Routine *r, std::vector<ExprPtr> a, std::vector<int> links = {})
+        : CallExpr(r, std::move(a)), m_nested(r->parent != nullptr), m_links(std::move(links))
+    {
+    }
     void eval(Frame &frame, Value &out) override;
     int64_t evalInt(Frame &frame) override;
     double evalFloat(Frame &frame) override;
 
-protected:
-    // A routine nested in another gets a static link: the frame of the
-    // routine it is nested in, reached from the caller's frame through the
-    // link slots in `links`.
-    bool nested = false;
-    std::vector<int> links;
-
 private:
     // Runs the routine and hands its result cell to `take`.
     template <class Take> auto call(Frame &frame, Take take);
-};
 
-// A call of a routine nested in another.
-struct NestedCall : ScriptCall {
-    NestedCall(const Routine *r, std::vector<ExprPtr> a, std::vector<int> l) : ScriptCall(r, std::move(a))
-    {
-        nested = true;
-        links = std::move(l);
-    }
+    bool m_nested;
+    std::vector<int> m_links;
 };
 
 struct HostRoutineCall : CallExpr {

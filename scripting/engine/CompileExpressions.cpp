@@ -248,15 +248,23 @@ ExprPtr Compiler::callRoutine(const Routine &routine, SourcePos at)
 // (a, b, c) of a built-in routine, each argument with where it starts.
 std::vector<Argument> Compiler::parseArgumentList()
 {
-    std::vector<Argument> arguments;
-    if (accept(Tok::LeftParen) && !accept(Tok::RightParen)) {
-        do {
-            const SourcePos at = m_token.pos();
-            arguments.push_back({parseExpression(), at});
-        } while (accept(Tok::Comma));
-        expect(Tok::RightParen, "Closing parenthesis expected");
-    }
-    return arguments;
+    if (!accept(Tok::LeftParen))
+        return {};
+    return parseExpressionList(Tok::RightParen, "Closing parenthesis expected");
+}
+
+// a, b, c up to the closing token, which may follow at once.
+std::vector<Argument> Compiler::parseExpressionList(Tok close, const char *message, const Type *expected)
+{
+    std::vector<Argument> expressions;
+    if (accept(close))
+        return expressions;
+    do {
+        const SourcePos at = m_token.pos();
+        expressions.push_back({parseExpression(expected), at});
+    } while (accept(Tok::Comma));
+    expect(close, message);
+    return expressions;
 }
 
 ExprPtr Compiler::parseSelectors(ExprPtr base)
@@ -287,17 +295,9 @@ ExprPtr Compiler::parseBracketList(const Type *expected)
 {
     const Token start = m_token;
     next();
-    if (expected && expected->kind == TypeKind::OpenArray) {
-        std::vector<Argument> elements;
-        if (!m_token.is(Tok::RightBracket)) {
-            do {
-                const SourcePos at = m_token.pos();
-                elements.push_back({parseExpression(expected->element), at});
-            } while (accept(Tok::Comma));
-        }
-        expect(Tok::RightBracket, "']' expected");
-        return m_build.openArray(expected, std::move(elements), start.pos());
-    }
+    if (expected && expected->kind == TypeKind::OpenArray)
+        return m_build.openArray(
+            expected, parseExpressionList(Tok::RightBracket, "']' expected", expected->element), start.pos());
     std::vector<SetEntry> entries;
     if (!m_token.is(Tok::RightBracket)) {
         do {

@@ -39,14 +39,7 @@ ExprPtr Compiler::parseFormat(SourcePos at)
     if (!accept(Tok::Comma))
         failAt(at.row, at.col, "Invalid number of parameters");
     expect(Tok::LeftBracket, "'[' expected");
-    std::vector<Argument> arguments;
-    if (!m_token.is(Tok::RightBracket)) {
-        do {
-            const SourcePos argumentAt = m_token.pos();
-            arguments.push_back({parseExpression(), argumentAt});
-        } while (accept(Tok::Comma));
-    }
-    expect(Tok::RightBracket, "']' expected");
+    std::vector<Argument> arguments = parseExpressionList(Tok::RightBracket, "']' expected");
     expect(Tok::RightParen, "Closing parenthesis expected");
     return m_build.format(std::move(format), std::move(arguments), at, formatAt);
 }

@@ -104,6 +104,7 @@ private:
     ExprPtr parseBracketList(const Type *expected);
     ExprPtr callRoutine(const Routine &routine, SourcePos at);
     std::vector<Argument> parseArgumentList();
+    std::vector<Argument> parseExpressionList(Tok close, const char *message, const Type *expected = nullptr);
 
     // ---- built-ins with their own nodes (CompileIntrinsics.cpp)
     ExprPtr parseIntrinsic(Intrinsic intrinsic, SourcePos at);

@@ -90,10 +90,19 @@ ExprPtr NodeBuilder::constant(const Value &value, const Type *type, SourcePos at
 
 ExprPtr NodeBuilder::integerConstant(int64_t value, SourcePos at)
 {
+    return placed(ordinalConstant(value, integerTypeFor(value)), at);
+}
+
+ExprPtr ordinalConstant(int64_t value, const Type *type)
+{
     Value v;
     v.i = value;
-    const bool fits32 = value >= INT32_MIN && value <= INT32_MAX;
-    return constant(v, fits32 ? m_types.integerType() : m_types.int64Type(), at);
+    return std::make_unique<ConstExpr>(v, type);
+}
+
+const Type *NodeBuilder::integerTypeFor(int64_t value) const
+{
+    return value >= INT32_MIN && value <= INT32_MAX ? m_types.integerType() : m_types.int64Type();
 }
 
 ExprPtr NodeBuilder::floatConstant(double value, SourcePos at)
@@ -481,10 +490,8 @@ ExprPtr NodeBuilder::shift(IntOp op, ExprPtr left, ExprPtr right)
 // bits, Int64 otherwise.
 ExprPtr NodeBuilder::typedByValue(ExprPtr expr)
 {
-    if (expr->isConstant() && expr->type->kind == TypeKind::Integer) {
-        const int64_t value = static_cast<ConstExpr &>(*expr).value.i;
-        expr->type = value >= INT32_MIN && value <= INT32_MAX ? m_types.integerType() : m_types.int64Type();
-    }
+    if (expr->isConstant() && expr->type->kind == TypeKind::Integer)
+        expr->type = integerTypeFor(static_cast<ConstExpr &>(*expr).value.i);
     return expr;
 }
 
@@ -531,14 +538,13 @@ ExprPtr NodeBuilder::comparison(Compare cmp, ExprPtr left, ExprPtr right, Source
 
 ExprPtr NodeBuilder::compareWithNil(Compare cmp, ExprPtr array)
 {
-    Value zero;
     ExprPtr length;
     if (array->type->kind == TypeKind::Nil)
-        length = std::make_unique<ConstExpr>(zero, m_types.integerType());
+        length = ordinalConstant(0, m_types.integerType());
     else
         length = std::make_unique<ArrayLength>(std::move(array), 0);
     length->type = m_types.integerType();
-    return makeIntCompare(cmp, std::move(length), std::make_unique<ConstExpr>(zero, m_types.integerType()));
+    return makeIntCompare(cmp, std::move(length), ordinalConstant(0, m_types.integerType()));
 }
 
 ExprPtr NodeBuilder::ordinalCast(const Type *target, ExprPtr operand, SourcePos at)

@@ -96,6 +96,8 @@ private:
     ExprPtr placed(ExprPtr expr, SourcePos at);
     ExprPtr shift(IntOp op, ExprPtr left, ExprPtr right);
     ExprPtr typedByValue(ExprPtr expr);
+    // Integer when `value` fits 32 bits, Int64 otherwise.
+    const Type *integerTypeFor(int64_t value) const;
     ExprPtr joinConstants(ExprPtr left, ExprPtr right, SourcePos at);
     ExprPtr compareWithNil(Compare cmp, ExprPtr array);
     [[noreturn]] static void failAt(SourcePos at, const std::string &text);
@@ -130,6 +132,9 @@ public:
 private:
     std::map<Key, Key> m_ranges; // first value -> last value
 };
+
+// A constant ordinal node of `type`, with no position of its own.
+ExprPtr ordinalConstant(int64_t value, const Type *type);
 
 // The slot of a local, global or var-parameter node, a variable whose cell is
 // found without evaluating anything; -1 for any other node.

@@ -13,12 +13,7 @@ export LC_ALL=C.UTF-8
 cli=$1
 help=$2/help
 examples=$help/examples
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime # keeps Qt's notice about it off standard error
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-problems=()
+source "$2/tests/support/check-helpers.sh"
 
 # Prints the text of <pre class="CLASS" id="ID"> blocks of a page, one file
 # per block: $work/blocks/ID. The tag stands on a line of its own, the text
@@ -108,8 +103,4 @@ for page in "$help"/*.html; do
     done < <(grep -o 'href="[^":]*"' "$page" | sed 's/^href="//; s/"$//')
 done
 
-if ((${#problems[@]})); then
-    printf 'FAIL: %s\n' "${problems[@]}"
-    exit 1
-fi
-echo "The help's $examples_run examples run as shown, and its links hold."
+finish "The help's $examples_run examples run as shown, and its links hold."

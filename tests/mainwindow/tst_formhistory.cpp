@@ -219,6 +219,21 @@ private slots:
         QCOMPARE(lines(), opened);
     }
 
+    // The closed project's form must not come back into the next project.
+    void closingTheProjectClearsTheHistory()
+    {
+        m_form->pressOnItem(0);
+        trigger("actDelete");
+        m_form->dialogs.questionAnswers.enqueue(true);
+        trigger("actCloseProject");
+        QCOMPARE(m_form->designer().CountItems(), 0);
+        m_form->window->setStatus(TForm1::ProjectOpen); // a project without forms is opened
+        QVERIFY(!action("actUndo")->isEnabled());
+        const QStringList empty = lines();
+        history().undo();
+        QCOMPARE(lines(), empty);
+    }
+
     void actionsLeadTheEditMenuAndFollowTheProject()
     {
         QMenu *edit = m_form->window->findChild<QMenu *>(QStringLiteral("menuEdit"));

@@ -16,6 +16,7 @@ private slots:
     void init();
     void searchListsThePagesHoldingEveryWord_data();
     void searchListsThePagesHoldingEveryWord();
+    void wordsInTheTitleRankFirst();
     void choosingAResultOpensItsPage();
     void anEmptyFieldHidesTheResults();
     void theShippedHelpAnswersTheQuestionsUsersAsk_data();
@@ -97,6 +98,16 @@ void TestHelpWindow::searchListsThePagesHoldingEveryWord()
     QCOMPARE(browser->documentTitle() == titles.first(), found);
     if (!found)
         QCOMPARE(browser->documentTitle(), QStringLiteral("Contents"));
+}
+
+void TestHelpWindow::wordsInTheTitleRankFirst()
+{
+    writePage(QStringLiteral("long.html"), "Long",
+              QByteArray("<p>") + QByteArray("script ").repeated(20) + "</p>");
+    HelpWindow window(nullptr, m_folder->path());
+    QVERIFY(window.showTableOfContents());
+    QCOMPARE(search(window, QStringLiteral("script")),
+             (QStringList{QStringLiteral("Scripts"), QStringLiteral("Long"), QStringLiteral("Mixed")}));
 }
 
 void TestHelpWindow::choosingAResultOpensItsPage()

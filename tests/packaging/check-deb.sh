@@ -12,12 +12,8 @@ set -uo pipefail
 
 build=$1
 source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime # keeps Qt's notice about it off standard error
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$source_dir/tests/support/check-helpers.sh"
 
-problems=()
 fail_now() {
     echo "FAIL: $1"
     exit 1
@@ -112,8 +108,4 @@ cmp -s "$work/build-tree.png" "$work/installed.png" ||
 ! cmp -s "$work/installed.png" "$work/alone.png" ||
     problems+=("the preview does not show whether the placeholder picture was found")
 
-if ((${#problems[@]})); then
-    printf 'FAIL: %s\n' "${problems[@]}"
-    exit 1
-fi
-echo "The package $(basename "$deb") installs and runs."
+finish "The package $(basename "$deb") installs and runs."

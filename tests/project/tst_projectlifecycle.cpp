@@ -276,6 +276,50 @@ private slots:
                  stored.isEmpty() ? QString() : path(stored));
     }
 
+    void openProjectStartsInAFolderThatExists_data()
+    {
+        QTest::addColumn<bool>("withDocuments");
+        QTest::addColumn<QString>("project"); // the project loaded before; none when empty
+        QTest::addColumn<bool>("projectRemoved");
+        QTest::addColumn<QString>("start"); // relative to the home folder
+
+        QTest::newRow("documents") << true << QString() << false << QStringLiteral("Documents");
+        QTest::newRow("no documents folder") << false << QString() << false << QString();
+        QTest::newRow("last project") << false << QStringLiteral("p") << false << QStringLiteral("p/");
+        QTest::newRow("last project removed")
+            << true << QStringLiteral("p") << true << QStringLiteral("Documents");
+    }
+
+    void openProjectStartsInAFolderThatExists()
+    {
+        QFETCH(bool, withDocuments);
+        QFETCH(QString, project);
+        QFETCH(bool, projectRemoved);
+        QFETCH(QString, start);
+        // The documents folder is looked up below the home folder, which the temporary folder stands in for.
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            if (configHome.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", configHome);
+        });
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        if (withDocuments)
+            QVERIFY(QDir().mkpath(path(QStringLiteral("Documents"))));
+        if (!project.isEmpty()) {
+            QVERIFY(m_parts->lifecycle->loadProject(writeProject(path(project), QStringLiteral("P"), {})));
+            if (projectRemoved)
+                QVERIFY(QDir(path(project)).removeRecursively());
+        }
+
+        m_parts->lifecycle->openProject();
+        QCOMPARE(m_parts->dialogs.startFolders, QStringList{start.isEmpty() ? m_dir.path() : path(start)});
+    }
+
     void opensFoldersAndFilesWhateverTheirCase()
     {
         const QString project = writeProject(path(QStringLiteral("p")), QStringLiteral("P"),

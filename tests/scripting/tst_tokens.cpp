@@ -18,6 +18,8 @@ private slots:
         QTest::newRow("separator only") << QStringLiteral(",") << QStringLiteral(",") << 2;
         QTest::newRow("hash") << QStringLiteral("a#b") << QStringLiteral("#") << 2;
         QTest::newRow("blank") << QStringLiteral("a  b") << QStringLiteral(" ") << 3;
+        QTest::newRow("beyond 16 bits")
+            << QStringLiteral("a\U0001F600b\U0001F600") << QStringLiteral("\U0001F600") << 3;
     }
 
     void numToken()
@@ -25,7 +27,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, separator);
         QFETCH(int, count);
-        QCOMPARE(NumToken(text, separator.at(0)), count);
+        QCOMPARE(NumToken(text, separator), count);
     }
 
     void getToken_data()
@@ -54,7 +56,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, number);
         QFETCH(QString, token);
-        QCOMPARE(GetToken(text, u',', number), token);
+        QCOMPARE(GetToken(text, u",", number), token);
     }
 };
 

@@ -15,6 +15,7 @@ public:
     QQueue<QString> textAnswers; // a null QString cancels
     QQueue<QString> fileAnswers;
     QQueue<QString> folderAnswers;
+    QStringList startFolders; // of the file and folder dialogs, in order
 
     void information(QWidget *, const QString &caption, const QString &text) override
     {
@@ -38,13 +39,15 @@ public:
         text = answer;
         return true;
     }
-    QString openFile(QWidget *, const QString &caption, const QString &, const QString &filter) override
+    QString openFile(QWidget *, const QString &caption, const QString &folder, const QString &filter) override
     {
+        startFolders.append(folder);
         record(QStringLiteral("openFile"), caption, filter);
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
-    QString chooseFolder(QWidget *, const QString &caption, const QString &) override
+    QString chooseFolder(QWidget *, const QString &caption, const QString &folder) override
     {
+        startFolders.append(folder);
         record(QStringLiteral("chooseFolder"), caption, QString());
         return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
     }

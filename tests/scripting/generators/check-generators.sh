@@ -16,8 +16,7 @@ export LC_ALL=C # the scripts run in the same order everywhere
 cli=$1
 source_dir=$2
 here=$source_dir/tests/scripting/generators
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$source_dir/tests/support/check-helpers.sh"
 
 # The stubs and the driver are compiled once, on their own, so that the
 # strict compilation below judges only the generated code.

@@ -8,8 +8,7 @@ set -uo pipefail
 cli=$1
 source_dir=$2
 script="$source_dir/Scripts/MIDP 2.0 Form.pas"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$source_dir/tests/support/check-helpers.sh"
 
 passed=0
 failed=0

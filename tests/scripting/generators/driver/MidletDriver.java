@@ -1,5 +1,4 @@
 import java.io.IOException;
-import java.io.InputStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Paths;
@@ -331,18 +330,7 @@ public final class MidletDriver {
     /** A picture named in the file is shown exactly when the application holds it. */
     private void expectPicture(String what, String fileName, boolean shown) {
         String name = fileName.trim();
-        boolean present = false;
-        if (!name.isEmpty()) {
-            InputStream in = MidletDriver.class.getResourceAsStream("/" + name);
-            present = in != null;
-            try {
-                if (in != null) {
-                    in.close();
-                }
-            } catch (IOException e) {
-                present = false;
-            }
-        }
+        boolean present = !name.isEmpty() && MidletDriver.class.getResource("/" + name) != null;
         if (present != shown) {
             failures.add(what + " \"" + name + "\" is " + (shown ? "shown but missing" : "missing on the screen"));
         }

@@ -4,7 +4,7 @@ import java.util.ArrayList;
 import java.util.List;
 
 public abstract class Displayable {
-    private String title;
+    private final String title;
     private Ticker ticker;
     final List<Command> commands = new ArrayList<Command>();
     CommandListener listener;
@@ -15,10 +15,6 @@ public abstract class Displayable {
 
     public String getTitle() {
         return title;
-    }
-
-    public void setTitle(String title) {
-        this.title = title;
     }
 
     public Ticker getTicker() {
@@ -37,10 +33,6 @@ public abstract class Displayable {
         if (!commands.contains(cmd)) {
             commands.add(cmd);
         }
-    }
-
-    public void removeCommand(Command cmd) {
-        commands.remove(cmd);
     }
 
     /** Replaces the listener; null removes it. */

@@ -20,7 +20,7 @@ public abstract class Item {
     private static final int LAYOUT_BITS = LAYOUT_CENTER | LAYOUT_VCENTER | LAYOUT_NEWLINE_BEFORE
             | LAYOUT_NEWLINE_AFTER | LAYOUT_SHRINK | LAYOUT_EXPAND | LAYOUT_VSHRINK | LAYOUT_VEXPAND | LAYOUT_2;
 
-    private String label;
+    private final String label;
     private int layout = LAYOUT_DEFAULT;
     // The Form holding the item; an item belongs to one container at a time.
     Form owner;
@@ -31,10 +31,6 @@ public abstract class Item {
 
     public String getLabel() {
         return label;
-    }
-
-    public void setLabel(String label) {
-        this.label = label;
     }
 
     public int getLayout() {

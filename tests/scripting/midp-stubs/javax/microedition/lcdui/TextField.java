@@ -84,8 +84,4 @@ public class TextField extends Item {
     public int getConstraints() {
         return constraints;
     }
-
-    public int size() {
-        return text.length();
-    }
 }

@@ -552,7 +552,15 @@ ExprPtr NodeBuilder::ordinalCast(const Type *target, ExprPtr operand, SourcePos 
     if (!target->isOrdinal() || !operand->type || !operand->type->isOrdinal())
         failAt(at, "Type mismatch");
     const bool constant = operand->isConstant();
-    return fold(placed(std::make_unique<OrdinalCast>(std::move(operand), target), at), constant);
+    ExprPtr cast = std::make_unique<OrdinalCast>(std::move(operand), target);
+    // Byte(300) is 44 and Char(65601) is 'A': a cast keeps the bits its
+    // type holds.
+    const bool integer = target->kind == TypeKind::Integer && target->range != IntegerRange::Int64;
+    if (integer || target->kind == TypeKind::Char) {
+        cast = std::make_unique<NarrowInteger>(std::move(cast), integer ? target->range : IntegerRange::Word);
+        cast->type = target;
+    }
+    return fold(placed(std::move(cast), at), constant);
 }
 
 ExprPtr NodeBuilder::setConstructor(std::vector<SetEntry> entries, SourcePos at)

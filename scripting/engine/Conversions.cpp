@@ -110,10 +110,15 @@ int scanFloat(const Text &text, double &out)
     std::string number = toUtf8(text.substr(start));
     if (number[0] == '+')
         number.erase(0, 1);
+    const char *first = number.data(), *last = first + number.size();
     double value = 0;
-    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || stop != number.data() + number.size() || !std::isfinite(value))
-        return failureAt(end);
+    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
+        // Too small for a double is zero; too large is an error.
+        long double wide = 0;
+        if (std::from_chars(first, last, wide).ec != std::errc() || std::fabs(wide) >= 1)
+            return failureAt(end);
+        value = 0;
+    }
     out = value;
     return 0;
 }

@@ -4,6 +4,8 @@ program ReadingNumbers;
   take $, 0x, % and & prefixes, Val's code is the position of the first
   character that does not fit. }
 const
+  Reals: array[0..7] of string = ('  -.5e-2', '+1.5', '1.7976931348623157e308', '4.9e-324', '1e-400', '00.100',
+    '-0', '1.5E+2');
   Inputs: array[0..33] of string = ('12', ' 12', '12 ', '', ' ', '-5', '+5', '$1F', '0x1F', '1F', '12a',
     '2147483647', '-2147483648', '9223372036854775807', '9223372036854775808', '-9223372036854775808', '1.5',
     '1e3', '1E+03', '1.5e-3', '.5', '5.', '-', '%101', '&17', #9'7', '00012', '1,5', '1e', '1.2.3', '1e5.5',
@@ -12,7 +14,7 @@ var
   i, code: Integer;
   n: Integer;
   big: Int64;
-  d: Double;
+  d, converted: Double;
   small: Byte;
   line: string;
 begin
@@ -49,6 +51,12 @@ begin
     Writeln(IntToStr(StrToInt('7 ')));
   except
     Writeln('StrToInt refuses a trailing blank');
+  end;
+  for i := 0 to High(Reals) do
+  begin
+    Val(Reals[i], d, code);
+    converted := StrToFloat(Reals[i]);
+    Writeln(Reals[i] + ': ' + FloatToStr(converted) + ' ' + FloatToStr(d) + ' ' + IntToStr(code));
   end;
   Writeln(IntToStr(StrToInt(' $10')) + ' ' + IntToStr(StrToInt('-0x10')) + ' ' + FloatToStr(StrToFloat(#9'2.5'#9)));
 end.

@@ -42,7 +42,8 @@ private:
 
 FormHistory::FormHistory(FormModel &form, QObject *parent)
     : QObject(parent), m_form(form), m_stack(new QUndoStack(this)), m_current(formLines(form)),
-      m_undo(new QAction(QStringLiteral("Undo"), this)), m_redo(new QAction(QStringLiteral("Redo"), this))
+      m_saved(m_current), m_undo(new QAction(QStringLiteral("Undo"), this)),
+      m_redo(new QAction(QStringLiteral("Redo"), this))
 {
     // Each step holds a copy of the whole form; a long session must not grow without bound.
     m_stack->setUndoLimit(UndoLimit);
@@ -72,17 +73,18 @@ void FormHistory::clear()
 {
     m_stack->clear();
     m_current = formLines(m_form);
+    m_saved = m_current;
     updateActions();
 }
 
 void FormHistory::markSaved()
 {
-    m_stack->setClean();
+    m_saved = formLines(m_form);
 }
 
 bool FormHistory::isModified() const
 {
-    return !m_stack->isClean();
+    return formLines(m_form) != m_saved;
 }
 
 void FormHistory::undo()

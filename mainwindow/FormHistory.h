@@ -34,7 +34,9 @@ public:
     void clear();
     // The form as it stands is the one on disk.
     void markSaved();
-    // True when the form differs from the last save (or opening).
+    // True when the form's lines differ from those last saved or opened. The
+    // lines are compared, not the steps, so a change that was undone counts as
+    // none and a change made without a step still counts.
     bool isModified() const;
 
     void undo();
@@ -51,6 +53,7 @@ private:
     FormModel &m_form;
     QUndoStack *m_stack;
     QStringList m_current; // the lines as last recorded or restored
+    QStringList m_saved;   // the lines as last saved or opened
     QAction *m_undo;
     QAction *m_redo;
 };

@@ -295,6 +295,7 @@ void TForm1::createProjectParts()
     };
     hooks.formLoaded = [this] { m_history->clear(); };
     hooks.formSaved = [this] { m_history->markSaved(); };
+    hooks.formModified = [this] { return m_history->isModified(); };
     m_forms = std::make_unique<FormOpener>(m_designer->model(), *m_propertiesWindow, *m_explorerWindow,
                                            projectState(), m_dialogs, this, std::move(hooks));
     auto *watcher = new ProjectWatcher(*m_explorerWindow, this);
@@ -386,7 +387,7 @@ void TForm1::closeEvent(QCloseEvent *event)
                              "saved first.")
             : QStringLiteral("Do you want to quit the program?");
     // A form that could not be saved keeps the program open, so no edit is lost.
-    if (m_dialogs.question(this, QStringLiteral("Quit"), question) && m_forms->Save())
+    if (m_dialogs.question(this, QStringLiteral("Quit"), question) && m_forms->saveChanges())
         event->accept();
     else
         event->ignore();

@@ -67,9 +67,16 @@ bool FormOpener::Save()
     return false;
 }
 
+bool FormOpener::saveChanges()
+{
+    if (m_hooks.formModified && !m_hooks.formModified())
+        return true;
+    return Save();
+}
+
 bool FormOpener::openForm(const QString &fileName)
 {
-    if (!Save())
+    if (!saveChanges())
         return false;
     const QString path = m_explorer.formsFolder() + fileName;
     // CurrentFormFile changes only once the designer holds the new form, so a

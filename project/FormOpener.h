@@ -27,6 +27,9 @@ public:
         std::function<void()> formLoaded;
         // The designer's form was written to its file.
         std::function<void()> formSaved;
+        // Whether the designer's form differs from its file as last opened or
+        // saved; without it every form counts as changed.
+        std::function<bool()> formModified;
     };
 
     FormOpener(FormModel &model, TForm2 &properties, TForm4 &explorer, ProjectState &state, Dialogs &dialogs,
@@ -43,7 +46,11 @@ public:
     // Writes the open form to CurrentFormFile, replacing the file atomically; true
     // when written or when no form is open. A failure is reported.
     bool Save();
-    // Saves the open form, then opens the form file of that name in the forms folder.
+    // Saves the open form only when it holds changes its file lacks, so an
+    // unchanged file is left as it is; true when nothing needed writing or it
+    // was written.
+    bool saveChanges();
+    // Saves the open form's changes, then opens the form file of that name in the forms folder.
     bool openForm(const QString &fileName);
 
 private:

@@ -59,7 +59,7 @@ bool ProjectLifecycle::prepareCreate(const QString &name, const QString &locatio
         return false;
     }
     // The form that was open keeps its edits, as when another form is opened.
-    return m_parts.forms.Save();
+    return m_parts.forms.saveChanges();
 }
 
 void ProjectLifecycle::createProject(const QString &name, const QString &location)

@@ -81,14 +81,9 @@ private slots:
             form.window->findChild<QAction *>(QStringLiteral("actPaste"))->trigger();
         }) << QStringLiteral("Survey");
         QTest::newRow("move by dragging") << Change([](OpenFormWindow &form) {
-            form.window->designer()->repaint();
-            const auto middle = [&form](int index) {
-                const TMIDPComponent &item = form.designer().Items().at(index);
-                return QPoint(20, (item.yoben + item.yunten) / 2);
-            };
             QWidget *preview = form.window->designer();
-            const QPoint from = middle(1);
-            const QPoint to = middle(0);
+            const QPoint from = form.middleOf(1);
+            const QPoint to = form.middleOf(0);
             QTest::mousePress(preview, Qt::LeftButton, {}, from);
             QTest::mouseMove(preview, to);
             QTest::mouseRelease(preview, Qt::LeftButton, {}, to);

@@ -269,6 +269,7 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("formOpen");
+        QTest::addColumn<bool>("edited");
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("closed");
@@ -276,17 +277,22 @@ private slots:
         const QString shortQuestion = QStringLiteral("Do you want to quit the program?");
         const QString longQuestion =
             QStringLiteral("Do you want to quit the program? The currrent form will be saved first.");
-        QTest::newRow("no project, No") << 1 << false << false << shortQuestion << false << false;
-        QTest::newRow("no project, Yes") << 1 << false << true << shortQuestion << true << false;
-        QTest::newRow("project without form, Yes") << 2 << false << true << longQuestion << true << false;
-        QTest::newRow("form open, No") << 2 << true << false << longQuestion << false << false;
-        QTest::newRow("form open, Yes") << 2 << true << true << longQuestion << true << true;
+        QTest::newRow("no project, No") << 1 << false << true << false << shortQuestion << false << false;
+        QTest::newRow("no project, Yes") << 1 << false << true << true << shortQuestion << true << false;
+        QTest::newRow("project without form, Yes")
+            << 2 << false << true << true << longQuestion << true << false;
+        QTest::newRow("form open, No") << 2 << true << true << false << longQuestion << false << false;
+        QTest::newRow("form open, Yes") << 2 << true << true << true << longQuestion << true << true;
+        // The question stands as it is; only the needless write is left out.
+        QTest::newRow("form open unchanged, Yes")
+            << 2 << true << false << true << longQuestion << true << false;
     }
 
     void quitQuestion()
     {
         QFETCH(int, state);
         QFETCH(bool, formOpen);
+        QFETCH(bool, edited);
         QFETCH(bool, answer);
         QFETCH(QString, question);
         QFETCH(bool, closed);
@@ -296,7 +302,8 @@ private slots:
         if (formOpen)
             projectState().CurrentFormFile = formFile;
         m_window->setStatus(state);
-        m_window->designer()->model().SetFormName(QStringLiteral("Edited"));
+        if (edited)
+            m_window->designer()->model().SetFormName(QStringLiteral("Edited"));
         m_dialogs.questionAnswers.enqueue(answer);
 
         action("actExit")->trigger();
@@ -331,6 +338,7 @@ private slots:
         QTemporaryDir dir;
         projectState().CurrentFormFile = dir.filePath(QStringLiteral("missing-folder/Main.form"));
         m_window->setStatus(2);
+        m_window->designer()->model().SetFormName(QStringLiteral("Edited"));
         m_dialogs.questionAnswers.enqueue(true);
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());

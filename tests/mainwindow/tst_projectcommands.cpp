@@ -5,11 +5,14 @@
 #include "project/NewProjectDialog.h"
 #include "project/ProjectState.h"
 #include "support/FakeDialogs.h"
+#include "support/Files.h"
+#include "support/MainWindowDriver.h"
 #include "support/TemporarySettings.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "widgets/GradientHeader.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -38,6 +41,12 @@ private:
     QAction *action(const char *name) const
     {
         return m_window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+    // Opens a form as the user does, with a click on its node in the project explorer.
+    void openForm(const QString &fileName) const
+    {
+        MainWindowDriver(*m_window).clickNode(fileName);
+        QCOMPARE(QFileInfo(projectState().CurrentFormFile).fileName(), fileName);
     }
 
 private slots:
@@ -104,6 +113,41 @@ private slots:
         QVERIFY(action("actNewForm")->isEnabled());
         QCOMPARE(projectState().CurrentFormFile, dir.filePath(QStringLiteral("forms/Form1.form")));
         QCOMPARE(m_window->designer()->model().FormLabel(), QStringLiteral("Saved"));
+    }
+
+    // Switching forms writes the form that is left only when it holds changes:
+    // a file another program wrote, or one whose change was undone, stays as it is.
+    void switchingFormsWritesOnlyAChangedForm()
+    {
+        QTemporaryDir dir;
+        const QString formA = dir.filePath(QStringLiteral("forms/A.form"));
+        const QString formB = dir.filePath(QStringLiteral("forms/B.form"));
+        const QByteArray bytesA =
+            "# Quorvex File - do not change.\nRIZEZirorezObject#Type:Form#Name:A#Label:A#"
+            "FormTickerText:#\nwritten by another tool\n";
+        const QByteArray bytesB = "# Quorvex File - do not change.\r\nRIZEZirorezObject#Type:Form#Name:B#"
+                                  "Label:B#FormTickerText:#\r\n";
+        writeFile(formA, bytesA);
+        writeFile(formB, bytesB);
+        writeFile(dir.filePath(QStringLiteral("Two.qvp")), "QuorvexProject\r\nTwo\r\nJava\r\n");
+        m_dialogs.fileAnswers.enqueue(dir.filePath(QStringLiteral("Two.qvp")));
+        action("actOpenProject")->trigger();
+        QCOMPARE(projectState().CurrentFormFile, formA);
+
+        openForm(QStringLiteral("B.form"));
+        QCOMPARE(readFile(formA), bytesA);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("RIZEZirorezObject#Type:Gauge#Label:Level#"));
+        action("actPaste")->trigger();
+        action("actUndo")->trigger();
+        openForm(QStringLiteral("A.form"));
+        QCOMPARE(readFile(formB), bytesB);
+
+        action("actPaste")->trigger();
+        openForm(QStringLiteral("B.form"));
+        QVERIFY(readFile(formA).contains("#Label:Level#"));
+        QCOMPARE(m_dialogs.shown, QStringList{QStringLiteral(
+                                      "openFile|Open project|Telvanic project (*.qvp)")}); // nothing else
     }
 
     void aRecentProjectThatIsGoneLeavesNoProjectOpen()

@@ -4,7 +4,6 @@
 #include "scripting/engine/Format.h"
 
 #include <cmath>
-#include <limits>
 
 namespace script {
 

@@ -3,6 +3,7 @@
 #include "scripting/engine/Machine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -58,17 +59,6 @@ bool incrementDigits(std::string &digits)
     return true;
 }
 
-// printf at `precision` digits, with enough of them that the double's exact
-// value is shown: its binary fraction ends within 1075 decimals, its decimal
-// expansion within 767 significant digits.
-std::string exactPrint(const char *format, int precision, double magnitude)
-{
-    std::string buffer(size_t(precision) + 330, '\0');
-    const int length = std::snprintf(&buffer[0], buffer.size(), format, precision, magnitude);
-    buffer.resize(size_t(std::max(length, 0)));
-    return buffer;
-}
-
 // Rounds a string of significant digits to its first `significant`, half
 // away from zero; a carry past the first digit raises the exponent.
 void roundToSignificant(std::string &digits, int significant, int &exponent)
@@ -80,18 +70,6 @@ void roundToSignificant(std::string &digits, int significant, int &exponent)
         digits.pop_back();
         ++exponent;
     }
-}
-
-// The mantissa's digits and the decimal exponent of the exact value rounded
-// once to `significant` digits, half away from zero.
-std::string significantDigits(double magnitude, int significant, int &exponent)
-{
-    std::string printed = exactPrint("%.*e", 800, magnitude);
-    const size_t e = printed.find('e');
-    exponent = std::stoi(printed.substr(e + 1));
-    std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
-    roundToSignificant(digits, significant, exponent);
-    return digits;
 }
 
 // Significant digits with the decimal exponent of the first, trailing zeros
@@ -115,7 +93,16 @@ std::string runtimeDigits(double magnitude, int significant, int &exponent)
         exponent = 0;
         return std::string(size_t(significant), '0');
     }
-    std::string digits = significantDigits(magnitude, 21, exponent);
+    // Every digit of the exact value, in any locale: a double's decimal
+    // expansion ends within 767 significant digits.
+    char buffer[800];
+    const auto printedEnd =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 766);
+    const std::string printed(buffer, size_t(printedEnd.ptr - buffer));
+    const size_t e = printed.find('e');
+    exponent = std::stoi(printed.substr(e + 1));
+    std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
+    roundToSignificant(digits, 21, exponent);
     if (significant < 21)
         roundToSignificant(digits, significant, exponent);
     return digits;
@@ -209,22 +196,7 @@ Text integerToText(int64_t value)
 
 Text floatToText(double value)
 {
-    if (std::isnan(value))
-        return asciiText("NAN");
-    if (std::isinf(value))
-        return asciiText(value > 0 ? "INF" : "-INF");
-    if (value == 0)
-        return asciiText("0");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14E", value);
-    const std::string s(buffer);
-    const size_t e = s.find('E');
-    const int exponent = std::stoi(s.substr(e + 1));
-    if (exponent >= -5 && exponent < 15) {
-        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, 14 - exponent), value);
-        return asciiText(trimmedMantissa(buffer));
-    }
-    return asciiText(trimmedMantissa(s.substr(0, e)) + "E" + std::to_string(exponent));
+    return floatToTextF(value, FloatFormat::General, 15, 0);
 }
 
 Text formatText(const Text &format, const std::vector<FormatArgument> &arguments)

@@ -35,7 +35,7 @@ const std::vector<std::string> &floatFormatNames();
 // a "$" after it) show `digits` decimals (0 to 18, 2 when negative).
 Text floatToTextF(double value, FloatFormat format, int64_t precision, int64_t digits);
 
-// FloatToStr: 15 significant digits, exponent form outside 1E-5 .. 1E15.
+// FloatToStr: FloatToStrF's general format with 15 significant digits.
 Text floatToText(double value);
 Text integerToText(int64_t value);
 // Upper-case hexadecimal digits of `value`, at least `digits` of them.

@@ -1,5 +1,5 @@
 program FloatFormats;
-{ FloatToStrF in each format. The value goes through an Extended, as the
+{ FloatToStrF in each format, and FloatToStr. The value goes through an Extended, as the
   routine's parameter is one, so fpc rounds the double's exact value once:
   2.675 keeps its 2.67499... and gives 2.67 with two decimals. }
 const
@@ -45,4 +45,11 @@ begin
   values[0] := 123456789.123;
   e := values[0];
   Writeln(FloatToStrF(e, ffFixed, 15, 18) + ' ' + FloatToStrF(e, ffExponent, 4, 4) + ' ' + FloatToStrF(e, ffGeneral, 9, 0));
+  { FloatToStr is the general format with 15 digits: a tie at the 16th
+    digit rounds away from zero. }
+  values[0] := 562949953421312.5;
+  values[1] := 562949953421313.5;
+  values[2] := 1e15 - 0.5;
+  values[3] := 0.000015;
+  Writeln(FloatToStr(values[0]) + ' ' + FloatToStr(values[1]) + ' ' + FloatToStr(values[2]) + ' ' + FloatToStr(values[3]));
 end.

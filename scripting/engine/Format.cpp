@@ -59,12 +59,18 @@ bool incrementDigits(std::string &digits)
     return true;
 }
 
-// Rounds a string of significant digits to its first `significant`, half
-// away from zero; a carry past the first digit raises the exponent.
-void roundToSignificant(std::string &digits, int significant, int &exponent)
+enum class Ties { AwayFromZero, ToEven };
+
+// Rounds a string of significant digits to its first `significant`; a carry
+// past the first digit raises the exponent.
+void roundToSignificant(std::string &digits, int significant, int &exponent, Ties ties)
 {
-    const bool roundUp = digits[size_t(significant)] >= '5';
-    digits.resize(size_t(significant));
+    const size_t cut = size_t(significant);
+    bool roundUp = digits[cut] >= '5';
+    if (ties == Ties::ToEven && digits[cut] == '5' &&
+        digits.find_first_not_of('0', cut + 1) == std::string::npos)
+        roundUp = (digits[cut - 1] - '0') % 2 == 1;
+    digits.resize(cut);
     if (roundUp && incrementDigits(digits)) {
         digits.insert(0, 1, '1');
         digits.pop_back();
@@ -85,9 +91,13 @@ std::string generalNotation(const std::string &digits, int exponent, int precisi
                            digits.substr(size_t(exponent) + 1));
 }
 
-// The first 21 significant digits of the exact value, rounded once more to
-// `significant` of them, and the decimal exponent of the first one.
-std::string runtimeDigits(double magnitude, int significant, int &exponent)
+// The run-time library first turns the value into `stage` significant
+// digits, ties to even, then rounds those half away from zero to the
+// `significant` it shows. Compared with Free Pascal on random values, 20
+// digits for the general and exponent formats and 21 for the fixed ones
+// agree on all but about one in a thousand, in the 17th digit. Gives the
+// digits and the decimal exponent of the first one.
+std::string runtimeDigits(double magnitude, int stage, int significant, int &exponent)
 {
     if (magnitude == 0) {
         exponent = 0;
@@ -102,18 +112,18 @@ std::string runtimeDigits(double magnitude, int significant, int &exponent)
     const size_t e = printed.find('e');
     exponent = std::stoi(printed.substr(e + 1));
     std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
-    roundToSignificant(digits, 21, exponent);
-    if (significant < 21)
-        roundToSignificant(digits, significant, exponent);
+    roundToSignificant(digits, stage, exponent, Ties::ToEven);
+    if (significant < stage)
+        roundToSignificant(digits, significant, exponent, Ties::AwayFromZero);
     return digits;
 }
 
-// Fixed notation with `decimals` decimals from the first 21 significant
-// digits; a result that rounds to zero has no sign.
+// Fixed notation with `decimals` decimals; a result that rounds to zero has
+// no sign.
 std::string runtimeFixed(double value, int decimals)
 {
     int exponent = 0;
-    const std::string digits = runtimeDigits(std::fabs(value), 21, exponent);
+    const std::string digits = runtimeDigits(std::fabs(value), 21, 21, exponent);
     std::string whole, fraction;
     if (exponent >= 0) {
         const size_t wholeLength = size_t(exponent) + 1;
@@ -164,12 +174,12 @@ Text floatToTextF(double value, FloatFormat format, int64_t precision, int64_t d
         if (value == 0)
             return asciiText("0");
         int exponent = 0;
-        const std::string shown = runtimeDigits(std::fabs(value), significant, exponent);
+        const std::string shown = runtimeDigits(std::fabs(value), 20, significant, exponent);
         return asciiText((value < 0 ? "-" : "") + generalNotation(shown, exponent, significant));
     }
     case FloatFormat::Exponent: {
         int exponent = 0;
-        const std::string shown = runtimeDigits(std::fabs(value), significant, exponent);
+        const std::string shown = runtimeDigits(std::fabs(value), 20, significant, exponent);
         std::string out = (value < 0 ? "-" : "") + shown.substr(0, 1) + "." + shown.substr(1);
         std::string exponentDigits = exponent == 0 ? std::string() : std::to_string(std::abs(exponent));
         const size_t minimum = size_t(std::clamp<int64_t>(digits, 0, 4));

@@ -27,8 +27,11 @@ enum class FloatFormat { General, Exponent, Fixed, Number, Currency };
 // The enumeration's names in the script, in order.
 const std::vector<std::string> &floatFormatNames();
 
-// FloatToStrF. The RTL works from the value's first 21 significant digits:
-// General and Exponent show `precision` of them (2 to 17), General in fixed
+// FloatToStrF, as Free Pascal's run-time library gives it for an Extended
+// holding the double: the exact value rounded, ties to even, to 20 (General,
+// Exponent) or 21 (the others) significant digits, then half away from zero
+// to what is shown. General and Exponent show `precision` significant digits
+// (2 to 17), General in fixed
 // notation where that fits, Exponent with at least `digits` exponent digits
 // (at most 4, none at all for a zero exponent with `digits` 0); Fixed,
 // Number (with thousands separators, at most 17 decimals) and Currency (with

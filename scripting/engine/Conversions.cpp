@@ -44,7 +44,7 @@ int scanInteger(const Text &text, int64_t low, int64_t high, int64_t &out)
     if (negative && low == 0)
         return failureAt(i);
     int base = 10;
-    if (i < end && text[i] == '$') {
+    if (i < end && (text[i] == '$' || (text[i] | 0x20) == 'x')) {
         base = 16;
         ++i;
     } else if (i + 1 < end && text[i] == '0' && (text[i + 1] | 0x20) == 'x') {

@@ -10,7 +10,7 @@ namespace script {
 // text is a number, otherwise the 1-based position of the first character
 // that does not fit (one past the end when the text stops too early).
 
-// Blanks may lead, not trail; then a sign and decimal digits, or $ or 0x
+// Blanks may lead, not trail; then a sign and decimal digits, or $, x or 0x
 // with hexadecimal, % with binary or & with octal digits. Decimal values
 // must lie in [low, high]; the other bases may fill the type's whole width,
 // so $FFFFFFFF is -1 for an Integer. A digit that takes the value out of

@@ -1,12 +1,12 @@
 program ReadingNumbers;
 { Val, StrToInt, StrToIntDef, StrToInt64Def and StrToFloat on the same
   texts: blanks may lead but not trail (StrToFloat allows both), integers
-  take $, 0x, % and & prefixes, Val's code is the position of the first
+  take $, x, 0x, % and & prefixes, Val's code is the position of the first
   character that does not fit. }
 const
   Reals: array[0..7] of string = ('  -.5e-2', '+1.5', '1.7976931348623157e308', '4.9e-324', '1e-400', '00.100',
     '-0', '1.5E+2');
-  Inputs: array[0..33] of string = ('12', ' 12', '12 ', '', ' ', '-5', '+5', '$1F', '0x1F', '1F', '12a',
+  Inputs: array[0..35] of string = ('12', ' 12', '12 ', '', ' ', '-5', '+5', '$1F', '0x1F', 'x1F', '-X10', '1F', '12a',
     '2147483647', '-2147483648', '9223372036854775807', '9223372036854775808', '-9223372036854775808', '1.5',
     '1e3', '1E+03', '1.5e-3', '.5', '5.', '-', '%101', '&17', #9'7', '00012', '1,5', '1e', '1.2.3', '1e5.5',
     '  -7', '- 7', '$FFFFFFFF');

@@ -13,8 +13,14 @@ namespace script {
 namespace {
 
 constexpr int MaxNesting = 200;
-// Cells one value of a type occupies, so a declaration cannot demand more
-// memory than a script could sensibly use.
+
+// high - low for bounds with low <= high, without overflow: Int64's whole
+// range spans 2^64 - 1.
+uint64_t boundsSpan(int64_t low, int64_t high)
+{
+    return uint64_t(high) - uint64_t(low);
+}
+
 } // namespace
 
 Compiler::Compiler(Program &program, std::vector<CompileMessage> &messages)
@@ -470,7 +476,7 @@ const Type *Compiler::parseArrayType()
         if (symbol && symbol->kind == Symbol::Kind::TypeName) {
             next();
             if (!symbol->type->isOrdinal() ||
-                symbol->type->ordinalHigh() - symbol->type->ordinalLow() > MaxLength)
+                boundsSpan(symbol->type->ordinalLow(), symbol->type->ordinalHigh()) > uint64_t(MaxLength))
                 failAt(start.row, start.col, "Type too large");
             bounds.emplace_back(symbol->type->ordinalLow(), symbol->type->ordinalHigh());
             continue;
@@ -478,7 +484,7 @@ const Type *Compiler::parseArrayType()
         const int64_t low = parseConstantOrdinal();
         expect(Tok::DotDot, "'..' expected");
         const int64_t high = parseConstantOrdinal();
-        if (high < low || high - low >= MaxLength)
+        if (high < low || boundsSpan(low, high) >= uint64_t(MaxLength))
             failAt(start.row, start.col, "Invalid array bounds");
         bounds.emplace_back(low, high);
     } while (accept(Tok::Comma));

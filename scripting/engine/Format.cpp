@@ -279,12 +279,16 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
         case 'u': {
             if (argument.kind != FormatArgument::Kind::Integer)
                 formatError();
-            const int64_t value = conversion == 'u' && argument.is32Bit ? int64_t(uint32_t(argument.integer))
-                                                                        : argument.integer;
-            piece = std::to_string(value < 0 ? 0 - uint64_t(value) : uint64_t(value));
+            // %u shows the bit pattern of the argument's width as a number.
+            const int64_t value = argument.integer;
+            const bool negative = conversion == 'd' && value < 0;
+            const uint64_t magnitude = negative           ? 0 - uint64_t(value)
+                                       : argument.is32Bit ? uint64_t(uint32_t(value))
+                                                          : uint64_t(value);
+            piece = std::to_string(magnitude);
             if (precision > int(piece.size()))
                 piece.insert(0, size_t(precision) - piece.size(), '0');
-            if (value < 0)
+            if (negative)
                 piece.insert(0, 1, '-');
             break;
         }

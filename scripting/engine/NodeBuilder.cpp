@@ -38,6 +38,22 @@ bool setElementsMatch(const Type *a, const Type *b)
     return a->kind == b->kind || (isInteger(a) && isInteger(b));
 }
 
+// Whether a + b, a - b or a * b leaves 64 bits.
+bool overflows64(IntOp op, int64_t a, int64_t b)
+{
+    int64_t result = 0;
+    switch (op) {
+    case IntOp::Add:
+        return __builtin_add_overflow(a, b, &result);
+    case IntOp::Sub:
+        return __builtin_sub_overflow(a, b, &result);
+    case IntOp::Mul:
+        return __builtin_mul_overflow(a, b, &result);
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool isWide(const Type *a, const Type *b)
@@ -329,6 +345,8 @@ ExprPtr NodeBuilder::negate(ExprPtr operand, SourcePos at)
     const bool constant = operand->isConstant();
     ExprPtr result;
     if (isInteger(t) && constant) {
+        if (overflows64(IntOp::Sub, 0, constantValue(*operand, at).i))
+            failAt(at, "Overflow in arithmetic operation");
         result = std::make_unique<IntegerNegate>(std::move(operand), IntegerRange::Int64);
         result->type = m_types.int64Type();
         return typedByValue(fold(placed(std::move(result), at), true));
@@ -404,7 +422,10 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
                                         [op](const auto &entry) { return entry.first == op; });
         if (constant) {
             // As in Free Pascal, constants are worked out in 64 bits: a
-            // result that leaves 32 bits becomes an Int64, never wraps.
+            // result that leaves 32 bits becomes an Int64, one that leaves
+            // 64 bits is an error; neither wraps.
+            if (overflows64(found->second, constantValue(*left, at).i, constantValue(*right, at).i))
+                failAt(at, "Overflow in arithmetic operation");
             result = makeIntBinary(found->second, true, std::move(left), std::move(right));
             result->type = m_types.int64Type();
             return typedByValue(fold(placed(std::move(result), at), true));

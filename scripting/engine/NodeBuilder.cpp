@@ -433,8 +433,12 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
         if (op == Operator::Shl || op == Operator::Shr)
             return placed(shift(found->second, std::move(left), std::move(right)), at);
         const bool wide = isWide(l, r);
+        const bool bitwise = op == Operator::And || op == Operator::Or || op == Operator::Xor;
+        const Type *type = bitwise ? bitwiseType(*left, *right)
+                           : wide  ? m_types.int64Type()
+                                   : m_types.integerType();
         result = makeIntBinary(found->second, wide, std::move(left), std::move(right));
-        result->type = wide ? m_types.int64Type() : m_types.integerType();
+        result->type = type;
     } else if (isNumeric(l) && isNumeric(r) &&
                (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
                 op == Operator::Divide)) {
@@ -505,6 +509,37 @@ ExprPtr NodeBuilder::shift(IntOp op, ExprPtr left, ExprPtr right)
         result->type = m_types.integer(IntegerRange::Cardinal);
     }
     return result;
+}
+
+// and, or and xor give the smallest integer type that holds both operands,
+// a constant counting as the smallest type that holds its value: Byte or
+// Word is a Word, Cardinal or Byte a Cardinal, Byte or 1 a SmallInt. What
+// follows, such as not, then works in that width.
+const Type *NodeBuilder::bitwiseType(const Expr &left, const Expr &right) const
+{
+    static const IntegerRange bySize[] = {
+        IntegerRange::ShortInt, IntegerRange::Byte,     IntegerRange::SmallInt, IntegerRange::Word,
+        IntegerRange::Integer,  IntegerRange::Cardinal, IntegerRange::Int64};
+    auto smallestHolding = [&](int64_t low, int64_t high) {
+        for (const IntegerRange range : bySize) {
+            const Type *candidate = m_types.integer(range);
+            if (candidate->ordinalLow() <= low && candidate->ordinalHigh() >= high)
+                return candidate;
+        }
+        return m_types.int64Type();
+    };
+    auto bounds = [&](const Expr &operand) {
+        if (operand.isConstant()) {
+            const int64_t value = static_cast<const ConstExpr &>(operand).value.i;
+            const Type *own = smallestHolding(value, value);
+            return std::make_pair(own->ordinalLow(), own->ordinalHigh());
+        }
+        const Type *base = m_types.integer(operand.type->range);
+        return std::make_pair(base->ordinalLow(), base->ordinalHigh());
+    };
+    const auto [leftLow, leftHigh] = bounds(left);
+    const auto [rightLow, rightHigh] = bounds(right);
+    return smallestHolding(std::min(leftLow, rightLow), std::max(leftHigh, rightHigh));
 }
 
 // A folded integer constant typed by its value: Integer when it fits 32

@@ -205,6 +205,17 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
         result->type = m_types.stringType();
         break;
     }
+    case Intrinsic::Val: {
+        count(3, 3);
+        const Type *number = args[1].expr->type;
+        if (number->kind != TypeKind::Integer && number->kind != TypeKind::Float)
+            mismatch(1);
+        if (args[2].expr->type->kind != TypeKind::Integer)
+            mismatch(2);
+        ExprPtr text = coerce(std::move(args[0].expr), m_types.stringType(), args[0].pos);
+        result = std::make_unique<ValCall>(std::move(text), variable(1), variable(2));
+        break;
+    }
     case Intrinsic::Assigned: {
         count(1, 1);
         const Type *t = args[0].expr->type;

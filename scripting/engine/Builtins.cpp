@@ -1,9 +1,9 @@
 #include "scripting/engine/Builtins.h"
 
+#include "scripting/engine/Conversions.h"
 #include "scripting/engine/Format.h"
 
 #include <cmath>
-#include <limits>
 
 namespace script {
 
@@ -19,42 +19,9 @@ const Text &text(const Value &v)
     raiseError(ErrorKind::CustomError, "'" + toUtf8(s) + "' is not a valid " + what);
 }
 
-// Decimal or $hex with optional sign, as StrToInt reads it: blanks may lead
-// but not trail.
 bool parseInteger(const Text &s, int64_t low, int64_t high, int64_t &out)
 {
-    size_t i = 0;
-    const size_t end = s.size();
-    while (i < end && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < end && (s[i] == '-' || s[i] == '+'))
-        negative = s[i++] == '-';
-    const bool hex = i < end && s[i] == '$';
-    if (hex)
-        ++i;
-    if (i >= end)
-        return false;
-    uint64_t value = 0;
-    for (; i < end; ++i) {
-        const char32_t c = s[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = int(c - '0');
-        else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
-            digit = int((c | 0x20) - 'a' + 10);
-        else
-            return false;
-        value = value * (hex ? 16 : 10) + uint64_t(digit);
-        if (value > uint64_t(std::numeric_limits<int64_t>::max()) + 1)
-            return false;
-    }
-    if (!negative && value > uint64_t(high))
-        return false;
-    if (negative && value > 0 - uint64_t(low))
-        return false;
-    out = negative ? int64_t(0 - value) : int64_t(value);
-    return true;
+    return scanInteger(s, low, high, out) == 0;
 }
 
 void intToStr(Machine &, Value *a, Value &r)
@@ -91,18 +58,27 @@ void floatToStr(Machine &, Value *a, Value &r)
     setText(r, floatToText(a[0].f));
 }
 
+void floatToStrF(Machine &, Value *a, Value &r)
+{
+    setText(r, floatToTextF(a[0].f, FloatFormat(a[1].i), a[2].i, a[3].i));
+}
+
+Text trimmed(const Text &s, bool left, bool right)
+{
+    size_t begin = 0, end = s.size();
+    while (left && begin < end && s[begin] <= ' ')
+        ++begin;
+    while (right && end > begin && s[end - 1] <= ' ')
+        --end;
+    return s.substr(begin, end - begin);
+}
+
+// StrToFloat, unlike Val and StrToInt, allows blanks on both sides.
 void strToFloat(Machine &, Value *a, Value &r)
 {
-    const std::string s = toUtf8(text(a[0]));
-    size_t begin = s.find_first_not_of(' ');
-    size_t end = s.find_last_not_of(' ');
-    const std::string trimmed = begin == std::string::npos ? "" : s.substr(begin, end - begin + 1);
-    char *stop = nullptr;
-    const double value = trimmed.empty() ? 0 : std::strtod(trimmed.c_str(), &stop);
-    const bool plain = trimmed.find_first_not_of("0123456789+-.eE") == std::string::npos;
-    if (trimmed.empty() || !plain || *stop != '\0' || !std::isfinite(value))
+    const Text value = trimmed(text(a[0]), true, true);
+    if (value.empty() || scanFloat(value, r.f) != 0)
         conversionError(text(a[0]), "floating point value");
-    r.f = value;
 }
 
 // Copy, Delete and Insert clamp their positions the way Delphi does.
@@ -169,29 +145,19 @@ void ansiLowerCase(Machine &, Value *a, Value &r)
     setText(r, unicodeLower(text(a[0])));
 }
 
-void trimText(const Text &s, bool left, bool right, Value &r)
-{
-    size_t begin = 0, end = s.size();
-    while (left && begin < end && s[begin] <= ' ')
-        ++begin;
-    while (right && end > begin && s[end - 1] <= ' ')
-        --end;
-    setText(r, s.substr(begin, end - begin));
-}
-
 void trim(Machine &, Value *a, Value &r)
 {
-    trimText(text(a[0]), true, true, r);
+    setText(r, trimmed(text(a[0]), true, true));
 }
 
 void trimLeft(Machine &, Value *a, Value &r)
 {
-    trimText(text(a[0]), true, false, r);
+    setText(r, trimmed(text(a[0]), true, false));
 }
 
 void trimRight(Machine &, Value *a, Value &r)
 {
-    trimText(text(a[0]), false, true, r);
+    setText(r, trimmed(text(a[0]), false, true));
 }
 
 void pad(Value *a, Value &r, char32_t fill, bool left)
@@ -309,6 +275,8 @@ const std::vector<BuiltinDeclaration> &builtinDeclarations()
         {"function StrToInt64(s: String): Int64;", strToInt64},
         {"function StrToInt64Def(s: String; def: Int64): Int64;", strToInt64Def},
         {"function FloatToStr(e: Extended): String;", floatToStr},
+        {"function FloatToStrF(value: Extended; format: TFloatFormat; precision, digits: Integer): String;",
+         floatToStrF},
         {"function StrToFloat(s: String): Extended;", strToFloat},
         {"function Copy(s: String; index, count: Integer): String;", copy},
         {"function Pos(substr, s: String): Integer;", pos},

@@ -105,14 +105,9 @@ ExprPtr Compiler::parseExpression(const Type *expected)
 ExprPtr Compiler::parseSimpleExpression(const Type *expected)
 {
     const int outerNesting = m_nesting;
-    const Token start = m_token;
-    ExprPtr left;
-    if (accept(Tok::Minus)) {
-        left = m_build.negate(parseTerm(expected), start.pos());
-    } else {
-        accept(Tok::Plus);
-        left = parseTerm(expected);
-    }
+    // A leading sign belongs to the first factor, as in Delphi and Free
+    // Pascal: "-i and 255" is "(-i) and 255".
+    ExprPtr left = parseTerm(expected);
     int operators = 0;
     while (const std::optional<Operator> op = addingOperator(m_token)) {
         const Token at = m_token;

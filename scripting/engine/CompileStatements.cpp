@@ -323,18 +323,19 @@ StmtPtr Compiler::parseSimpleStatement()
             break;
         }
     }
-    // Assigning to the function's own name sets its result.
-    const Routine *current = m_context.routine;
-    if (current && current->result && asciiUpper(current->name) == start.key) {
-        const Symbol *symbol = m_scopes.find(start.key);
-        if (symbol && symbol->kind == Symbol::Kind::Routine && symbol->routine == current) {
+    // Assigning to the name of the function being compiled, or of one it is
+    // nested in, sets that function's result.
+    if (named && named->kind == Symbol::Kind::Routine) {
+        for (const Routine *enclosing = m_context.routine; enclosing; enclosing = enclosing->parent) {
+            if (enclosing != named->routine || !enclosing->result)
+                continue;
             next();
             if (accept(Tok::Assign)) {
                 const SourcePos valueAt = m_token.pos();
-                return m_build.assignment(resultVariable(*current, start.pos()),
-                                          parseExpression(current->result), start.pos(), valueAt);
+                return m_build.assignment(resultVariable(*enclosing, start.pos()),
+                                          parseExpression(enclosing->result), start.pos(), valueAt);
             }
-            return std::make_unique<ExprStatement>(parseSelectors(callRoutine(*current, start.pos())));
+            return std::make_unique<ExprStatement>(parseSelectors(callRoutine(*enclosing, start.pos())));
         }
     }
     ExprPtr target = parseIdentifier();

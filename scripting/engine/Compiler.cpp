@@ -1,6 +1,7 @@
 #include "scripting/engine/Compiler.h"
 
 #include "scripting/engine/Builtins.h"
+#include "scripting/engine/Format.h"
 #include "scripting/engine/StmtNodes.h"
 
 #include <algorithm>
@@ -12,8 +13,14 @@ namespace script {
 namespace {
 
 constexpr int MaxNesting = 200;
-// Cells one value of a type occupies, so a declaration cannot demand more
-// memory than a script could sensibly use.
+
+// high - low for bounds with low <= high, without overflow: Int64's whole
+// range spans 2^64 - 1.
+uint64_t boundsSpan(int64_t low, int64_t high)
+{
+    return uint64_t(high) - uint64_t(low);
+}
+
 } // namespace
 
 Compiler::Compiler(Program &program, std::vector<CompileMessage> &messages)
@@ -116,12 +123,16 @@ void Compiler::declareBuiltins()
     declareConstant("False", m_types.booleanType(), 0);
     declareConstant("MaxInt", m_types.integerType(), 2147483647);
 
-    Type exceptionType{TypeKind::Enumeration, "TPSExceptionType"};
-    exceptionType.enumNames = errorKindNames();
-    const Type *exceptionKinds = m_types.add(std::move(exceptionType));
-    declareType("TPSExceptionType", exceptionKinds);
-    for (size_t i = 0; i < errorKindNames().size(); ++i)
-        declareConstant(errorKindNames()[i], exceptionKinds, int64_t(i));
+    auto declareEnumeration = [&](const char *name, const std::vector<std::string> &names) {
+        Type enumeration{TypeKind::Enumeration, name};
+        enumeration.enumNames = names;
+        const Type *type = m_types.add(std::move(enumeration));
+        declareType(name, type);
+        for (size_t i = 0; i < names.size(); ++i)
+            declareConstant(names[i], type, int64_t(i));
+    };
+    declareEnumeration("TPSExceptionType", errorKindNames());
+    declareEnumeration("TFloatFormat", floatFormatNames());
 
     static const std::pair<const char *, Intrinsic> intrinsics[] = {
         {"Length", Intrinsic::Length},
@@ -142,6 +153,7 @@ void Compiler::declareBuiltins()
         {"Exclude", Intrinsic::Exclude},
         {"Format", Intrinsic::Format},
         {"IntToHex", Intrinsic::IntToHex},
+        {"Val", Intrinsic::Val},
         {"Assigned", Intrinsic::Assigned},
         {"Break", Intrinsic::Break},
         {"Continue", Intrinsic::Continue},
@@ -464,7 +476,7 @@ const Type *Compiler::parseArrayType()
         if (symbol && symbol->kind == Symbol::Kind::TypeName) {
             next();
             if (!symbol->type->isOrdinal() ||
-                symbol->type->ordinalHigh() - symbol->type->ordinalLow() > MaxLength)
+                boundsSpan(symbol->type->ordinalLow(), symbol->type->ordinalHigh()) > uint64_t(MaxLength))
                 failAt(start.row, start.col, "Type too large");
             bounds.emplace_back(symbol->type->ordinalLow(), symbol->type->ordinalHigh());
             continue;
@@ -472,7 +484,7 @@ const Type *Compiler::parseArrayType()
         const int64_t low = parseConstantOrdinal();
         expect(Tok::DotDot, "'..' expected");
         const int64_t high = parseConstantOrdinal();
-        if (high < low || high - low >= MaxLength)
+        if (high < low || boundsSpan(low, high) >= uint64_t(MaxLength))
             failAt(start.row, start.col, "Invalid array bounds");
         bounds.emplace_back(low, high);
     } while (accept(Tok::Comma));

@@ -3,6 +3,7 @@
 #include "scripting/engine/OrdinalOperands.h"
 #include "scripting/engine/StmtNodes.h"
 
+#include <cmath>
 #include <utility>
 
 namespace script {
@@ -325,19 +326,27 @@ template <FloatOp Op> struct FloatBinary : FloatExpr {
     {
         const double a = left->evalFloat(frame);
         const double b = right->evalFloat(frame);
+        double result = 0;
         switch (Op) {
         case FloatOp::Add:
-            return a + b;
+            result = a + b;
+            break;
         case FloatOp::Sub:
-            return a - b;
+            result = a - b;
+            break;
         case FloatOp::Mul:
-            return a * b;
+            result = a * b;
+            break;
         case FloatOp::Div:
             if (b == 0)
                 raiseError(ErrorKind::DivideByZero, "");
-            return a / b;
+            result = a / b;
+            break;
         }
-        return 0;
+        // Scripts see no infinities: compiled Pascal stops at the overflow.
+        if (!std::isfinite(result))
+            raiseError(ErrorKind::MathError, "Floating point overflow");
+        return result;
     }
     ExprPtr left, right;
 };

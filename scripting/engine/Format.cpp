@@ -3,6 +3,7 @@
 #include "scripting/engine/Machine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -58,94 +59,88 @@ bool incrementDigits(std::string &digits)
     return true;
 }
 
-// printf at `precision` digits, with enough of them that the double's exact
-// value is shown: its binary fraction ends within 1075 decimals, its decimal
-// expansion within 767 significant digits.
-std::string exactPrint(const char *format, int precision, double magnitude)
-{
-    std::string buffer(size_t(precision) + 330, '\0');
-    const int length = std::snprintf(&buffer[0], buffer.size(), format, precision, magnitude);
-    buffer.resize(size_t(std::max(length, 0)));
-    return buffer;
-}
+enum class Ties { AwayFromZero, ToEven };
 
-// Fixed notation of the exact binary value, rounded once, half away from
-// zero, as Delphi's Format does (printf rounds a tie like 0.125 to even).
-std::string fixedForm(double value, int decimals)
+// Rounds a string of significant digits to its first `significant`; a carry
+// past the first digit raises the exponent.
+void roundToSignificant(std::string &digits, int significant, int &exponent, Ties ties)
 {
-    if (!std::isfinite(value))
-        return value != value ? "NAN" : value > 0 ? "INF" : "-INF";
-    int exponent = 0;
-    std::frexp(value, &exponent);
-    // Past the exact digits, one more to round on.
-    std::string digits = exactPrint("%.*f", std::max(decimals + 1, 54 - exponent), std::fabs(value));
-    const size_t point = digits.find('.');
-    const size_t firstDropped = point + 1 + size_t(decimals);
-    const bool roundUp = digits[firstDropped] >= '5';
-    digits.resize(decimals > 0 ? firstDropped : point);
-    if (roundUp && incrementDigits(digits))
-        digits.insert(0, 1, '1');
-    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-    return value < 0 && !zero ? "-" + digits : digits;
-}
-
-// The mantissa's digits and the decimal exponent of the exact value rounded
-// once to `significant` digits, half away from zero.
-std::string significantDigits(double magnitude, int significant, int &exponent)
-{
-    std::string printed = exactPrint("%.*e", 800, magnitude);
-    const size_t e = printed.find('e');
-    exponent = std::stoi(printed.substr(e + 1));
-    std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
-    const bool roundUp = digits[size_t(significant)] >= '5';
-    digits.resize(size_t(significant));
+    const size_t cut = size_t(significant);
+    bool roundUp = digits[cut] >= '5';
+    if (ties == Ties::ToEven && digits[cut] == '5' &&
+        digits.find_first_not_of('0', cut + 1) == std::string::npos)
+        roundUp = (digits[cut - 1] - '0') % 2 == 1;
+    digits.resize(cut);
     if (roundUp && incrementDigits(digits)) {
         digits.insert(0, 1, '1');
         digits.pop_back();
         ++exponent;
     }
+}
+
+// Significant digits with the decimal exponent of the first, trailing zeros
+// dropped: fixed notation unless the exponent is below -5 or not below
+// `precision`, then "1.5E-7", "1E20".
+std::string generalNotation(const std::string &digits, int exponent, int precision)
+{
+    if (exponent < -5 || exponent >= precision)
+        return trimmedMantissa(digits.substr(0, 1) + "." + digits.substr(1)) + "E" + std::to_string(exponent);
+    if (exponent < 0)
+        return trimmedMantissa("0." + std::string(size_t(-exponent - 1), '0') + digits);
+    return trimmedMantissa(digits.substr(0, size_t(exponent) + 1) + "." +
+                           digits.substr(size_t(exponent) + 1));
+}
+
+// The run-time library first turns the value into `stage` significant
+// digits, ties to even, then rounds those half away from zero to the
+// `significant` it shows. Compared with Free Pascal on random values, 20
+// digits for the general and exponent formats and 21 for the fixed ones
+// agree on all but about one in a thousand, in the 17th digit. Gives the
+// digits and the decimal exponent of the first one.
+std::string runtimeDigits(double magnitude, int stage, int significant, int &exponent)
+{
+    if (magnitude == 0) {
+        exponent = 0;
+        return std::string(size_t(significant), '0');
+    }
+    // Every digit of the exact value, in any locale: a double's decimal
+    // expansion ends within 767 significant digits.
+    char buffer[800];
+    const auto printedEnd =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 766);
+    const std::string printed(buffer, size_t(printedEnd.ptr - buffer));
+    const size_t e = printed.find('e');
+    exponent = std::stoi(printed.substr(e + 1));
+    std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
+    roundToSignificant(digits, stage, exponent, Ties::ToEven);
+    if (significant < stage)
+        roundToSignificant(digits, significant, exponent, Ties::AwayFromZero);
     return digits;
 }
 
-std::string exponentText(int exponent, int minimumDigits)
+// Fixed notation with `decimals` decimals; a result that rounds to zero has
+// no sign.
+std::string runtimeFixed(double value, int decimals)
 {
-    std::string digits = std::to_string(std::abs(exponent));
-    if (int(digits.size()) < minimumDigits)
-        digits.insert(0, size_t(minimumDigits) - digits.size(), '0');
-    return (exponent < 0 ? "-" : "+") + digits;
-}
-
-// %.Ne: N significant digits, a three-digit exponent.
-std::string exponentForm(double value, int precision)
-{
-    if (!std::isfinite(value))
-        return fixedForm(value, 0);
     int exponent = 0;
-    const std::string digits = value == 0 ? std::string(size_t(precision), '0')
-                                          : significantDigits(std::fabs(value), precision, exponent);
-    std::string out = value < 0 ? "-" : "";
-    out += digits.substr(0, 1);
-    if (precision > 1)
-        out += "." + digits.substr(1);
-    return out + "E" + exponentText(exponent, 3);
-}
-
-// %.Ng: N significant digits, trailing zeros dropped, fixed notation unless
-// the exponent is below -5 or not below N.
-std::string generalForm(double value, int precision)
-{
-    if (!std::isfinite(value) || value == 0)
-        return fixedForm(value, 0);
-    int exponent = 0;
-    const std::string digits = significantDigits(std::fabs(value), precision, exponent);
-    std::string out = value < 0 ? "-" : "";
-    if (exponent < -5 || exponent >= precision)
-        return out + trimmedMantissa(digits.substr(0, 1) + "." + digits.substr(1)) + "E" +
-               std::to_string(exponent);
-    if (exponent < 0)
-        return out + trimmedMantissa("0." + std::string(size_t(-exponent - 1), '0') + digits);
-    return out + trimmedMantissa(digits.substr(0, size_t(exponent) + 1) + "." +
-                                 digits.substr(size_t(exponent) + 1));
+    const std::string digits = runtimeDigits(std::fabs(value), 21, 21, exponent);
+    std::string whole, fraction;
+    if (exponent >= 0) {
+        const size_t wholeLength = size_t(exponent) + 1;
+        whole = digits.substr(0, std::min(wholeLength, digits.size()));
+        whole.resize(wholeLength, '0');
+        fraction = wholeLength < digits.size() ? digits.substr(wholeLength) : std::string();
+    } else {
+        whole = "0";
+        fraction = std::string(size_t(-exponent - 1), '0') + digits;
+    }
+    fraction.resize(std::max(fraction.size(), size_t(decimals) + 1), '0');
+    const bool roundUp = fraction[size_t(decimals)] >= '5';
+    std::string out = decimals > 0 ? whole + "." + fraction.substr(0, size_t(decimals)) : whole;
+    if (roundUp && incrementDigits(out))
+        out.insert(0, 1, '1');
+    const bool zero = out.find_first_not_of("0.") == std::string::npos;
+    return value < 0 && !zero ? "-" + out : out;
 }
 
 } // namespace
@@ -161,6 +156,49 @@ std::string hexDigits(uint64_t value, int64_t digits)
     return text;
 }
 
+const std::vector<std::string> &floatFormatNames()
+{
+    static const std::vector<std::string> names = {"ffGeneral", "ffExponent", "ffFixed", "ffNumber",
+                                                   "ffCurrency"};
+    return names;
+}
+
+Text floatToTextF(double value, FloatFormat format, int64_t precision, int64_t digits)
+{
+    if (!std::isfinite(value))
+        return asciiText(value != value ? "Nan" : value > 0 ? "+Inf" : "-Inf");
+    const int significant = precision < 0 ? 17 : int(std::clamp<int64_t>(precision, 2, 17));
+    const int decimals = digits < 0 ? 2 : int(std::min<int64_t>(digits, 18));
+    switch (format) {
+    case FloatFormat::General: {
+        if (value == 0)
+            return asciiText("0");
+        int exponent = 0;
+        const std::string shown = runtimeDigits(std::fabs(value), 20, significant, exponent);
+        return asciiText((value < 0 ? "-" : "") + generalNotation(shown, exponent, significant));
+    }
+    case FloatFormat::Exponent: {
+        int exponent = 0;
+        const std::string shown = runtimeDigits(std::fabs(value), 20, significant, exponent);
+        std::string out = (value < 0 ? "-" : "") + shown.substr(0, 1) + "." + shown.substr(1);
+        std::string exponentDigits = exponent == 0 ? std::string() : std::to_string(std::abs(exponent));
+        const size_t minimum = size_t(std::clamp<int64_t>(digits, 0, 4));
+        if (exponentDigits.size() < minimum)
+            exponentDigits.insert(0, minimum - exponentDigits.size(), '0');
+        if (!exponentDigits.empty())
+            out += (exponent < 0 ? "E-" : "E+") + exponentDigits;
+        return asciiText(out);
+    }
+    case FloatFormat::Fixed:
+        return asciiText(runtimeFixed(value, decimals));
+    case FloatFormat::Number:
+        return asciiText(withThousands(runtimeFixed(value, std::min(decimals, 17))));
+    case FloatFormat::Currency:
+        return asciiText(withThousands(runtimeFixed(value, decimals)) + "$");
+    }
+    return Text();
+}
+
 Text integerToText(int64_t value)
 {
     return asciiText(std::to_string(value));
@@ -168,22 +206,7 @@ Text integerToText(int64_t value)
 
 Text floatToText(double value)
 {
-    if (std::isnan(value))
-        return asciiText("NAN");
-    if (std::isinf(value))
-        return asciiText(value > 0 ? "INF" : "-INF");
-    if (value == 0)
-        return asciiText("0");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14E", value);
-    const std::string s(buffer);
-    const size_t e = s.find('E');
-    const int exponent = std::stoi(s.substr(e + 1));
-    if (exponent >= -5 && exponent < 15) {
-        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, 14 - exponent), value);
-        return asciiText(trimmedMantissa(buffer));
-    }
-    return asciiText(trimmedMantissa(s.substr(0, e)) + "E" + std::to_string(exponent));
+    return floatToTextF(value, FloatFormat::General, 15, 0);
 }
 
 Text formatText(const Text &format, const std::vector<FormatArgument> &arguments)
@@ -256,12 +279,16 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
         case 'u': {
             if (argument.kind != FormatArgument::Kind::Integer)
                 formatError();
-            const int64_t value = conversion == 'u' && argument.is32Bit ? int64_t(uint32_t(argument.integer))
-                                                                        : argument.integer;
-            piece = std::to_string(value < 0 ? 0 - uint64_t(value) : uint64_t(value));
+            // %u shows the bit pattern of the argument's width as a number.
+            const int64_t value = argument.integer;
+            const bool negative = conversion == 'd' && value < 0;
+            const uint64_t magnitude = negative           ? 0 - uint64_t(value)
+                                       : argument.is32Bit ? uint64_t(uint32_t(value))
+                                                          : uint64_t(value);
+            piece = std::to_string(magnitude);
             if (precision > int(piece.size()))
                 piece.insert(0, size_t(precision) - piece.size(), '0');
-            if (value < 0)
+            if (negative)
                 piece.insert(0, 1, '-');
             break;
         }
@@ -273,19 +300,29 @@ Text formatText(const Text &format, const std::vector<FormatArgument> &arguments
             break;
         case 'f':
         case 'n':
+        case 'm':
         case 'e':
         case 'g': {
+            // Format's float conversions are FloatToStrF's formats, with
+            // two decimals or every significant digit by default.
             if (argument.kind != FormatArgument::Kind::Float)
                 formatError();
-            if (conversion == 'e') {
-                piece = exponentForm(argument.real, precision < 0 ? 15 : std::max(precision, 1));
-            } else if (conversion == 'g') {
-                // Without a precision: every digit a double has, as compiled
-                // Pascal gives for its wider floats.
-                piece = generalForm(argument.real, precision < 0 ? 17 : std::clamp(precision, 1, 17));
-            } else {
-                const std::string fixed = fixedForm(argument.real, precision < 0 ? 2 : precision);
-                piece = conversion == 'n' ? withThousands(fixed) : fixed;
+            const int decimals = precision < 0 ? 2 : precision;
+            switch (conversion) {
+            case 'e':
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::Exponent, precision, 3));
+                break;
+            case 'g':
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::General, precision, 3));
+                break;
+            case 'n':
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::Number, -1, decimals));
+                break;
+            case 'm':
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::Currency, -1, decimals));
+                break;
+            default:
+                piece = toUtf8(floatToTextF(argument.real, FloatFormat::Fixed, -1, decimals));
             }
             break;
         }

@@ -23,7 +23,22 @@ struct FormatArgument {
 // Throws ScriptError on a malformed format.
 Text formatText(const Text &format, const std::vector<FormatArgument> &arguments);
 
-// FloatToStr: 15 significant digits, exponent form outside 1E-5 .. 1E15.
+enum class FloatFormat { General, Exponent, Fixed, Number, Currency };
+// The enumeration's names in the script, in order.
+const std::vector<std::string> &floatFormatNames();
+
+// FloatToStrF, as Free Pascal's run-time library gives it for an Extended
+// holding the double: the exact value rounded, ties to even, to 20 (General,
+// Exponent) or 21 (the others) significant digits, then half away from zero
+// to what is shown. General and Exponent show `precision` significant digits
+// (2 to 17), General in fixed
+// notation where that fits, Exponent with at least `digits` exponent digits
+// (at most 4, none at all for a zero exponent with `digits` 0); Fixed,
+// Number (with thousands separators, at most 17 decimals) and Currency (with
+// a "$" after it) show `digits` decimals (0 to 18, 2 when negative).
+Text floatToTextF(double value, FloatFormat format, int64_t precision, int64_t digits);
+
+// FloatToStr: FloatToStrF's general format with 15 significant digits.
 Text floatToText(double value);
 Text integerToText(int64_t value);
 // Upper-case hexadecimal digits of `value`, at least `digits` of them.

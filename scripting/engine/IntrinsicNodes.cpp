@@ -1,5 +1,6 @@
 #include "scripting/engine/IntrinsicNodes.h"
 
+#include "scripting/engine/Conversions.h"
 #include "scripting/engine/Format.h"
 
 #include <algorithm>
@@ -149,6 +150,22 @@ void FormatCall::eval(Frame &frame, Value &out)
         values.push_back(std::move(value));
     }
     setText(out, formatText(textOf(f), values));
+}
+
+void ValCall::eval(Frame &frame, Value &)
+{
+    Value source;
+    text->eval(frame, source);
+    const Type *type = number->type;
+    Value read;
+    const int position = type->kind == TypeKind::Float
+                             ? scanFloat(textOf(source), read.f)
+                             : scanInteger(textOf(source), type->ordinalLow(), type->ordinalHigh(), read.i);
+    if (position != 0)
+        read = Value();
+    *number->locate(frame, nullptr) = read;
+    Value *codeCell = code->locate(frame, nullptr);
+    codeCell->i = wrapInteger(position, code->type->range);
 }
 
 } // namespace script

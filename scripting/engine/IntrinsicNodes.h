@@ -102,6 +102,14 @@ struct IntToHexCall : Expr {
     bool is32Bit;
 };
 
+// Val(text, number, code): the number read, or 0 with the position of the
+// first character that does not fit in code.
+struct ValCall : Expr {
+    ValCall(ExprPtr t, ExprPtr n, ExprPtr c) : text(std::move(t)), number(std::move(n)), code(std::move(c)) {}
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr text, number, code;
+};
+
 struct FormatCall : Expr {
     void eval(Frame &frame, Value &out) override;
     ExprPtr format;

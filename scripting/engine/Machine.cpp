@@ -65,8 +65,8 @@ Value *Machine::pushFrameSlowly(size_t cells)
 {
     if (static_cast<const char *>(__builtin_frame_address(0)) < m_nativeStackLimit)
         throw ScriptError{ErrorKind::OutOfStackRange, asciiText("Stack overflow"), false};
-    if (cells > size_t(m_chunkEnd - m_top))
-        enterChunk(cells);
+    if (cells >= size_t(m_chunkEnd - m_top))
+        enterChunk(cells + 1);
     Value *frame = m_top;
     m_top += cells;
     return frame;

@@ -79,10 +79,12 @@ public:
             askHost();
     }
     // Reserves `cells` zeroed cells for a call; throws on stack overflow.
+    // No frame reaches its chunk's end, so every frame, an empty one too,
+    // starts inside a chunk and popping it leaves a valid top.
     Value *pushFrame(size_t cells)
     {
         if (static_cast<const char *>(__builtin_frame_address(0)) < m_nativeStackLimit ||
-            cells > size_t(m_chunkEnd - m_top))
+            cells >= size_t(m_chunkEnd - m_top))
             return pushFrameSlowly(cells);
         Value *frame = m_top;
         m_top += cells;

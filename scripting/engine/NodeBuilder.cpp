@@ -38,6 +38,22 @@ bool setElementsMatch(const Type *a, const Type *b)
     return a->kind == b->kind || (isInteger(a) && isInteger(b));
 }
 
+// Whether a + b, a - b or a * b leaves 64 bits.
+bool overflows64(IntOp op, int64_t a, int64_t b)
+{
+    int64_t result = 0;
+    switch (op) {
+    case IntOp::Add:
+        return __builtin_add_overflow(a, b, &result);
+    case IntOp::Sub:
+        return __builtin_sub_overflow(a, b, &result);
+    case IntOp::Mul:
+        return __builtin_mul_overflow(a, b, &result);
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool isWide(const Type *a, const Type *b)
@@ -329,6 +345,8 @@ ExprPtr NodeBuilder::negate(ExprPtr operand, SourcePos at)
     const bool constant = operand->isConstant();
     ExprPtr result;
     if (isInteger(t) && constant) {
+        if (overflows64(IntOp::Sub, 0, constantValue(*operand, at).i))
+            failAt(at, "Overflow in arithmetic operation");
         result = std::make_unique<IntegerNegate>(std::move(operand), IntegerRange::Int64);
         result->type = m_types.int64Type();
         return typedByValue(fold(placed(std::move(result), at), true));
@@ -404,7 +422,10 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
                                         [op](const auto &entry) { return entry.first == op; });
         if (constant) {
             // As in Free Pascal, constants are worked out in 64 bits: a
-            // result that leaves 32 bits becomes an Int64, never wraps.
+            // result that leaves 32 bits becomes an Int64, one that leaves
+            // 64 bits is an error; neither wraps.
+            if (overflows64(found->second, constantValue(*left, at).i, constantValue(*right, at).i))
+                failAt(at, "Overflow in arithmetic operation");
             result = makeIntBinary(found->second, true, std::move(left), std::move(right));
             result->type = m_types.int64Type();
             return typedByValue(fold(placed(std::move(result), at), true));
@@ -412,8 +433,12 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
         if (op == Operator::Shl || op == Operator::Shr)
             return placed(shift(found->second, std::move(left), std::move(right)), at);
         const bool wide = isWide(l, r);
+        const bool bitwise = op == Operator::And || op == Operator::Or || op == Operator::Xor;
+        const Type *type = bitwise ? bitwiseType(*left, *right)
+                           : wide  ? m_types.int64Type()
+                                   : m_types.integerType();
         result = makeIntBinary(found->second, wide, std::move(left), std::move(right));
-        result->type = wide ? m_types.int64Type() : m_types.integerType();
+        result->type = type;
     } else if (isNumeric(l) && isNumeric(r) &&
                (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
                 op == Operator::Divide)) {
@@ -486,6 +511,37 @@ ExprPtr NodeBuilder::shift(IntOp op, ExprPtr left, ExprPtr right)
     return result;
 }
 
+// and, or and xor give the smallest integer type that holds both operands,
+// a constant counting as the smallest type that holds its value: Byte or
+// Word is a Word, Cardinal or Byte a Cardinal, Byte or 1 a SmallInt. What
+// follows, such as not, then works in that width.
+const Type *NodeBuilder::bitwiseType(const Expr &left, const Expr &right) const
+{
+    static const IntegerRange bySize[] = {
+        IntegerRange::ShortInt, IntegerRange::Byte,     IntegerRange::SmallInt, IntegerRange::Word,
+        IntegerRange::Integer,  IntegerRange::Cardinal, IntegerRange::Int64};
+    auto smallestHolding = [&](int64_t low, int64_t high) {
+        for (const IntegerRange range : bySize) {
+            const Type *candidate = m_types.integer(range);
+            if (candidate->ordinalLow() <= low && candidate->ordinalHigh() >= high)
+                return candidate;
+        }
+        return m_types.int64Type();
+    };
+    auto bounds = [&](const Expr &operand) {
+        if (operand.isConstant()) {
+            const int64_t value = static_cast<const ConstExpr &>(operand).value.i;
+            const Type *own = smallestHolding(value, value);
+            return std::make_pair(own->ordinalLow(), own->ordinalHigh());
+        }
+        const Type *base = m_types.integer(operand.type->range);
+        return std::make_pair(base->ordinalLow(), base->ordinalHigh());
+    };
+    const auto [leftLow, leftHigh] = bounds(left);
+    const auto [rightLow, rightHigh] = bounds(right);
+    return smallestHolding(std::min(leftLow, rightLow), std::max(leftHigh, rightHigh));
+}
+
 // A folded integer constant typed by its value: Integer when it fits 32
 // bits, Int64 otherwise.
 ExprPtr NodeBuilder::typedByValue(ExprPtr expr)
@@ -552,7 +608,15 @@ ExprPtr NodeBuilder::ordinalCast(const Type *target, ExprPtr operand, SourcePos 
     if (!target->isOrdinal() || !operand->type || !operand->type->isOrdinal())
         failAt(at, "Type mismatch");
     const bool constant = operand->isConstant();
-    return fold(placed(std::make_unique<OrdinalCast>(std::move(operand), target), at), constant);
+    ExprPtr cast = std::make_unique<OrdinalCast>(std::move(operand), target);
+    // Byte(300) is 44 and Char(65601) is 'A': a cast keeps the bits its
+    // type holds.
+    const bool integer = target->kind == TypeKind::Integer && target->range != IntegerRange::Int64;
+    if (integer || target->kind == TypeKind::Char) {
+        cast = std::make_unique<NarrowInteger>(std::move(cast), integer ? target->range : IntegerRange::Word);
+        cast->type = target;
+    }
+    return fold(placed(std::move(cast), at), constant);
 }
 
 ExprPtr NodeBuilder::setConstructor(std::vector<SetEntry> entries, SourcePos at)

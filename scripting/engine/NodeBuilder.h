@@ -96,6 +96,7 @@ private:
     ExprPtr placed(ExprPtr expr, SourcePos at);
     ExprPtr shift(IntOp op, ExprPtr left, ExprPtr right);
     ExprPtr typedByValue(ExprPtr expr);
+    const Type *bitwiseType(const Expr &left, const Expr &right) const;
     // Integer when `value` fits 32 bits, Int64 otherwise.
     const Type *integerTypeFor(int64_t value) const;
     ExprPtr joinConstants(ExprPtr left, ExprPtr right, SourcePos at);

@@ -30,6 +30,7 @@ enum class Intrinsic {
     Exclude,
     Format,
     IntToHex,
+    Val,
     Assigned,
     ExceptionClass, // raise Exception.Create(...)
     // Statements that read like calls; a declaration of the same name hides them.

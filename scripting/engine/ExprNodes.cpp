@@ -405,21 +405,9 @@ struct SetCompare : OrdinalExpr {
 
 template <template <Compare> class Node> ExprPtr makeCompare(Compare op, ExprPtr l, ExprPtr r)
 {
-    switch (op) {
-    case Compare::Equal:
-        return std::make_unique<Node<Compare::Equal>>(std::move(l), std::move(r));
-    case Compare::NotEqual:
-        return std::make_unique<Node<Compare::NotEqual>>(std::move(l), std::move(r));
-    case Compare::Less:
-        return std::make_unique<Node<Compare::Less>>(std::move(l), std::move(r));
-    case Compare::LessEqual:
-        return std::make_unique<Node<Compare::LessEqual>>(std::move(l), std::move(r));
-    case Compare::Greater:
-        return std::make_unique<Node<Compare::Greater>>(std::move(l), std::move(r));
-    case Compare::GreaterEqual:
-        return std::make_unique<Node<Compare::GreaterEqual>>(std::move(l), std::move(r));
-    }
-    return nullptr;
+    return withComparison(op, [&](auto tag) -> ExprPtr {
+        return std::make_unique<Node<decltype(tag)::value>>(std::move(l), std::move(r));
+    });
 }
 
 Compare mirrored(Compare op)

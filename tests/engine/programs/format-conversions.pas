@@ -1,13 +1,13 @@
-program FormatSpecs;
-{ Six hundred pseudo-random Format specifications: flags, widths and
+program FormatConversions;
+{ Six hundred pseudo-random Format conversions: flags, widths and
   precisions on integers of both widths, texts and floats, as Free Pascal
   formats them. }
 const
-  Specs: array[0..11] of string = ('d', 'x', 'u', 's', 'f', 'n', 'e', 'g', 'm', 'D', 'X', 'S');
+  Conversions: array[0..11] of string = ('d', 'x', 'u', 's', 'f', 'n', 'e', 'g', 'm', 'D', 'X', 'S');
 var
   seed: Int64;
   i, w, p, k, n: Integer;
-  spec, line: string;
+  pattern, line: string;
   d: Double;
   q: Int64;
 
@@ -22,27 +22,27 @@ begin
   for i := 1 to 600 do
   begin
     k := NextRandom(12);
-    spec := '%';
-    if NextRandom(3) = 0 then spec := spec + '-';
+    pattern := '%';
+    if NextRandom(3) = 0 then pattern := pattern + '-';
     w := NextRandom(12) - 2;
-    if w >= 0 then spec := spec + IntToStr(w);
+    if w >= 0 then pattern := pattern + IntToStr(w);
     p := NextRandom(12) - 2;
-    if p >= 0 then spec := spec + '.' + IntToStr(p);
-    spec := spec + Specs[k];
+    if p >= 0 then pattern := pattern + '.' + IntToStr(p);
+    pattern := pattern + Conversions[k];
     n := NextRandom(2000000) - 1000000;
     q := n;
     q := q * NextRandom(100000);
     d := n / (NextRandom(1000) + 1);
     try
       case k of
-        0, 1, 2, 9, 10: line := Format(spec + '|' + spec, [n, q]);
-        3, 11: line := Format(spec, ['abcdef' + IntToStr(n)]);
+        0, 1, 2, 9, 10: line := Format(pattern + '|' + pattern, [n, q]);
+        3, 11: line := Format(pattern, ['abcdef' + IntToStr(n)]);
       else
-        line := Format(spec, [d]);
+        line := Format(pattern, [d]);
       end;
     except
       line := 'error';
     end;
-    Writeln(spec + ' => [' + line + ']');
+    Writeln(pattern + ' => [' + line + ']');
   end;
 end.

@@ -1,10 +1,10 @@
 #include "app/Program.h"
 
 #include "app/Splash.h"
-#include "designer/RIZEZirorez.h"
+#include "designer/DesignerCanvas.h"
 #include "mainwindow/AboutBox.h"
-#include "mainwindow/Unit1.h"
-#include "scriptwindow/CreateSourceWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "scriptwindow/ScriptingWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -20,7 +20,7 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    auto splash = std::make_unique<TFoSplash>();
+    auto splash = std::make_unique<Splash>();
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents();
@@ -34,15 +34,15 @@ void Program::start()
     }
 
     QCoreApplication::setApplicationName(QStringLiteral("Telvanic"));
-    m_mainWindow = std::make_unique<TForm1>(m_dialogs);
+    m_mainWindow = std::make_unique<MainWindow>(m_dialogs);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_mainWindow->move(screen->availableGeometry().center() - m_mainWindow->rect().center());
-    m_mainWindow->setWindowTitle(TForm1::baseCaption());
+    m_mainWindow->setWindowTitle(MainWindow::baseCaption());
 
-    m_scriptingWindow = std::make_unique<TFoCreate>(m_mainWindow->designer()->model(), m_dialogs);
+    m_scriptingWindow = std::make_unique<ScriptingWindow>(m_mainWindow->designer()->model(), m_dialogs);
     // The program ends with the main window, whatever other windows are open.
     m_scriptingWindow->setAttribute(Qt::WA_QuitOnClose, false);
-    m_aboutBox = new TFoAbout(m_mainWindow.get());
+    m_aboutBox = new AboutBox(m_mainWindow.get());
     m_mainWindow->setScriptingWindow(m_scriptingWindow.get());
     m_mainWindow->setAboutBox(m_aboutBox);
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 class Dialogs;
-class TFoAbout;
-class TFoCreate;
-class TForm1;
+class AboutBox;
+class ScriptingWindow;
+class MainWindow;
 
 // The program block: shows the splash, then creates every window in order.
 class Program {
@@ -22,16 +22,16 @@ public:
     // Runs the start-up up to the message loop; the main window is then shown.
     void start();
 
-    TForm1 *mainWindow() const { return m_mainWindow.get(); }
-    TFoCreate *scriptingWindow() const { return m_scriptingWindow.get(); }
-    TFoAbout *aboutBox() const { return m_aboutBox; }
+    MainWindow *mainWindow() const { return m_mainWindow.get(); }
+    ScriptingWindow *scriptingWindow() const { return m_scriptingWindow.get(); }
+    AboutBox *aboutBox() const { return m_aboutBox; }
 
 private:
     void showSplash();
 
     Dialogs &m_dialogs;
     Options m_options;
-    std::unique_ptr<TForm1> m_mainWindow;
-    std::unique_ptr<TFoCreate> m_scriptingWindow;
-    TFoAbout *m_aboutBox = nullptr; // owned by the main window, over which it opens
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<ScriptingWindow> m_scriptingWindow;
+    AboutBox *m_aboutBox = nullptr; // owned by the main window, over which it opens
 };

@@ -5,11 +5,11 @@
 class QProgressBar;
 
 // The borderless start-up picture with its progress bar.
-class TFoSplash : public QWidget {
+class Splash : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TFoSplash(QWidget *parent = nullptr);
+    explicit Splash(QWidget *parent = nullptr);
 
     QProgressBar *progressBar() const { return m_progress; }
 

@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>

@@ -77,21 +77,21 @@ int RenderCommand::execute(const QStringList &arguments)
     if (!FormFile::load(model, parsed.file, error))
         return fail(QStringLiteral("cannot read %1: %2").arg(parsed.file, error));
     // Opening a form in the designer ends with the form itself selected.
-    model.UnselectAll();
+    model.unselectAll();
     const QString project = parsed.options.value(projectOption, defaultProject(parsed.file));
-    model.SetProjectPath(QDir(project).absolutePath() + QLatin1Char('/'));
+    model.setProjectPath(QDir(project).absolutePath() + QLatin1Char('/'));
 
-    PreviewRenderer renderer(ProgramFolder());
-    renderer.Paint(model, std::nullopt, {0, 0}); // lays the form out: how high is it?
-    if (renderer.PreviewHeight() > MaxHeight)
+    PreviewRenderer renderer(programFolder());
+    renderer.paint(model, std::nullopt, {0, 0}); // lays the form out: how high is it?
+    if (renderer.previewHeight() > MaxHeight)
         return fail(QStringLiteral("the form is %1 pixels high; forms up to %2 pixels high are rendered")
-                        .arg(renderer.PreviewHeight())
+                        .arg(renderer.previewHeight())
                         .arg(MaxHeight));
-    renderer.Paint(model);
-    if (renderer.PreviewImage().height() != renderer.PreviewHeight())
+    renderer.paint(model);
+    if (renderer.previewImage().height() != renderer.previewHeight())
         return fail(
-            QStringLiteral("not enough memory for a preview %1 pixels high").arg(renderer.PreviewHeight()));
-    if (!writePng(renderer.PreviewImage(), parsed.options.value(output), error))
+            QStringLiteral("not enough memory for a preview %1 pixels high").arg(renderer.previewHeight()));
+    if (!writePng(renderer.previewImage(), parsed.options.value(output), error))
         return fail(error);
     return Success;
 }

@@ -105,7 +105,7 @@ int RunCommand::execute(const QStringList &arguments)
     }
     // Without a form file the script sees an empty form.
     FormModel form;
-    form.ClearForm();
+    form.clearForm();
     if (!formPath.isEmpty() && !FormFile::load(form, formPath, error)) {
         std::fprintf(stderr, "lumora-cli: %s: %s\n", qPrintable(formPath), qPrintable(error));
         return UnusableArguments;

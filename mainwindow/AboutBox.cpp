@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFoAbout::TFoAbout(QWidget *parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FoAbout"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(266, 278);
     setAutoFillBackground(true);
@@ -16,12 +16,12 @@ TFoAbout::TFoAbout(QWidget *parent) : QDialog(parent)
     setPalette(white);
 
     auto *picture = new QLabel;
-    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setObjectName(QStringLiteral("aboutPicture"));
     picture->setPixmap(QIcon(QStringLiteral(":/resources/about.svg")).pixmap(QSize(266, 100)));
     picture->setAlignment(Qt::AlignCenter);
 
     auto *credits = new QPlainTextEdit;
-    credits->setObjectName(QStringLiteral("Memo1"));
+    credits->setObjectName(QStringLiteral("credits"));
     credits->setReadOnly(true);
     credits->setPlainText(QStringLiteral("Varnholt Lumora 1.0\n"
                                          "\n"
@@ -33,7 +33,7 @@ TFoAbout::TFoAbout(QWidget *parent) : QDialog(parent)
                                          "Pictures and icons: drawn for Varnholt Lumora"));
 
     auto *close = new QPushButton(QStringLiteral("Close"));
-    close->setObjectName(QStringLiteral("Button1"));
+    close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);

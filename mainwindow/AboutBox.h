@@ -3,9 +3,9 @@
 #include <QDialog>
 
 // The about box: a picture, the program's name and credits, and "Close".
-class TFoAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFoAbout(QWidget *parent = nullptr);
+    explicit AboutBox(QWidget *parent = nullptr);
 };

@@ -10,8 +10,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-FormEditing::FormEditing(FormModel &designer, FormHistory &history, Dialogs &dialogs, TForm2 &properties,
-                         TForm3 &palette, QWidget *parent)
+FormEditing::FormEditing(FormModel &designer, FormHistory &history, Dialogs &dialogs,
+                         PropertiesWindow &properties, ControlsPalette &palette, QWidget *parent)
     : m_designer(designer), m_history(history), m_dialogs(dialogs), m_properties(properties),
       m_palette(palette), m_parent(parent)
 {
@@ -19,15 +19,15 @@ FormEditing::FormEditing(FormModel &designer, FormHistory &history, Dialogs &dia
 
 void FormEditing::press(int x, int y)
 {
-    if (!m_designer.Enabled()) {
+    if (!m_designer.isEnabled()) {
         m_dialogs.information(m_parent, QStringLiteral("Information"), QStringLiteral("No active project."));
         return;
     }
     // The pointer tool selects with the form as the fallback; an item tool inserts.
     const QString tool = m_palette.selectedTool();
-    m_designer.SetAction(tool);
-    m_designer.SetFormSelected(tool == FormModel::SelectAction);
-    m_designer.ApplyAction(x, y);
+    m_designer.setAction(tool);
+    m_designer.setFormSelected(tool == FormModel::SelectAction);
+    m_designer.applyAction(x, y);
     // Selecting changes nothing; it need not take a copy of the form.
     if (tool != FormModel::SelectAction)
         m_history.recordChange();
@@ -37,9 +37,9 @@ void FormEditing::press(int x, int y)
 void FormEditing::copy()
 {
     // Copying the form itself places nothing on the clipboard.
-    if (m_designer.FormSelected())
+    if (m_designer.isFormSelected())
         return;
-    const QString line = m_designer.SelectedItemLine();
+    const QString line = m_designer.selectedItemLine();
     if (!line.isEmpty())
         QGuiApplication::clipboard()->setText(line);
 }
@@ -49,15 +49,15 @@ void FormEditing::paste()
     // Only the first line counts: a line break inside a value would end up in
     // the form and break its file.
     const QString text = QGuiApplication::clipboard()->text();
-    m_designer.ReadFormLine(text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0));
+    m_designer.readLine(text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0));
     m_history.recordChange();
 }
 
 void FormEditing::deleteSelected()
 {
-    if (m_designer.FormSelected())
+    if (m_designer.isFormSelected())
         return;
-    m_designer.DeleteSelected();
+    m_designer.deleteSelected();
     m_history.recordChange();
     m_properties.sheet()->chooseForm();
 }

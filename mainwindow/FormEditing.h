@@ -4,8 +4,8 @@ class Dialogs;
 class FormHistory;
 class FormModel;
 class QWidget;
-class TForm2;
-class TForm3;
+class PropertiesWindow;
+class ControlsPalette;
 
 // What the main window does to the open form by mouse and "Edit" menu: a press
 // on the preview inserts or selects an item, and the clipboard commands copy,
@@ -13,8 +13,8 @@ class TForm3;
 // form's history.
 class FormEditing {
 public:
-    FormEditing(FormModel &designer, FormHistory &history, Dialogs &dialogs, TForm2 &properties,
-                TForm3 &palette, QWidget *parent);
+    FormEditing(FormModel &designer, FormHistory &history, Dialogs &dialogs, PropertiesWindow &properties,
+                ControlsPalette &palette, QWidget *parent);
 
     // A press at y on the preview: the palette's tool is applied and every view
     // of the selection is brought up to date. Refused while no project is open.
@@ -32,7 +32,7 @@ private:
     FormModel &m_designer;
     FormHistory &m_history;
     Dialogs &m_dialogs;
-    TForm2 &m_properties;
-    TForm3 &m_palette;
+    PropertiesWindow &m_properties;
+    ControlsPalette &m_palette;
     QWidget *m_parent;
 };

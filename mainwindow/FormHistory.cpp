@@ -5,17 +5,6 @@
 #include <QAction>
 #include <QUndoStack>
 
-namespace {
-
-QStringList formLines(const FormModel &form)
-{
-    QStringList lines;
-    form.WriteForm(lines);
-    return lines;
-}
-
-} // namespace
-
 // One change of the form, as its lines before and after.
 class FormSnapshotStep : public QUndoCommand {
 public:
@@ -41,7 +30,7 @@ private:
 };
 
 FormHistory::FormHistory(FormModel &form, QObject *parent)
-    : QObject(parent), m_form(form), m_stack(new QUndoStack(this)), m_current(formLines(form)),
+    : QObject(parent), m_form(form), m_stack(new QUndoStack(this)), m_current(form.lines()),
       m_saved(m_current), m_undo(new QAction(QStringLiteral("Undo"), this)),
       m_redo(new QAction(QStringLiteral("Redo"), this))
 {
@@ -62,7 +51,7 @@ FormHistory::~FormHistory() = default;
 
 void FormHistory::recordChange()
 {
-    QStringList now = formLines(m_form);
+    QStringList now = m_form.lines();
     if (now == m_current)
         return;
     QStringList before = std::exchange(m_current, now);
@@ -72,30 +61,30 @@ void FormHistory::recordChange()
 void FormHistory::clear()
 {
     m_stack->clear();
-    m_current = formLines(m_form);
+    m_current = m_form.lines();
     m_saved = m_current;
     updateActions();
 }
 
 void FormHistory::markSaved()
 {
-    m_saved = formLines(m_form);
+    m_saved = m_form.lines();
 }
 
 bool FormHistory::isModified() const
 {
-    return formLines(m_form) != m_saved;
+    return m_form.lines() != m_saved;
 }
 
 void FormHistory::undo()
 {
-    if (m_form.Enabled())
+    if (m_form.isEnabled())
         m_stack->undo();
 }
 
 void FormHistory::redo()
 {
-    if (m_form.Enabled())
+    if (m_form.isEnabled())
         m_stack->redo();
 }
 
@@ -103,19 +92,17 @@ void FormHistory::restore(const QStringList &lines)
 {
     // The items are named afresh by reading, so a name that still exists is the
     // same item in the same place among its kind; otherwise the form is selected.
-    QString selected;
-    if (!m_form.FormSelected())
-        m_form.GetSelectedName(selected);
-    m_form.ClearForm();
+    const QString selected = m_form.isFormSelected() ? QString() : m_form.selectedName();
+    m_form.clearForm();
     for (const QString &line : lines)
-        m_form.ReadFormLine(line);
+        m_form.readLine(line);
     m_current = lines;
-    m_form.SelectByName(selected);
+    m_form.selectByName(selected);
     emit formRestored();
 }
 
 void FormHistory::updateActions()
 {
-    m_undo->setEnabled(m_form.Enabled() && m_stack->canUndo());
-    m_redo->setEnabled(m_form.Enabled() && m_stack->canRedo());
+    m_undo->setEnabled(m_form.isEnabled() && m_stack->canUndo());
+    m_redo->setEnabled(m_form.isEnabled() && m_stack->canRedo());
 }

@@ -43,7 +43,7 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &folder)
 
 QString HelpWindow::programHelpFolder()
 {
-    return QDir(ProgramFolder()).filePath(QStringLiteral("help"));
+    return QDir(programFolder()).filePath(QStringLiteral("help"));
 }
 
 QString HelpWindow::tableOfContents()

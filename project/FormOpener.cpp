@@ -10,16 +10,17 @@
 
 #include <QFileInfo>
 
-FormOpener::FormOpener(FormModel &model, TForm2 &properties, TForm4 &explorer, ProjectState &state,
-                       Dialogs &dialogs, QWidget *parent, Hooks hooks)
+FormOpener::FormOpener(FormModel &model, PropertiesWindow &properties, ProjectExplorer &explorer,
+                       ProjectState &state, Dialogs &dialogs, QWidget *parent, Hooks hooks)
     : m_model(model), m_properties(properties), m_explorer(explorer), m_state(state), m_dialogs(dialogs),
       m_parent(parent), m_hooks(std::move(hooks))
 {
     m_explorerConnections = {
-        QObject::connect(&m_explorer, &TForm4::formSelected, [this](const QString &name) { openForm(name); }),
-        QObject::connect(&m_explorer, &TForm4::formFileRenamed,
+        QObject::connect(&m_explorer, &ProjectExplorer::formSelected,
+                         [this](const QString &name) { openForm(name); }),
+        QObject::connect(&m_explorer, &ProjectExplorer::formFileRenamed,
                          [this](const QString &from, const QString &to) { formFileRenamed(from, to); }),
-        QObject::connect(&m_explorer, &TForm4::formFileDeleted,
+        QObject::connect(&m_explorer, &ProjectExplorer::formFileDeleted,
                          [this](const QString &path) { formFileDeleted(path); }),
     };
 }
@@ -30,7 +31,7 @@ FormOpener::~FormOpener()
         QObject::disconnect(connection);
 }
 
-bool FormOpener::LoadForm(const QString &path)
+bool FormOpener::loadForm(const QString &path)
 {
     QString error;
     if (!FormFile::load(m_model, path, error)) {
@@ -47,14 +48,14 @@ bool FormOpener::LoadForm(const QString &path)
 
 void FormOpener::emptyForm()
 {
-    m_model.ClearForm();
+    m_model.clearForm();
     if (m_hooks.formLoaded)
         m_hooks.formLoaded();
 }
 
-bool FormOpener::Save()
+bool FormOpener::save()
 {
-    const QString &path = m_state.CurrentFormFile;
+    const QString &path = m_state.currentFormFile;
     if (path.isEmpty())
         return true;
     QString error;
@@ -71,7 +72,7 @@ bool FormOpener::saveChanges()
 {
     if (m_hooks.formModified && !m_hooks.formModified())
         return true;
-    return Save();
+    return save();
 }
 
 bool FormOpener::openForm(const QString &fileName)
@@ -79,11 +80,11 @@ bool FormOpener::openForm(const QString &fileName)
     if (!saveChanges())
         return false;
     const QString path = m_explorer.formsFolder() + fileName;
-    // CurrentFormFile changes only once the designer holds the new form, so a
+    // the current form file changes only once the designer holds the new form, so a
     // file that cannot be read never gets the shown form written into it.
-    if (!LoadForm(path))
+    if (!loadForm(path))
         return false;
-    m_state.CurrentFormFile = path;
+    m_state.currentFormFile = path;
     m_properties.prepareForFormOpen();
     if (m_hooks.pressOnForm)
         m_hooks.pressOnForm();
@@ -92,13 +93,13 @@ bool FormOpener::openForm(const QString &fileName)
 
 void FormOpener::formFileRenamed(const QString &oldPath, const QString &newPath)
 {
-    if (m_state.CurrentFormFile == oldPath)
-        m_state.CurrentFormFile = newPath;
+    if (m_state.currentFormFile == oldPath)
+        m_state.currentFormFile = newPath;
 }
 
 void FormOpener::formFileDeleted(const QString &path)
 {
     // Nothing may be written into the deleted file; the designer keeps showing the form.
-    if (m_state.CurrentFormFile == path)
-        m_state.CurrentFormFile.clear();
+    if (m_state.currentFormFile == path)
+        m_state.currentFormFile.clear();
 }

@@ -9,13 +9,13 @@
 class Dialogs;
 class FormModel;
 class QWidget;
-class TForm2;
-class TForm4;
+class PropertiesWindow;
+class ProjectExplorer;
 struct ProjectState;
 
 // Gets form files into the designer and the designer's form back into its file:
 // LoadForm, Save, and the opening sequence run when the explorer selects a form.
-// It keeps CurrentFormFile naming the file of the form the designer shows.
+// It keeps the current form file naming the file of the form the designer shows.
 class FormOpener {
 public:
     struct Hooks {
@@ -32,20 +32,20 @@ public:
         std::function<bool()> formModified;
     };
 
-    FormOpener(FormModel &model, TForm2 &properties, TForm4 &explorer, ProjectState &state, Dialogs &dialogs,
-               QWidget *parent, Hooks hooks);
+    FormOpener(FormModel &model, PropertiesWindow &properties, ProjectExplorer &explorer, ProjectState &state,
+               Dialogs &dialogs, QWidget *parent, Hooks hooks);
     ~FormOpener();
     FormOpener(const FormOpener &) = delete;
     FormOpener &operator=(const FormOpener &) = delete;
 
     // Replaces the designer's form with the file's; a file that cannot be read
     // leaves the designer as it was, says so and gives false.
-    bool LoadForm(const QString &path);
+    bool loadForm(const QString &path);
     // Replaces the designer's form with an empty one (no project is open).
     void emptyForm();
-    // Writes the open form to CurrentFormFile, replacing the file atomically; true
+    // Writes the open form to the current form file, replacing the file atomically; true
     // when written or when no form is open. A failure is reported.
-    bool Save();
+    bool save();
     // Saves the open form only when it holds changes its file lacks, so an
     // unchanged file is left as it is; true when nothing needed writing or it
     // was written.
@@ -58,8 +58,8 @@ private:
     void formFileDeleted(const QString &path);
 
     FormModel &m_model;
-    TForm2 &m_properties;
-    TForm4 &m_explorer;
+    PropertiesWindow &m_properties;
+    ProjectExplorer &m_explorer;
     ProjectState &m_state;
     Dialogs &m_dialogs;
     QWidget *m_parent;

@@ -13,22 +13,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm8::TForm8(TForm4 &explorer, Dialogs &dialogs, QWidget *parent)
+NewFormDialog::NewFormDialog(ProjectExplorer &explorer, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_explorer(explorer), m_dialogs(dialogs), m_name(new QLineEdit),
       m_create(new QPushButton(QStringLiteral("Create form")))
 {
-    setObjectName(QStringLiteral("Form8"));
+    setObjectName(QStringLiteral("newFormDialog"));
     setWindowTitle(QStringLiteral("New Form"));
     setFixedSize(333, 156);
 
     auto *header =
         new DialogHeader(QStringLiteral(":/icons/new-form.svg"), QStringLiteral("Create a new form"),
                          QStringLiteral("Enter a name for the new form."));
-    m_name->setObjectName(QStringLiteral("Edit1"));
-    m_create->setObjectName(QStringLiteral("JvXPButton1"));
+    m_name->setObjectName(QStringLiteral("nameEdit"));
+    m_create->setObjectName(QStringLiteral("createButton"));
     m_create->setEnabled(false);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("JvXPButton2"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("Name:")));
     nameRow->addWidget(m_name, 1);
@@ -36,16 +36,16 @@ TForm8::TForm8(TForm4 &explorer, Dialogs &dialogs, QWidget *parent)
 
     connect(m_name, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_create->setEnabled(!text.isEmpty()); });
-    connect(m_create, &QPushButton::clicked, this, &TForm8::JvXPButton1Click);
+    connect(m_create, &QPushButton::clicked, this, &NewFormDialog::create);
 }
 
-void TForm8::execCentred()
+void NewFormDialog::execCentred()
 {
     centreOverParent(*this);
     exec();
 }
 
-void TForm8::JvXPButton1Click()
+void NewFormDialog::create()
 {
     const QString name = m_name->text();
     if (const QString problem = plainFileNameProblem(name); !problem.isEmpty()) {

@@ -5,15 +5,15 @@
 class Dialogs;
 class QLineEdit;
 class QPushButton;
-class TForm4;
+class ProjectExplorer;
 
 // The "New Form" dialog: names a new form, writes its file into the forms
 // folder and adds it to the explorer without opening it.
-class TForm8 : public QDialog {
+class NewFormDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TForm8(TForm4 &explorer, Dialogs &dialogs, QWidget *parent = nullptr);
+    NewFormDialog(ProjectExplorer &explorer, Dialogs &dialogs, QWidget *parent = nullptr);
 
     QLineEdit *nameField() const { return m_name; }
     QPushButton *createButton() const { return m_create; }
@@ -22,9 +22,9 @@ public:
     void execCentred();
 
 private:
-    void JvXPButton1Click();
+    void create();
 
-    TForm4 &m_explorer;
+    ProjectExplorer &m_explorer;
     Dialogs &m_dialogs;
     QLineEdit *m_name;
     QPushButton *m_create;

@@ -11,11 +11,11 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
-TForm6::TForm6(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent)
+NewProjectDialog::NewProjectDialog(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_lifecycle(lifecycle), m_dialogs(dialogs), m_name(new QLineEdit),
       m_location(new QLineEdit), m_create(new QPushButton(QStringLiteral("Create Project")))
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("newProjectDialog"));
     setWindowTitle(QStringLiteral("New project"));
     setFixedSize(435, 252);
     setModal(false);
@@ -26,15 +26,15 @@ TForm6::TForm6(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent)
             "Select the folder of your mobile project. Varnholt Lumora will create a new  \"Form\" "
             "folder to save your forms and use the ressources of your project."));
 
-    m_name->setObjectName(QStringLiteral("Edit1"));
-    m_location->setObjectName(QStringLiteral("JvDirectoryEdit1"));
+    m_name->setObjectName(QStringLiteral("nameEdit"));
+    m_location->setObjectName(QStringLiteral("locationEdit"));
     m_location->setText(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     auto *browse = new QToolButton;
-    browse->setObjectName(QStringLiteral("ChooseFolder1"));
+    browse->setObjectName(QStringLiteral("chooseFolderButton"));
     browse->setText(QStringLiteral("..."));
-    m_create->setObjectName(QStringLiteral("Button1"));
+    m_create->setObjectName(QStringLiteral("createButton"));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("Button2"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Project name")), 0, 0, 1, 2);
     fields->addWidget(m_name, 1, 0, 1, 2);
@@ -43,13 +43,13 @@ TForm6::TForm6(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent)
     fields->addWidget(browse, 3, 1);
     layOutDialog(*this, header, fields, m_create, cancel);
 
-    connect(m_name, &QLineEdit::textChanged, this, &TForm6::updateCreateButton);
-    connect(browse, &QToolButton::clicked, this, &TForm6::chooseLocation);
-    connect(m_create, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(m_name, &QLineEdit::textChanged, this, &NewProjectDialog::updateCreateButton);
+    connect(browse, &QToolButton::clicked, this, &NewProjectDialog::chooseLocation);
+    connect(m_create, &QPushButton::clicked, this, &NewProjectDialog::create);
     updateCreateButton();
 }
 
-void TForm6::showCentred()
+void NewProjectDialog::showCentred()
 {
     centreOverParent(*this);
     show();
@@ -57,18 +57,18 @@ void TForm6::showCentred()
     activateWindow();
 }
 
-void TForm6::showEvent(QShowEvent *event)
+void NewProjectDialog::showEvent(QShowEvent *event)
 {
     updateCreateButton();
     QDialog::showEvent(event);
 }
 
-void TForm6::updateCreateButton()
+void NewProjectDialog::updateCreateButton()
 {
     m_create->setEnabled(!m_name->text().isEmpty());
 }
 
-void TForm6::chooseLocation()
+void NewProjectDialog::chooseLocation()
 {
     const QString folder =
         m_dialogs.chooseFolder(this, QStringLiteral("Location of project folder"), m_location->text());
@@ -76,7 +76,7 @@ void TForm6::chooseLocation()
         m_location->setText(folder);
 }
 
-void TForm6::Button1Click()
+void NewProjectDialog::create()
 {
     const QString name = m_name->text();
     const QString location = m_location->text();

@@ -10,11 +10,11 @@ class QPushButton;
 // The "New project" dialog: a project name and the folder of the mobile
 // project. It is shown without blocking the main window and keeps what was
 // typed between uses.
-class TForm6 : public QDialog {
+class NewProjectDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TForm6(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent = nullptr);
+    NewProjectDialog(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent = nullptr);
 
     QLineEdit *nameField() const { return m_name; }
     QLineEdit *locationField() const { return m_location; }
@@ -29,7 +29,7 @@ protected:
 private:
     void updateCreateButton();
     void chooseLocation();
-    void Button1Click();
+    void create();
 
     ProjectLifecycle &m_lifecycle;
     Dialogs &m_dialogs;

@@ -65,7 +65,7 @@ bool ProjectLifecycle::prepareCreate(const QString &name, const QString &locatio
 void ProjectLifecycle::createProject(const QString &name, const QString &location)
 {
     const QString projectFolder = withTrailingSeparator(location);
-    m_state.CurrentFormFile.clear();
+    m_state.currentFormFile.clear();
     m_mainWindow.setCaption(m_mainWindow.baseCaption);
     emptyDesigner();
     m_parts.watcher.watch(QString());
@@ -86,9 +86,9 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
     }
     fillTree(projectFolder, true);
 
-    m_state.ProjectFolder = projectFolder;
-    m_parts.model.SetProjectPath(projectFolder);
-    m_state.ProjectName = name;
+    m_state.folder = projectFolder;
+    m_parts.model.setProjectPath(projectFolder);
+    m_state.name = name;
     const QString projectFile = projectFolder + name + ProjectFile::Extension;
     QString error;
     if (!ProjectFile::write(projectFile, {name, ProjectFile::NewProjectLanguage}, error)) {
@@ -99,7 +99,7 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
     }
     m_parts.watcher.watch(projectFolder);
     m_mainWindow.setStatus(ProjectOpen);
-    m_parts.explorer.SelectFirst();
+    m_parts.explorer.selectFirst();
 }
 
 bool ProjectLifecycle::loadProject(const QString &requestedPath)
@@ -119,14 +119,14 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
         return false;
     }
     const QString projectFolder = withTrailingSeparator(QFileInfo(path).absolutePath());
-    m_state.ProjectFolder = projectFolder;
-    m_parts.model.SetProjectPath(projectFolder);
-    m_state.ProjectName = content.name;
-    m_state.ProjectLanguage = content.language;
+    m_state.folder = projectFolder;
+    m_parts.model.setProjectPath(projectFolder);
+    m_state.name = content.name;
+    m_state.language = content.language;
     m_mainWindow.setCaption(m_mainWindow.baseCaption + QStringLiteral(" - ") + content.name);
     fillTree(projectFolder, false);
     m_parts.watcher.watch(projectFolder);
-    m_parts.explorer.SelectFirst();
+    m_parts.explorer.selectFirst();
     m_parts.recent.readQStart();
     return true;
 }
@@ -134,9 +134,9 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
 void ProjectLifecycle::openProject()
 {
     // The dialog starts in the last project's folder, never in the working directory.
-    const QString path = m_dialogs.openFile(m_parent, QStringLiteral("Open project"),
-                                            openProjectStartFolder(m_state.ProjectFolder),
-                                            QStringLiteral("Telvanic project (*.qvp)"));
+    const QString path =
+        m_dialogs.openFile(m_parent, QStringLiteral("Open project"), openProjectStartFolder(m_state.folder),
+                           QStringLiteral("Telvanic project (*.qvp)"));
     if (!path.isEmpty() && open(path))
         m_parts.recent.storeQStart(path);
 }
@@ -161,7 +161,7 @@ void ProjectLifecycle::closeProject()
                             QStringLiteral("Do you want to close the program? The currrent form will NOT be "
                                            "saved.")))
         return;
-    m_state.CurrentFormFile.clear();
+    m_state.currentFormFile.clear();
     m_mainWindow.setCaption(m_mainWindow.baseCaption);
     emptyDesigner();
     m_parts.watcher.watch(QString());
@@ -171,7 +171,7 @@ void ProjectLifecycle::closeProject()
 
 void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms)
 {
-    TForm4 &explorer = m_parts.explorer;
+    ProjectExplorer &explorer = m_parts.explorer;
     explorer.setFolders(ProjectFolders::formsFolder(projectFolder),
                         ProjectFolders::imagesFolder(projectFolder));
     explorer.createBaseTree();

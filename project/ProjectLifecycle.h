@@ -10,8 +10,8 @@ class FormOpener;
 class ProjectWatcher;
 class QWidget;
 class RecentProjects;
-class TForm2;
-class TForm4;
+class PropertiesWindow;
+class ProjectExplorer;
 struct ProjectState;
 
 // Creating, opening and closing projects: the project state, the explorer's
@@ -30,8 +30,8 @@ public:
     // The windows and objects a project's life reaches.
     struct Parts {
         FormModel &model;
-        TForm2 &properties;
-        TForm4 &explorer;
+        PropertiesWindow &properties;
+        ProjectExplorer &explorer;
         FormOpener &forms;
         RecentProjects &recent;
         ProjectWatcher &watcher;

@@ -4,10 +4,10 @@
 
 // The state of the open project, shared by the windows for the whole run.
 struct ProjectState {
-    QString ProjectFolder;   // folder of the open project, with a trailing separator
-    QString ProjectName;     // line 2 of the project file
-    QString ProjectLanguage; // line 3 of the project file
-    QString CurrentFormFile; // full path of the form file the designer holds; empty when none
+    QString folder;          // folder of the open project, with a trailing separator
+    QString name;            // line 2 of the project file
+    QString language;        // line 3 of the project file
+    QString currentFormFile; // full path of the form file the designer holds; empty when none
 };
 
 ProjectState &projectState();

@@ -28,7 +28,8 @@ void synchroniseNodes(const QStringList &shown, const QStringList &onDisk,
 
 } // namespace
 
-ProjectWatcher::ProjectWatcher(TForm4 &explorer, QObject *parent) : QObject(parent), m_explorer(explorer)
+ProjectWatcher::ProjectWatcher(ProjectExplorer &explorer, QObject *parent)
+    : QObject(parent), m_explorer(explorer)
 {
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &ProjectWatcher::synchronise);
 }

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-class TForm4;
+class ProjectExplorer;
 
 // Keeps the explorer's form and image nodes in step with the project's folders
 // while a project is open, so files added, removed or renamed by other programs
@@ -13,7 +13,7 @@ class ProjectWatcher : public QObject {
     Q_OBJECT
 
 public:
-    explicit ProjectWatcher(TForm4 &explorer, QObject *parent = nullptr);
+    explicit ProjectWatcher(ProjectExplorer &explorer, QObject *parent = nullptr);
 
     // Starts watching the folders of that project, or stops with an empty text.
     void watch(const QString &projectFolder);
@@ -23,7 +23,7 @@ public:
 private:
     void watchFolders();
 
-    TForm4 &m_explorer;
+    ProjectExplorer &m_explorer;
     QFileSystemWatcher m_watcher;
     QString m_projectFolder;
 };

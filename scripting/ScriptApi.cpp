@@ -22,22 +22,22 @@ void setField(const HostValue &record, const char *name, const QString &value)
     record.field(name).setText(toScriptText(value));
 }
 
-void fillComponent(const HostValue &record, const TMIDPComponent &item)
+void fillComponent(const HostValue &record, const FormItem &item)
 {
-    setField(record, "wert", item.wert);
-    setField(record, "Typ", item.Typ);
+    setField(record, "wert", item.sample);
+    setField(record, "Typ", item.type);
     for (const ItemField *field : ItemFields::all()) {
         if (field->flag)
             record.field(field->member).setBoolean(item.*field->flag);
         else
             setField(record, field->member, item.*field->text);
     }
-    record.field("yoben").setInteger(item.yoben);
-    record.field("yunten").setInteger(item.yunten);
+    record.field("yoben").setInteger(item.top);
+    record.field("yunten").setInteger(item.bottom);
     record.field("selected").setBoolean(item.selected);
 }
 
-void fillCommand(const HostValue &record, const TCommand &command)
+void fillCommand(const HostValue &record, const FormCommand &command)
 {
     setField(record, "caption", command.caption);
     setField(record, "priority", command.priority);
@@ -108,31 +108,31 @@ void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
 
     engine.registerRoutine("function GetControl(i:integer):TMIDPComponent;", [&form](HostCall &call) {
         // An index outside the list throws, which stops the script.
-        fillComponent(call.result(), form.CopyItem(argumentInteger(call, 0)));
+        fillComponent(call.result(), form.copyItem(argumentInteger(call, 0)));
     });
     engine.registerRoutine("function GetControlsCount:integer;",
-                           [&form](HostCall &call) { call.result().setInteger(form.CountItems()); });
+                           [&form](HostCall &call) { call.result().setInteger(form.itemCount()); });
     engine.registerRoutine("function GetCommandsCount:Integer;", [&form](HostCall &call) {
         // The used slots stand before the first free one.
-        call.result().setInteger(form.IndexOfCommand(QString()) - 1);
+        call.result().setInteger(form.indexOfCommand(QString()) - 1);
     });
     engine.registerRoutine("function GetCommand(i:integer):TCommand;", [&form](HostCall &call) {
         const int slot = argumentInteger(call, 0);
         if (slot >= 1 && slot <= FormModel::CommandSlotCount) {
-            fillCommand(call.result(), form.Command(slot));
+            fillCommand(call.result(), form.command(slot));
         } else {
             const QString error = QStringLiteral("<SCRIPTING ERROR>");
-            fillCommand(call.result(), TCommand{error, error, error});
+            fillCommand(call.result(), FormCommand{error, error, error});
         }
     });
     engine.registerRoutine("function GetFormTickerText:String;", [&form](HostCall &call) {
-        call.result().setText(toScriptText(form.TickerText()));
+        call.result().setText(toScriptText(form.tickerText()));
     });
     engine.registerRoutine("function GetFormLabel:String;", [&form](HostCall &call) {
-        call.result().setText(toScriptText(form.FormLabel()));
+        call.result().setText(toScriptText(form.formLabel()));
     });
     engine.registerRoutine("function GetFormName:String;",
-                           [&form](HostCall &call) { call.result().setText(toScriptText(form.FormName())); });
+                           [&form](HostCall &call) { call.result().setText(toScriptText(form.formName())); });
     engine.registerRoutine("function NumToken(aString: String; SepChar: Char):integer;", [](HostCall &call) {
         call.result().setInteger(NumToken(argumentString(call, 0), separatorOf(call, 1)));
     });

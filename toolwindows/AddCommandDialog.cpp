@@ -5,22 +5,22 @@
 
 #include <QLineEdit>
 
-TFoAddCommand::TFoAddCommand(const FormModel &designer, Dialogs &dialogs, QWidget *parent)
+AddCommandDialog::AddCommandDialog(const FormModel &designer, Dialogs &dialogs, QWidget *parent)
     : CommandDialog(QStringLiteral("FoAddCommand"), QStringLiteral("Add a command"), dialogs, parent),
       m_designer(designer)
 {
     setFixedSize(sizeHint());
 }
 
-int TFoAddCommand::ask()
+int AddCommandDialog::ask()
 {
     captionField()->setText(QStringLiteral("NewCommand"));
     return askWithCaptionFocused();
 }
 
-bool TFoAddCommand::acceptable(const TCommand &command)
+bool AddCommandDialog::acceptable(const FormCommand &command)
 {
-    if (m_designer.IndexOfCommand(command.caption) < FormModel::NoCommandIndex) {
+    if (m_designer.indexOfCommand(command.caption) < FormModel::NoCommandIndex) {
         m_dialogs.information(this, QStringLiteral("Information"),
                               QStringLiteral("A command with this caption already exists."));
         return false;

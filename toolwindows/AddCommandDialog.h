@@ -6,11 +6,11 @@ class FormModel;
 
 // The add-command dialog. It keeps the priority and type entered last; the
 // caption starts as "NewCommand" at every opening.
-class TFoAddCommand : public CommandDialog {
+class AddCommandDialog : public CommandDialog {
     Q_OBJECT
 
 public:
-    TFoAddCommand(const FormModel &designer, Dialogs &dialogs, QWidget *parent = nullptr);
+    AddCommandDialog(const FormModel &designer, Dialogs &dialogs, QWidget *parent = nullptr);
 
     // Resets the caption and shows the dialog modally.
     int ask();
@@ -18,7 +18,7 @@ public:
 protected:
     // Refuses a caption that a slot already has; while a slot is free that
     // includes the empty caption.
-    bool acceptable(const TCommand &command) override;
+    bool acceptable(const FormCommand &command) override;
 
 private:
     const FormModel &m_designer;

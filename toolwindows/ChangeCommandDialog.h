@@ -4,12 +4,12 @@
 
 // The change-command dialog: the fields of the command being changed, any
 // caption accepted.
-class TForm13 : public CommandDialog {
+class ChangeCommandDialog : public CommandDialog {
     Q_OBJECT
 
 public:
-    explicit TForm13(Dialogs &dialogs, QWidget *parent = nullptr);
+    explicit ChangeCommandDialog(Dialogs &dialogs, QWidget *parent = nullptr);
 
     // Fills the fields from the command and shows the dialog modally.
-    int ask(const TCommand &command);
+    int ask(const FormCommand &command);
 };

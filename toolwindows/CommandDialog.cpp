@@ -40,11 +40,11 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
     headerLayout->addWidget(icon);
     headerLayout->addLayout(texts, 1);
 
-    m_caption->setObjectName(QStringLiteral("EditCaption"));
-    m_priority->setObjectName(QStringLiteral("SpinPriority"));
+    m_caption->setObjectName(QStringLiteral("captionEdit"));
+    m_priority->setObjectName(QStringLiteral("prioritySpin"));
     m_priority->setRange(0, 100);
     m_priority->setSingleStep(1);
-    m_type->setObjectName(QStringLiteral("ComboType"));
+    m_type->setObjectName(QStringLiteral("typeCombo"));
     m_type->setEditable(true);
     m_type->addItems({QStringLiteral("OK"), QStringLiteral("Back"), QStringLiteral("Cancel"),
                       QStringLiteral("Stop"), QStringLiteral("Exit"), QStringLiteral("Help"),
@@ -79,19 +79,19 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
     setCommand({QStringLiteral("OK"), QStringLiteral("0"), QStringLiteral("OK")});
 }
 
-TCommand CommandDialog::command() const
+FormCommand CommandDialog::command() const
 {
     return {m_caption->text(), QString::number(m_priority->value()), m_type->currentText()};
 }
 
-void CommandDialog::setCommand(const TCommand &command)
+void CommandDialog::setCommand(const FormCommand &command)
 {
     m_caption->setText(command.caption);
     m_priority->setValue(command.priority.toInt());
     m_type->setCurrentText(command.ctype);
 }
 
-bool CommandDialog::acceptable(const TCommand &command)
+bool CommandDialog::acceptable(const FormCommand &command)
 {
     return FormValueCheck::accepts(m_dialogs, this, command.caption) &&
            FormValueCheck::accepts(m_dialogs, this, command.ctype);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/model/MIDPTypes.h"
+#include "designer/model/FormItem.h"
 
 #include <QDialog>
 
@@ -18,8 +18,8 @@ class CommandDialog : public QDialog {
 
 public:
     // The values as the form stores them; the priority as a decimal number.
-    TCommand command() const;
-    void setCommand(const TCommand &command);
+    FormCommand command() const;
+    void setCommand(const FormCommand &command);
 
     QLineEdit *captionField() const { return m_caption; }
     QSpinBox *priorityField() const { return m_priority; }
@@ -33,7 +33,7 @@ protected:
 
     // Says why the values cannot be saved, after telling the user; the base
     // refuses only what a form file cannot hold.
-    virtual bool acceptable(const TCommand &command);
+    virtual bool acceptable(const FormCommand &command);
 
     Dialogs &m_dialogs;
 

@@ -13,9 +13,10 @@
 
 CommandsPage::CommandsPage(FormModel &designer, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_designer(designer), m_list(new QListWidget),
-      m_addDialog(new TFoAddCommand(designer, dialogs, this)), m_changeDialog(new TForm13(dialogs, this))
+      m_addDialog(new AddCommandDialog(designer, dialogs, this)),
+      m_changeDialog(new ChangeCommandDialog(dialogs, this))
 {
-    setObjectName(QStringLiteral("TabSheetCommands"));
+    setObjectName(QStringLiteral("commandsPage"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(2);
     buttons->addWidget(addButton("btnAddCommand", QStringLiteral("Add command"), "command-add"));
@@ -26,14 +27,14 @@ CommandsPage::CommandsPage(FormModel &designer, Dialogs &dialogs, QWidget *paren
     connect(m_buttons.at(1), &QToolButton::clicked, this, &CommandsPage::changeCommand);
     connect(m_buttons.at(2), &QToolButton::clicked, this, &CommandsPage::deleteCommand);
 
-    m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setObjectName(QStringLiteral("commandsList"));
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CommandsPage::changeCommand);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(buttons);
     auto *heading = new QLabel(QStringLiteral("Existing Commands"));
-    heading->setObjectName(QStringLiteral("Label1"));
+    heading->setObjectName(QStringLiteral("commandsHeading"));
     layout->addWidget(heading);
     layout->addWidget(m_list, 1);
 }
@@ -52,8 +53,7 @@ QToolButton *CommandsPage::addButton(const char *objectName, const QString &hint
 
 void CommandsPage::updateCommands()
 {
-    QStringList captions;
-    m_designer.ListCommands(captions);
+    QStringList captions = m_designer.commandCaptions();
     SortedTexts::sort(captions);
     m_list->clear();
     m_list->addItems(captions);
@@ -80,8 +80,8 @@ void CommandsPage::addCommand()
 {
     if (m_addDialog->ask() != QDialog::Accepted)
         return;
-    const TCommand command = m_addDialog->command();
-    m_designer.AddCommand(command.caption, command.priority, command.ctype);
+    const FormCommand command = m_addDialog->command();
+    m_designer.addCommand(command.caption, command.priority, command.ctype);
     updateCommands();
     emit formChanged();
 }
@@ -91,19 +91,19 @@ void CommandsPage::changeCommand()
     const QString oldCaption = chosenCaption();
     if (oldCaption.isEmpty())
         return;
-    if (m_changeDialog->ask(m_designer.FindCommand(oldCaption)) == QDialog::Accepted) {
-        const TCommand changed = m_changeDialog->command();
-        const int freeSlot = m_designer.IndexOfCommand(QString());
+    if (m_changeDialog->ask(m_designer.findCommand(oldCaption)) == QDialog::Accepted) {
+        const FormCommand changed = m_changeDialog->command();
+        const int freeSlot = m_designer.indexOfCommand(QString());
         if (freeSlot == FormModel::NoCommandIndex) {
             // No room to store the new version after the others: it takes the
             // old one's slot, so that no command is lost.
-            m_designer.ReplaceCommand(m_designer.IndexOfCommand(oldCaption), changed.caption,
+            m_designer.replaceCommand(m_designer.indexOfCommand(oldCaption), changed.caption,
                                       changed.priority, changed.ctype);
         } else {
             // The new version goes after all others; the old one is the first
             // slot with its caption.
-            m_designer.AddCommand(changed.caption, changed.priority, changed.ctype);
-            m_designer.DeleteCommand(oldCaption);
+            m_designer.addCommand(changed.caption, changed.priority, changed.ctype);
+            m_designer.deleteCommand(oldCaption);
         }
     }
     updateCommands();
@@ -115,7 +115,7 @@ void CommandsPage::deleteCommand()
     const QString caption = chosenCaption();
     if (caption.isEmpty())
         return;
-    m_designer.DeleteCommand(caption);
+    m_designer.deleteCommand(caption);
     updateCommands();
     emit formChanged();
 }

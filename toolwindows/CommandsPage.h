@@ -6,8 +6,8 @@ class Dialogs;
 class FormModel;
 class QListWidget;
 class QToolButton;
-class TFoAddCommand;
-class TForm13;
+class AddCommandDialog;
+class ChangeCommandDialog;
 
 // The commands page of the properties window: the form's command captions,
 // sorted, with buttons to add, change and delete a command. A double-click on
@@ -24,8 +24,8 @@ public:
     void setButtonsEnabled(bool enabled);
 
     QListWidget *commandsList() const { return m_list; }
-    TFoAddCommand *addDialog() const { return m_addDialog; }
-    TForm13 *changeDialog() const { return m_changeDialog; }
+    AddCommandDialog *addDialog() const { return m_addDialog; }
+    ChangeCommandDialog *changeDialog() const { return m_changeDialog; }
 
     void addCommand();
     void changeCommand();
@@ -42,6 +42,6 @@ private:
     FormModel &m_designer;
     QListWidget *m_list;
     QList<QToolButton *> m_buttons;
-    TFoAddCommand *m_addDialog;
-    TForm13 *m_changeDialog;
+    AddCommandDialog *m_addDialog;
+    ChangeCommandDialog *m_changeDialog;
 };

@@ -1,7 +1,7 @@
 #include "toolwindows/ControlsPalette.h"
 
+#include "designer/model/FormItem.h"
 #include "designer/model/FormModel.h"
-#include "designer/model/MIDPTypes.h"
 #include "widgets/NavigationBar.h"
 
 #include <QScrollArea>
@@ -13,7 +13,7 @@ struct PaletteEntry {
     const char *icon;
 };
 
-const PaletteEntry kEntries[TForm3::EntryCount] = {
+const PaletteEntry kEntries[ControlsPalette::EntryCount] = {
     {"Pointer", "palette-pointer"},    {"Text", "palette-text"},       {"Edit", "palette-edit"},
     {"Date/Time", "palette-datetime"}, {"Listbox", "palette-listbox"}, {"Gauge", "palette-gauge"},
     {"Image", "palette-image"},
@@ -23,17 +23,17 @@ const PaletteEntry kEntries[TForm3::EntryCount] = {
 QString itemTypeOf(int entry)
 {
     switch (entry) {
-    case TForm3::Text:
+    case ControlsPalette::Text:
         return ItemType::StringItem;
-    case TForm3::Edit:
+    case ControlsPalette::Edit:
         return ItemType::TextField;
-    case TForm3::DateTime:
+    case ControlsPalette::DateTime:
         return ItemType::DateField;
-    case TForm3::Listbox:
+    case ControlsPalette::Listbox:
         return ItemType::ChoiceGroup;
-    case TForm3::Gauge:
+    case ControlsPalette::Gauge:
         return ItemType::Gauge;
-    case TForm3::Image:
+    case ControlsPalette::Image:
         return ItemType::ImageItem;
     default:
         return FormModel::SelectAction;
@@ -42,18 +42,18 @@ QString itemTypeOf(int entry)
 
 } // namespace
 
-TForm3::TForm3(FormModel &designer, QWidget *parent)
-    : ToolWindow(QStringLiteral("Form3"), QStringLiteral("Controls"), parent), m_designer(designer),
+ControlsPalette::ControlsPalette(FormModel &designer, QWidget *parent)
+    : ToolWindow(QStringLiteral("controlsPalette"), QStringLiteral("Controls"), parent), m_designer(designer),
       m_bar(new NavigationBar)
 {
-    m_bar->setObjectName(QStringLiteral("dxNavBar1"));
+    m_bar->setObjectName(QStringLiteral("paletteBar"));
     m_bar->setIconSize(QSize(28, 28));
     m_standardGroup = m_bar->addGroup(QStringLiteral("Standard"));
     for (const PaletteEntry &entry : kEntries) {
         const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(entry.icon)));
         m_bar->addEntry(m_standardGroup, icon, QString::fromLatin1(entry.caption));
     }
-    connect(m_bar, &NavigationBar::entryClicked, this, &TForm3::entryClicked);
+    connect(m_bar, &NavigationBar::entryClicked, this, &ControlsPalette::entryClicked);
 
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -61,19 +61,19 @@ TForm3::TForm3(FormModel &designer, QWidget *parent)
     setWidget(scroll);
 }
 
-QString TForm3::selectedTool() const
+QString ControlsPalette::selectedTool() const
 {
     return itemTypeOf(m_bar->selectedEntry(m_standardGroup));
 }
 
-void TForm3::resetToPointer()
+void ControlsPalette::resetToPointer()
 {
     m_bar->setSelectedEntry(m_standardGroup, Pointer);
     // A value that names no item type: nothing is inserted until a new pick.
-    m_designer.SetAction(QStringLiteral("Edit"));
+    m_designer.setAction(QStringLiteral("Edit"));
 }
 
-void TForm3::entryClicked(int group, int entry)
+void ControlsPalette::entryClicked(int group, int entry)
 {
     if (group == m_standardGroup && entry == Pointer)
         resetToPointer();

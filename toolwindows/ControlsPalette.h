@@ -7,14 +7,14 @@ class FormModel;
 
 // The controls palette: chooses what the next press on the preview does, select
 // or insert an item of one of the six types.
-class TForm3 : public ToolWindow {
+class ControlsPalette : public ToolWindow {
     Q_OBJECT
 
 public:
     // Entry indexes of the "Standard" group, which are also the icon indexes.
     enum Entry { Pointer, Text, Edit, DateTime, Listbox, Gauge, Image, EntryCount };
 
-    explicit TForm3(FormModel &designer, QWidget *parent = nullptr);
+    explicit ControlsPalette(FormModel &designer, QWidget *parent = nullptr);
 
     // The item type the next press inserts, or "Select" for the pointer tool.
     QString selectedTool() const;

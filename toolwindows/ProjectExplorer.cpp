@@ -13,9 +13,9 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
-const QString TForm4::RootText = QStringLiteral("Project");
-const QString TForm4::FormsText = QStringLiteral("Forms");
-const QString TForm4::ImagesText = QStringLiteral("Images");
+const QString ProjectExplorer::RootText = QStringLiteral("Project");
+const QString ProjectExplorer::FormsText = QStringLiteral("Forms");
+const QString ProjectExplorer::ImagesText = QStringLiteral("Images");
 
 namespace {
 
@@ -46,7 +46,10 @@ QTreeWidgetItem *newNode(QTreeWidgetItem *parent, const QString &text, const QIc
 // then shows (and renames the file), before the tree shows anything.
 class ExplorerItemDelegate : public QStyledItemDelegate {
 public:
-    explicit ExplorerItemDelegate(TForm4 *explorer) : QStyledItemDelegate(explorer), m_explorer(explorer) {}
+    explicit ExplorerItemDelegate(ProjectExplorer *explorer)
+        : QStyledItemDelegate(explorer), m_explorer(explorer)
+    {
+    }
 
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
@@ -60,47 +63,47 @@ public:
     }
 
 private:
-    TForm4 *m_explorer;
+    ProjectExplorer *m_explorer;
 };
 
-TForm4::TForm4(Dialogs &dialogs, QWidget *parent)
-    : ToolWindow(QStringLiteral("Form4"), QStringLiteral("Project"), parent), m_dialogs(dialogs),
+ProjectExplorer::ProjectExplorer(Dialogs &dialogs, QWidget *parent)
+    : ToolWindow(QStringLiteral("projectExplorer"), QStringLiteral("Project"), parent), m_dialogs(dialogs),
       m_tree(new QTreeWidget), m_deleteForm(new QAction(QIcon(QStringLiteral(":/icons/delete.svg")),
                                                         QStringLiteral("Delete form"), this)),
       m_addImage(new QAction(QStringLiteral("Add image..."), this)), m_formIcon(treeIcon("tree-form")),
       m_imageIcon(treeIcon("tree-image"))
 {
-    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setObjectName(QStringLiteral("projectTree"));
     m_tree->setHeaderHidden(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setMouseTracking(true); // nodes light up under the mouse
     m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     m_tree->setItemDelegate(new ExplorerItemDelegate(this));
     m_tree->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_deleteForm->setObjectName(QStringLiteral("DeleteForm1"));
-    m_addImage->setObjectName(QStringLiteral("AddImage1"));
+    m_deleteForm->setObjectName(QStringLiteral("actDeleteForm"));
+    m_addImage->setObjectName(QStringLiteral("actAddImage"));
     m_tree->addActions({m_deleteForm, m_addImage});
     updateMenuEntries(nullptr);
-    connect(m_deleteForm, &QAction::triggered, this, &TForm4::deleteForm);
-    connect(m_addImage, &QAction::triggered, this, &TForm4::addImage);
-    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &TForm4::selectionChanged);
+    connect(m_deleteForm, &QAction::triggered, this, &ProjectExplorer::deleteForm);
+    connect(m_addImage, &QAction::triggered, this, &ProjectExplorer::addImage);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &ProjectExplorer::selectionChanged);
     createBaseTree();
     setWidget(m_tree);
 }
 
-TForm4::~TForm4()
+ProjectExplorer::~ProjectExplorer()
 {
     // The tree outlives this part of the window; its last selection changes mean nothing.
     m_tree->blockSignals(true);
 }
 
-void TForm4::setFolders(const QString &formsFolder, const QString &imagesFolder)
+void ProjectExplorer::setFolders(const QString &formsFolder, const QString &imagesFolder)
 {
     m_formsFolder = formsFolder;
     m_imagesFolder = imagesFolder;
 }
 
-void TForm4::createBaseTree()
+void ProjectExplorer::createBaseTree()
 {
     m_quietSelection = true;
     m_tree->clear();
@@ -113,27 +116,27 @@ void TForm4::createBaseTree()
     updateMenuEntries(nullptr);
 }
 
-void TForm4::addForm(const QString &fileName)
+void ProjectExplorer::addForm(const QString &fileName)
 {
     newNode(m_formsNode, fileName, m_formIcon, true);
 }
 
-void TForm4::addPicture(const QString &fileName)
+void ProjectExplorer::addPicture(const QString &fileName)
 {
     newNode(m_imagesNode, fileName, m_imageIcon, true);
 }
 
-void TForm4::removeForm(const QString &fileName)
+void ProjectExplorer::removeForm(const QString &fileName)
 {
     removeNodes(m_formsNode, fileName);
 }
 
-void TForm4::removePicture(const QString &fileName)
+void ProjectExplorer::removePicture(const QString &fileName)
 {
     removeNodes(m_imagesNode, fileName);
 }
 
-void TForm4::removeNodes(QTreeWidgetItem *parent, const QString &text)
+void ProjectExplorer::removeNodes(QTreeWidgetItem *parent, const QString &text)
 {
     m_quietSelection = true;
     for (int i = parent->childCount() - 1; i >= 0; --i) {
@@ -149,13 +152,13 @@ void TForm4::removeNodes(QTreeWidgetItem *parent, const QString &text)
     updateMenuEntries(selected.isEmpty() ? nullptr : selected.first());
 }
 
-void TForm4::SelectFirst()
+void ProjectExplorer::selectFirst()
 {
     if (m_formsNode->childCount() > 0)
         m_tree->setCurrentItem(m_formsNode->child(0));
 }
 
-QStringList TForm4::formNames() const
+QStringList ProjectExplorer::formNames() const
 {
     QStringList names;
     for (int i = 0; i < m_formsNode->childCount(); ++i)
@@ -163,7 +166,7 @@ QStringList TForm4::formNames() const
     return names;
 }
 
-QStringList TForm4::imageNames() const
+QStringList ProjectExplorer::imageNames() const
 {
     QStringList names;
     for (int i = 0; i < m_imagesNode->childCount(); ++i)
@@ -171,23 +174,23 @@ QStringList TForm4::imageNames() const
     return names;
 }
 
-void TForm4::showEvent(QShowEvent *event)
+void ProjectExplorer::showEvent(QShowEvent *event)
 {
     ToolWindow::showEvent(event);
     m_tree->expandAll();
 }
 
-bool TForm4::isFormNode(const QTreeWidgetItem *node) const
+bool ProjectExplorer::isFormNode(const QTreeWidgetItem *node) const
 {
     return node && node->parent() == m_formsNode;
 }
 
-bool TForm4::isImageNode(const QTreeWidgetItem *node) const
+bool ProjectExplorer::isImageNode(const QTreeWidgetItem *node) const
 {
     return node && node->parent() == m_imagesNode;
 }
 
-void TForm4::selectionChanged()
+void ProjectExplorer::selectionChanged()
 {
     if (m_quietSelection)
         return;
@@ -198,13 +201,13 @@ void TForm4::selectionChanged()
         emit formSelected(node->text(0));
 }
 
-void TForm4::updateMenuEntries(const QTreeWidgetItem *selected)
+void ProjectExplorer::updateMenuEntries(const QTreeWidgetItem *selected)
 {
     m_deleteForm->setEnabled(isFormNode(selected));
     m_addImage->setEnabled(selected && (selected == m_imagesNode || isImageNode(selected)));
 }
 
-QString TForm4::finishRename(const QTreeWidgetItem *node, const QString &typed)
+QString ProjectExplorer::finishRename(const QTreeWidgetItem *node, const QString &typed)
 {
     const QString oldName = node->text(0);
     if (typed.isEmpty() || typed == oldName)
@@ -216,7 +219,7 @@ QString TForm4::finishRename(const QTreeWidgetItem *node, const QString &typed)
     return oldName; // the fixed nodes keep their texts
 }
 
-QString TForm4::renameForm(const QString &oldName, QString newName)
+QString ProjectExplorer::renameForm(const QString &oldName, QString newName)
 {
     if (extensionOf(newName) != FormFile::Extension)
         newName += FormFile::Extension;
@@ -226,7 +229,7 @@ QString TForm4::renameForm(const QString &oldName, QString newName)
     return newName;
 }
 
-QString TForm4::renamePicture(const QString &oldName, QString newName)
+QString ProjectExplorer::renamePicture(const QString &oldName, QString newName)
 {
     if (!m_dialogs.question(this, QStringLiteral("Change filename"),
                             QStringLiteral("Do you really want to change the filename?")))
@@ -239,7 +242,7 @@ QString TForm4::renamePicture(const QString &oldName, QString newName)
     return newName;
 }
 
-bool TForm4::renameFile(const QString &folder, const QString &oldName, const QString &newName)
+bool ProjectExplorer::renameFile(const QString &folder, const QString &oldName, const QString &newName)
 {
     const QString problem = plainFileNameProblem(newName);
     if (!problem.isEmpty()) {
@@ -264,7 +267,7 @@ bool TForm4::renameFile(const QString &folder, const QString &oldName, const QSt
     return true;
 }
 
-void TForm4::deleteForm()
+void ProjectExplorer::deleteForm()
 {
     const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
     if (selected.isEmpty() || !isFormNode(selected.first()))
@@ -288,7 +291,7 @@ void TForm4::deleteForm()
     m_tree->setCurrentItem(m_formsNode);
 }
 
-void TForm4::addImage()
+void ProjectExplorer::addImage()
 {
     const QString source = m_dialogs.openFile(this, QStringLiteral("Import"), m_imagesFolder,
                                               QStringLiteral("PNG-File (*.png)"));

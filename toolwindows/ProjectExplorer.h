@@ -12,7 +12,7 @@ class QTreeWidgetItem;
 // The project explorer: the tree of the project's forms and pictures. Selecting
 // a form node asks for that form to be opened; renaming a node renames its
 // file; the context menu deletes form files and imports pictures.
-class TForm4 : public ToolWindow {
+class ProjectExplorer : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -20,8 +20,8 @@ public:
     static const QString FormsText;
     static const QString ImagesText;
 
-    explicit TForm4(Dialogs &dialogs, QWidget *parent = nullptr);
-    ~TForm4() override;
+    explicit ProjectExplorer(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~ProjectExplorer() override;
 
     QTreeWidget *tree() const { return m_tree; }
     QAction *deleteFormAction() const { return m_deleteForm; }
@@ -41,7 +41,7 @@ public:
     void removeForm(const QString &fileName);
     void removePicture(const QString &fileName);
     // Selects the first form node, which opens that form; nothing without forms.
-    void SelectFirst();
+    void selectFirst();
 
     // The texts of the form and image nodes in tree order.
     QStringList formNames() const;

@@ -28,26 +28,26 @@ public:
 
 } // namespace
 
-TForm2::TForm2(FormModel &designer, Dialogs &dialogs, QWidget *parent)
-    : ToolWindow(QStringLiteral("Form2"), QStringLiteral("Properties"), parent), m_itemChooser(new QComboBox),
-      m_tabs(new QTabWidget), m_grid(new PropertyGrid), m_secondTab(new QStackedWidget),
-      m_commandsPage(new CommandsPage(designer, dialogs)),
+PropertiesWindow::PropertiesWindow(FormModel &designer, Dialogs &dialogs, QWidget *parent)
+    : ToolWindow(QStringLiteral("propertiesWindow"), QStringLiteral("Properties"), parent),
+      m_itemChooser(new QComboBox), m_tabs(new QTabWidget), m_grid(new PropertyGrid),
+      m_secondTab(new QStackedWidget), m_commandsPage(new CommandsPage(designer, dialogs)),
       m_listenerBox(new QCheckBox(QStringLiteral("ItemStateListener")))
 {
-    m_itemChooser->setObjectName(QStringLiteral("ComboBox1"));
+    m_itemChooser->setObjectName(QStringLiteral("itemChooser"));
     m_itemChooser->setEditable(false);
 
     auto *listenerPage = new QWidget;
-    listenerPage->setObjectName(QStringLiteral("TabSheetListener"));
-    m_listenerBox->setObjectName(QStringLiteral("CheckBox1"));
+    listenerPage->setObjectName(QStringLiteral("listenerPage"));
+    m_listenerBox->setObjectName(QStringLiteral("listenerBox"));
     auto *listenerLayout = new QVBoxLayout(listenerPage);
     listenerLayout->addWidget(m_listenerBox);
     listenerLayout->addStretch(1);
-    m_secondTab->setObjectName(QStringLiteral("PageStack"));
+    m_secondTab->setObjectName(QStringLiteral("secondTabStack"));
     m_secondTab->addWidget(m_commandsPage);
     m_secondTab->addWidget(listenerPage);
 
-    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    m_tabs->setObjectName(QStringLiteral("propertyTabs"));
     m_tabs->addTab(m_grid, QStringLiteral("Properties"));
     m_tabs->addTab(m_secondTab, QStringLiteral("Commands"));
     m_tabs->setCurrentIndex(0);
@@ -70,18 +70,18 @@ TForm2::TForm2(FormModel &designer, Dialogs &dialogs, QWidget *parent)
         this);
 }
 
-void TForm2::clearSheet()
+void PropertiesWindow::clearSheet()
 {
     m_sheet->clear();
 }
 
-void TForm2::prepareForFormOpen()
+void PropertiesWindow::prepareForFormOpen()
 {
     m_commandsPage->clearCommands();
     m_tabs->setCurrentIndex(0);
 }
 
-void TForm2::uncheckListenerBox()
+void PropertiesWindow::uncheckListenerBox()
 {
     m_listenerBox->setChecked(false);
 }

@@ -14,11 +14,11 @@ class QTabWidget;
 
 // The properties window: an item chooser above the tabs "Properties" (the
 // property sheet) and "Commands" (the form's commands or an item's listener).
-class TForm2 : public ToolWindow {
+class PropertiesWindow : public ToolWindow {
     Q_OBJECT
 
 public:
-    TForm2(FormModel &designer, Dialogs &dialogs, QWidget *parent = nullptr);
+    PropertiesWindow(FormModel &designer, Dialogs &dialogs, QWidget *parent = nullptr);
 
     QComboBox *itemChooser() const { return m_itemChooser; }
     QTabWidget *tabs() const { return m_tabs; }

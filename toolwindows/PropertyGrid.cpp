@@ -80,7 +80,7 @@ private:
 
 PropertyGrid::PropertyGrid(QWidget *parent) : QTreeWidget(parent)
 {
-    setObjectName(QStringLiteral("PEPropertyEditor1"));
+    setObjectName(QStringLiteral("propertyGrid"));
     setColumnCount(2);
     setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     setRootIsDecorated(false);

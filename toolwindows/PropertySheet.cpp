@@ -23,8 +23,8 @@ const QString TickerCaption = QStringLiteral("TickerText");
 PropertySheet::PropertySheet(FormModel &designer, Dialogs &dialogs, const Views &views, QObject *parent)
     : QObject(parent), m_designer(designer), m_dialogs(dialogs), m_views(views)
 {
-    connect(m_views.chooser, &QComboBox::activated, this, &PropertySheet::ComboBox1Change);
-    connect(m_views.grid, &PropertyGrid::rowEdited, this, &PropertySheet::PEPropertyEditor1Change);
+    connect(m_views.chooser, &QComboBox::activated, this, &PropertySheet::chooserActivated);
+    connect(m_views.grid, &PropertyGrid::rowEdited, this, &PropertySheet::applyEditedValue);
     connect(m_views.listenerBox, &QCheckBox::clicked, this, &PropertySheet::listenerBoxClicked);
     connect(m_views.commands, &CommandsPage::formChanged, this, &PropertySheet::formChanged);
 }
@@ -38,14 +38,14 @@ void PropertySheet::clickRefill()
         m_paletteReset();
 }
 
-void PropertySheet::ComboBox1Change()
+void PropertySheet::chooserActivated()
 {
     const QString chosen = m_views.chooser->currentIndex() >= 0 ? m_views.chooser->currentText() : QString();
     if (chosen.isEmpty()) {
         m_views.commands->updateCommands();
         return;
     }
-    m_designer.SelectByName(chosen);
+    m_designer.selectByName(chosen);
     fillRows(SheetFill::Chooser);
     refreshChooser();
     if (m_paletteReset)
@@ -57,11 +57,11 @@ void PropertySheet::fillRows(SheetFill fill)
 {
     PropertyGrid *grid = m_views.grid;
     grid->clear();
-    if (m_designer.FormSelected()) {
+    if (m_designer.isFormSelected()) {
         const QList<PropertyRow> rows = PropertyVocabulary::formRows();
-        grid->addRow(rows.at(0), m_designer.FormName());
-        grid->addRow(rows.at(1), m_designer.FormLabel());
-        grid->addRow(rows.at(2), m_designer.TickerText());
+        grid->addRow(rows.at(0), m_designer.formName());
+        grid->addRow(rows.at(1), m_designer.formLabel());
+        grid->addRow(rows.at(2), m_designer.tickerText());
         m_views.commands->setButtonsEnabled(true);
         m_views.secondTab->setCurrentWidget(m_views.commands);
         m_views.commands->updateCommands();
@@ -70,22 +70,19 @@ void PropertySheet::fillRows(SheetFill fill)
         return;
     }
 
-    QString type;
-    m_designer.GetSelectedType(type);
+    const QString type = m_designer.selectedType();
     const QList<PropertyRow> rows =
         PropertyVocabulary::itemRows(type, fill, m_imageNames ? m_imageNames() : QStringList());
     if (rows.isEmpty())
         return;
     for (const PropertyRow &row : rows) {
-        QString value;
-        m_designer.GetSelectedProperty(row.caption, value);
+        const QString value = m_designer.selectedProperty(row.caption);
         grid->addRow(row, value);
     }
     const bool hasListener = PropertyVocabulary::hasListener(type);
     m_views.commands->setButtonsEnabled(hasListener);
     m_views.secondTab->setCurrentWidget(m_views.listenerPage);
-    QString flag;
-    m_designer.GetSelectedProperty(QStringLiteral("Listener"), flag);
+    const QString flag = m_designer.selectedProperty(QStringLiteral("Listener"));
     // After a click only the types that carry the flag show it.
     const bool showFlag = hasListener || fill == SheetFill::Chooser;
     m_views.listenerBox->setChecked(showFlag && flag == QLatin1String("true"));
@@ -94,18 +91,16 @@ void PropertySheet::fillRows(SheetFill fill)
 
 void PropertySheet::refreshChooser()
 {
-    setChooserEntries(m_designer.GetItemNames() << m_designer.FormName());
-    QString shown = m_designer.FormName();
-    if (!m_designer.FormSelected())
-        m_designer.GetSelectedProperty(NameCaption, shown);
-    chooseEntry(shown);
+    setChooserEntries(m_designer.itemNames() << m_designer.formName());
+    const QString item = m_designer.isFormSelected() ? QString() : m_designer.selectedName();
+    chooseEntry(item.isEmpty() ? m_designer.formName() : item);
 }
 
 void PropertySheet::chooseForm()
 {
-    setChooserEntries(m_designer.GetItemNames() << m_designer.FormName());
-    chooseEntry(m_designer.FormName());
-    ComboBox1Change();
+    setChooserEntries(m_designer.itemNames() << m_designer.formName());
+    chooseEntry(m_designer.formName());
+    chooserActivated();
 }
 
 void PropertySheet::clear()
@@ -136,30 +131,29 @@ void PropertySheet::chooseEntry(const QString &text)
         m_views.chooser->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void PropertySheet::PEPropertyEditor1Change(const QString &caption, const QString &oldValue,
-                                            const QString &newValue)
+void PropertySheet::applyEditedValue(const QString &caption, const QString &oldValue, const QString &newValue)
 {
-    const bool formSelected = m_designer.FormSelected();
+    const bool formSelected = m_designer.isFormSelected();
     if (caption == NameCaption && newValue.isEmpty()) {
         m_dialogs.information(m_views.grid, QStringLiteral("Name needed!"),
                               QStringLiteral("The name property needs a value!"));
         restoreRow(caption, oldValue);
         if (formSelected)
-            m_designer.SetFormName(oldValue);
+            m_designer.setFormName(oldValue);
         else
-            m_designer.SetSelectedProperty(NameCaption, oldValue);
+            m_designer.setSelectedProperty(NameCaption, oldValue);
     } else if (!FormValueCheck::accepts(m_dialogs, m_views.grid, newValue)) {
         // The form file could not hold the value: the old one stays.
         restoreRow(caption, oldValue);
     } else if (formSelected) {
         if (caption == NameCaption)
-            m_designer.SetFormName(newValue);
+            m_designer.setFormName(newValue);
         else if (caption == LabelCaption)
-            m_designer.SetFormLabel(newValue);
+            m_designer.setFormLabel(newValue);
         else if (caption == TickerCaption)
-            m_designer.SetTickerText(newValue);
+            m_designer.setTickerText(newValue);
     } else {
-        m_designer.SetSelectedProperty(caption, newValue);
+        m_designer.setSelectedProperty(caption, newValue);
         m_views.grid->viewport()->update();
     }
     refreshChooser();
@@ -175,7 +169,7 @@ void PropertySheet::restoreRow(const QString &caption, const QString &value)
 
 void PropertySheet::listenerBoxClicked(bool checked)
 {
-    m_designer.SetSelectedProperty(QStringLiteral("ItemStateListener"),
+    m_designer.setSelectedProperty(QStringLiteral("ItemStateListener"),
                                    checked ? QStringLiteral("true") : QStringLiteral("false"));
     emit formChanged();
 }

@@ -41,9 +41,9 @@ public:
     // The sheet's part of a press on the preview, after the designer applied it.
     void clickRefill();
     // The user chose an entry in the item chooser.
-    void ComboBox1Change();
+    void chooserActivated();
     // The user committed a new value in a row of the grid.
-    void PEPropertyEditor1Change(const QString &caption, const QString &oldValue, const QString &newValue);
+    void applyEditedValue(const QString &caption, const QString &oldValue, const QString &newValue);
     // Lists every item and the form in the chooser and shows the selected one.
     void refreshChooser();
     // Chooses the form's entry in the chooser as the user would.

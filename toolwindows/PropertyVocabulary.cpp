@@ -1,6 +1,6 @@
 #include "toolwindows/PropertyVocabulary.h"
 
-#include "designer/model/MIDPTypes.h"
+#include "designer/model/FormItem.h"
 
 namespace PropertyVocabulary {
 

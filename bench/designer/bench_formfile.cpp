@@ -14,15 +14,15 @@ const char *const kTypes[] = {"StringItem", "TextField", "DateField", "ChoiceGro
 // A form of `count` items of all six types, half of them relabelled, and ten commands.
 void fillForm(FormModel &model, int count)
 {
-    model.ClearForm();
-    model.SetFormName(QStringLiteral("Bench"));
+    model.clearForm();
+    model.setFormName(QStringLiteral("Bench"));
     for (int i = 0; i < 10; ++i)
-        model.AddCommand(QStringLiteral("Command%1").arg(i), QString::number(i), QStringLiteral("SCREEN"));
+        model.addCommand(QStringLiteral("Command%1").arg(i), QString::number(i), QStringLiteral("SCREEN"));
     for (int i = 0; i < count; ++i) {
-        model.SetAction(QString::fromLatin1(kTypes[i % 6]));
-        model.ApplyAction(0, 0);
+        model.setAction(QString::fromLatin1(kTypes[i % 6]));
+        model.applyAction(0, 0);
         if (i % 2 == 0)
-            model.SetSelectedProperty(QStringLiteral("Label"), QStringLiteral("Label of item %1").arg(i));
+            model.setSelectedProperty(QStringLiteral("Label"), QStringLiteral("Label of item %1").arg(i));
     }
 }
 

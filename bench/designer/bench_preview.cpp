@@ -4,7 +4,7 @@
 // BM_PaintForm repaints an unchanged form (what every expose, scroll and
 // unrelated change costs); BM_PaintShiftedForm moves every item each time (a
 // ticker appears and goes), so that everything is drawn anew.
-#include "designer/RIZEZirorez.h"
+#include "designer/DesignerCanvas.h"
 #include "designer/preview/PreviewRenderer.h"
 
 #include <QApplication>
@@ -44,29 +44,29 @@ void fillForm(FormModel &model, int count)
 {
     for (int i = 0; i < count; ++i) {
         const bool image = i % 4 == 3;
-        model.SetAction(image ? ItemType::ImageItem : OtherTypes[i % 5]);
-        model.ApplyAction(0, 0);
+        model.setAction(image ? ItemType::ImageItem : OtherTypes[i % 5]);
+        model.applyAction(0, 0);
         if (image)
-            model.SetSelectedProperty(QStringLiteral("Image"),
+            model.setSelectedProperty(QStringLiteral("Image"),
                                       QStringLiteral("picture%1.png").arg(i % SharedPictures));
         if (i % 3 == 0)
-            model.SetSelectedProperty(QStringLiteral("Label"),
+            model.setSelectedProperty(QStringLiteral("Label"),
                                       QStringLiteral("A longer label of item %1 that wraps").arg(i));
     }
-    model.UnselectAll();
+    model.unselectAll();
 }
 
 void BM_PaintForm(benchmark::State &state)
 {
     BenchProject project;
     FormModel model;
-    model.SetProjectPath(project.path());
+    model.setProjectPath(project.path());
     fillForm(model, static_cast<int>(state.range(0)));
     PreviewRenderer renderer(project.path());
-    renderer.Paint(model); // the first painting grows the image
+    renderer.paint(model); // the first painting grows the image
     for (auto _ : state) {
-        renderer.Paint(model);
-        benchmark::DoNotOptimize(renderer.PreviewImage().constBits());
+        renderer.paint(model);
+        benchmark::DoNotOptimize(renderer.previewImage().constBits());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -76,16 +76,16 @@ void BM_PaintShiftedForm(benchmark::State &state)
 {
     BenchProject project;
     FormModel model;
-    model.SetProjectPath(project.path());
+    model.setProjectPath(project.path());
     fillForm(model, static_cast<int>(state.range(0)));
     PreviewRenderer renderer(project.path());
-    renderer.Paint(model);
+    renderer.paint(model);
     const QString tickers[] = {QString(), QStringLiteral("News")};
     int painting = 0;
     for (auto _ : state) {
-        model.SetTickerText(tickers[++painting % 2]);
-        renderer.Paint(model);
-        benchmark::DoNotOptimize(renderer.PreviewImage().constBits());
+        model.setTickerText(tickers[++painting % 2]);
+        renderer.paint(model);
+        benchmark::DoNotOptimize(renderer.previewImage().constBits());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -99,30 +99,29 @@ void BM_DragMove(benchmark::State &state)
     // main window: a repaint draws what is visible.
     QScrollArea screen;
     screen.resize(240, 320);
-    auto *designer = new TRIZEZirorez;
+    auto *designer = new DesignerCanvas;
     screen.setWidget(designer);
-    designer->model().SetProjectPath(project.path());
+    designer->model().setProjectPath(project.path());
     fillForm(designer->model(), 100);
     screen.show();
     while (!screen.windowHandle()->isExposed())
         QCoreApplication::processEvents();
     designer->repaint();
-    designer->model().SelectByName(designer->model().Items().at(5).Name);
+    designer->model().selectByName(designer->model().items().at(5).name);
     const auto send = [designer](QEvent::Type type, int y) {
         const QPoint at(50, y);
         QMouseEvent event(type, at, designer->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(designer, &event);
     };
-    send(QEvent::MouseButtonPress, designer->model().Items().at(5).yoben + 1);
-    const int stops[] = {designer->model().Items().at(1).yoben + 1,
-                         designer->model().Items().at(3).yoben + 1};
+    send(QEvent::MouseButtonPress, designer->model().items().at(5).top + 1);
+    const int stops[] = {designer->model().items().at(1).top + 1, designer->model().items().at(3).top + 1};
     int move = 0;
     for (auto _ : state) {
         send(QEvent::MouseMove, stops[++move % 2]);
         designer->repaint();
     }
-    if (designer->DropTarget() == TRIZEZirorez::NoDropTarget)
+    if (designer->dropTarget() == DesignerCanvas::NoDropTarget)
         state.SkipWithError("the pointer missed the items");
 }
 BENCHMARK(BM_DragMove)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,8 @@
 // 10 ms (by a press on the preview and by the item chooser), inserting an item
 // by a press in under 5 ms, pasting an item in under 5 ms. The preview's own
 // repainting is measured by bench_preview.
-#include "designer/RIZEZirorez.h"
-#include "mainwindow/Unit1.h"
+#include "designer/DesignerCanvas.h"
+#include "mainwindow/MainWindow.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "toolwindows/PropertyGrid.h"
@@ -46,12 +46,12 @@ public:
     EditingWindow() : window(dialogs)
     {
         FormModel &model = designer();
-        model.SetProjectPath(project.path() + QLatin1Char('/'));
+        model.setProjectPath(project.path() + QLatin1Char('/'));
         for (int i = 0; i < FormItems; ++i) {
-            model.SetAction(ItemTypes[i % 6]);
-            model.ApplyAction(0, 0);
+            model.setAction(ItemTypes[i % 6]);
+            model.applyAction(0, 0);
         }
-        window.setStatus(TForm1::ProjectOpen);
+        window.setStatus(MainWindow::ProjectOpen);
         window.show();
         while (!window.windowHandle()->isExposed())
             QCoreApplication::processEvents();
@@ -63,7 +63,7 @@ public:
 
     int middleOf(int item)
     {
-        return (designer().Items().at(item).yoben + designer().Items().at(item).yunten) / 2;
+        return (designer().items().at(item).top + designer().items().at(item).bottom) / 2;
     }
 
     void press(int y)
@@ -84,13 +84,13 @@ public:
     // iteration works on a form of the same size.
     void dropLastItem()
     {
-        designer().SelectByName(designer().Items().at(designer().CountItems() - 1).Name);
-        designer().DeleteSelected();
+        designer().selectByName(designer().items().at(designer().itemCount() - 1).name);
+        designer().deleteSelected();
     }
 
     SilentDialogs dialogs;
     QTemporaryDir project;
-    TForm1 window;
+    MainWindow window;
 };
 
 void BM_SelectByPress(benchmark::State &state)
@@ -114,14 +114,14 @@ void BM_SelectByChooser(benchmark::State &state)
 {
     EditingWindow editing;
     QComboBox *chooser = editing.window.propertiesWindow()->itemChooser();
-    const QString names[] = {editing.designer().Items().at(10).Name, editing.designer().Items().at(900).Name};
+    const QString names[] = {editing.designer().items().at(10).name, editing.designer().items().at(900).name};
     int choice = 0;
     for (auto _ : state) {
         const int index = chooser->findText(names[++choice % 2]);
         chooser->setCurrentIndex(index);
         emit chooser->activated(index);
     }
-    if (editing.designer().FormSelected())
+    if (editing.designer().isFormSelected())
         state.SkipWithError("no item was chosen");
 }
 BENCHMARK(BM_SelectByChooser)->Unit(benchmark::kMillisecond);
@@ -133,7 +133,7 @@ void BM_InsertByPress(benchmark::State &state)
     const int y = editing.middleOf(2);
     for (auto _ : state) {
         state.PauseTiming();
-        palette->clickEntry(0, TForm3::Edit);
+        palette->clickEntry(0, ControlsPalette::Edit);
         state.ResumeTiming();
         editing.send(QEvent::MouseButtonPress, y);
         state.PauseTiming();
@@ -157,7 +157,7 @@ void BM_Paste(benchmark::State &state)
         editing.dropLastItem();
         state.ResumeTiming();
     }
-    if (editing.designer().CountItems() != FormItems)
+    if (editing.designer().itemCount() != FormItems)
         state.SkipWithError("the form changed its size");
 }
 BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond);

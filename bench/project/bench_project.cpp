@@ -2,10 +2,10 @@
 // is filled and the first form is shown (target: under 300 ms), and switching
 // between two forms of 1,000 items each in the explorer, which saves the one
 // and opens the other (target: under 50 ms). Both run in the real main window.
-#include "designer/RIZEZirorez.h"
-#include "designer/model/MIDPTypes.h"
+#include "designer/DesignerCanvas.h"
+#include "designer/model/FormItem.h"
 #include "designer/model/TextFile.h"
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 #include "project/ProjectLifecycle.h"
 #include "project/ProjectState.h"
 #include "toolwindows/ProjectExplorer.h"
@@ -65,7 +65,7 @@ public:
         projectState() = ProjectState();
         // Opening a project from the menu enables the designer before the
         // project loads; the first form is then shown by a press on it.
-        window.setStatus(TForm1::ProjectOpen);
+        window.setStatus(MainWindow::ProjectOpen);
         window.show();
         QDir(dir.path()).mkpath(QStringLiteral("forms"));
         QDir(dir.path()).mkpath(QStringLiteral("res"));
@@ -81,7 +81,7 @@ public:
 
     QTemporaryDir dir;
     NoDialogs dialogs;
-    TForm1 window;
+    MainWindow window;
 };
 
 void BM_OpenLargeProject(benchmark::State &state)
@@ -102,20 +102,20 @@ void BM_OpenLargeProject(benchmark::State &state)
     const QString project = fixture.path(QStringLiteral("Large.qvp"));
     for (auto _ : state) {
         state.PauseTiming();
-        projectState().CurrentFormFile.clear(); // the previous round's form stays unsaved
+        projectState().currentFormFile.clear(); // the previous round's form stays unsaved
         state.ResumeTiming();
         if (!fixture.window.lifecycle().loadProject(project))
             state.SkipWithError("the project did not open");
         fixture.showForm();
     }
-    const TForm4 *explorer = fixture.window.explorerWindow();
+    const ProjectExplorer *explorer = fixture.window.explorerWindow();
     if (explorer->formNames().size() != 2000 || explorer->imageNames().size() != 2000 ||
-        fixture.window.designer()->model().FormName() != QStringLiteral("Form0"))
+        fixture.window.designer()->model().formName() != QStringLiteral("Form0"))
         state.SkipWithError(
             qPrintable(QStringLiteral("the tree holds %1 forms and %2 pictures, the form is %3")
                            .arg(explorer->formNames().size())
                            .arg(explorer->imageNames().size())
-                           .arg(fixture.window.designer()->model().FormName())));
+                           .arg(fixture.window.designer()->model().formName())));
 }
 BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond);
 
@@ -135,7 +135,7 @@ void BM_SwitchForms(benchmark::State &state)
         fixture.showForm();
         next = 1 - next;
     }
-    if (fixture.window.designer()->model().CountItems() != 1000)
+    if (fixture.window.designer()->model().itemCount() != 1000)
         state.SkipWithError("the form lost items");
 }
 BENCHMARK(BM_SwitchForms)->Unit(benchmark::kMillisecond);

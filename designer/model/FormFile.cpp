@@ -22,13 +22,13 @@ bool isObjectLine(const QString &line)
 
 QString lineType(const QString &line)
 {
-    return KeyValue(line, u"Type:");
+    return keyValue(line, u"Type:");
 }
 
-QString itemLine(const TMIDPComponent &item)
+QString itemLine(const FormItem &item)
 {
-    QString line = ObjectPrefix + QLatin1Char('#') + field(QStringLiteral("Type:"), item.Typ);
-    if (const ItemTypeFields *type = ItemFields::ofType(item.Typ)) {
+    QString line = ObjectPrefix + QLatin1Char('#') + field(QStringLiteral("Type:"), item.type);
+    if (const ItemTypeFields *type = ItemFields::ofType(item.type)) {
         for (const ItemField &itemField : type->fields)
             line += field(itemField.key, itemField.value(item));
     }
@@ -42,7 +42,7 @@ QString formLine(const FormFields &form)
            field(QStringLiteral("FormTickerText:"), form.tickerText);
 }
 
-QString commandLine(const TCommand &command)
+QString commandLine(const FormCommand &command)
 {
     return ObjectPrefix + QLatin1Char('#') + field(QStringLiteral("Type:"), CommandType) +
            field(QStringLiteral("Caption:"), command.caption) +
@@ -50,27 +50,27 @@ QString commandLine(const TCommand &command)
            field(QStringLiteral("CType:"), command.ctype);
 }
 
-TMIDPComponent readItem(const ItemTypeFields &type, const QString &line)
+FormItem readItem(const ItemTypeFields &type, const QString &line)
 {
-    TMIDPComponent item;
-    item.Typ = type.type;
-    item.wert = type.readSample;
+    FormItem item;
+    item.type = type.type;
+    item.sample = type.readSample;
     for (const ItemField &itemField : type.fields) {
         if (itemField.readBack)
-            itemField.setValue(item, KeyValue(line, itemField.key));
+            itemField.setValue(item, keyValue(line, itemField.key));
     }
     return item;
 }
 
 FormFields readForm(const QString &line)
 {
-    return FormFields{KeyValue(line, u"Name:"), KeyValue(line, u"Label:"),
-                      KeyValue(line, u"FormTickerText:")};
+    return FormFields{keyValue(line, u"Name:"), keyValue(line, u"Label:"),
+                      keyValue(line, u"FormTickerText:")};
 }
 
-TCommand readCommand(const QString &line)
+FormCommand readCommand(const QString &line)
 {
-    return TCommand{KeyValue(line, u"Caption:"), KeyValue(line, u"Priority:"), KeyValue(line, u"CType:")};
+    return FormCommand{keyValue(line, u"Caption:"), keyValue(line, u"Priority:"), keyValue(line, u"CType:")};
 }
 
 bool canHold(QStringView value)
@@ -87,22 +87,21 @@ bool load(FormModel &model, const QString &path, QString &error)
     QStringList lines;
     if (!TextFile::readLines(path, lines, error))
         return false;
-    model.ClearForm();
+    model.clearForm();
     for (const QString &line : lines)
-        model.ReadFormLine(line);
+        model.readLine(line);
     return true;
 }
 
 bool save(const FormModel &model, const QString &path, QString &error)
 {
-    QStringList lines;
-    model.WriteForm(lines);
+    const QStringList lines = model.lines();
     return TextFile::writeLines(path, lines, error);
 }
 
 } // namespace FormFile
 
-QString KeyValue(QStringView line, QStringView key)
+QString keyValue(QStringView line, QStringView key)
 {
     // A key counts only where a field starts, right after a "#": a value that
     // merely contains the key's text (a label "Text:Hi") is never taken for it.

@@ -5,8 +5,8 @@
 
 class FormModel;
 struct ItemTypeFields;
-struct TCommand;
-struct TMIDPComponent;
+struct FormCommand;
+struct FormItem;
 
 // The line grammar of form files, which is also the clipboard text of a copied
 // item: a prefix followed by fields "Key:value#".
@@ -32,15 +32,15 @@ QString lineType(const QString &line);
 inline const QString FormType = QStringLiteral("Form");
 inline const QString CommandType = QStringLiteral("Command");
 
-QString itemLine(const TMIDPComponent &item);
+QString itemLine(const FormItem &item);
 QString formLine(const FormFields &form);
-QString commandLine(const TCommand &command);
+QString commandLine(const FormCommand &command);
 
 // The item of an item line of the given type, with the fields a line gives
 // back; its name and selection are the model's to set.
-TMIDPComponent readItem(const ItemTypeFields &type, const QString &line);
+FormItem readItem(const ItemTypeFields &type, const QString &line);
 FormFields readForm(const QString &line);
-TCommand readCommand(const QString &line);
+FormCommand readCommand(const QString &line);
 
 // False for a value that would break its line: a "#" ends a field and a line
 // break ends the line.
@@ -57,4 +57,4 @@ bool save(const FormModel &model, const QString &path, QString &error);
 // The value of the field `key` (for example "Label:") of an object line: the text
 // after the first occurrence of the key at the start of a field, up to the next
 // "#". Empty when the line has no such field.
-QString KeyValue(QStringView line, QStringView key);
+QString keyValue(QStringView line, QStringView key);

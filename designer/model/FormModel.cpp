@@ -11,7 +11,7 @@ const QString FormModel::SelectAction = QStringLiteral("Select");
 
 FormModel::FormModel()
 {
-    m_formName = UniqueName(QStringLiteral("Form"));
+    m_formName = uniqueName(QStringLiteral("Form"));
     m_formLabel = m_formName;
     requestRepaint();
 }
@@ -22,65 +22,65 @@ void FormModel::requestRepaint() const
         m_repaintHook();
 }
 
-void FormModel::notifySelectionChanged(const TMIDPComponent &item) const
+void FormModel::notifySelectionChanged(const FormItem &item) const
 {
     if (m_onSelectionChanged)
-        m_onSelectionChanged(item.Name, item.Typ);
+        m_onSelectionChanged(item.name, item.type);
 }
 
-void FormModel::SetFormName(const QString &name)
+void FormModel::setFormName(const QString &name)
 {
     m_formName = name;
 }
-void FormModel::SetFormLabel(const QString &label)
+void FormModel::setFormLabel(const QString &label)
 {
     m_formLabel = label;
 }
 
-void FormModel::SetTickerText(const QString &text)
+void FormModel::setTickerText(const QString &text)
 {
     m_tickerText = text;
     requestRepaint();
 }
 
-void FormModel::SetFormSelected(bool selected)
+void FormModel::setFormSelected(bool selected)
 {
     m_formSelected = selected;
 }
 
-void FormModel::SetProjectPath(const QString &path)
+void FormModel::setProjectPath(const QString &path)
 {
     m_projectPath = path;
     requestRepaint();
 }
 
-TMIDPComponent FormModel::CopyItem(int index) const
+FormItem FormModel::copyItem(int index) const
 {
-    if (index < 0 || index >= CountItems())
+    if (index < 0 || index >= itemCount())
         throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-    TMIDPComponent copy = m_items.at(index);
-    copy.yoben = 0;
-    copy.yunten = 0;
+    FormItem copy = m_items.at(index);
+    copy.top = 0;
+    copy.bottom = 0;
     copy.selected = false;
     return copy;
 }
 
-QStringList FormModel::GetItemNames() const
+QStringList FormModel::itemNames() const
 {
     QStringList names;
-    names.reserve(CountItems());
-    for (const TMIDPComponent &item : m_items.items())
-        names.append(item.Name);
+    names.reserve(itemCount());
+    for (const FormItem &item : m_items.items())
+        names.append(item.name);
     return names;
 }
 
-void FormModel::UnselectAll()
+void FormModel::unselectAll()
 {
     m_items.unselectAll();
     requestRepaint();
 }
 
-const TMIDPComponent *FormModel::SelectedItem() const
+const FormItem *FormModel::selectedItem() const
 {
     if (m_items.selectedCount() == 0)
         return nullptr;
@@ -92,45 +92,44 @@ const TMIDPComponent *FormModel::SelectedItem() const
     return nullptr;
 }
 
-void FormModel::GetSelectedName(QString &out) const
+QString FormModel::selectedName() const
 {
-    if (const TMIDPComponent *item = SelectedItem())
-        out = item->Name;
+    const FormItem *item = selectedItem();
+    return item ? item->name : QString();
 }
 
-void FormModel::GetSelectedType(QString &out) const
+QString FormModel::selectedType() const
 {
-    if (const TMIDPComponent *item = SelectedItem())
-        out = item->Typ;
+    const FormItem *item = selectedItem();
+    return item ? item->type : QString();
 }
 
-void FormModel::GetSelectedProperty(const QString &name, QString &out) const
+QString FormModel::selectedProperty(const QString &name) const
 {
-    const TMIDPComponent *item = SelectedItem();
+    const FormItem *item = selectedItem();
     const ItemField *field = ItemFields::byProperty(name);
-    if (item && field)
-        out = field->value(*item);
+    return item && field ? field->value(*item) : QString();
 }
 
-void FormModel::SetSelectedProperty(const QString &name, const QString &value)
+void FormModel::setSelectedProperty(const QString &name, const QString &value)
 {
     const ItemField *field = ItemFields::bySetProperty(name);
-    for (int i = 0; field && i < CountItems(); ++i) {
+    for (int i = 0; field && i < itemCount(); ++i) {
         if (!m_items.at(i).selected)
             continue;
-        if (field->text == &TMIDPComponent::Name) // the list keeps an index of names
+        if (field->text == &FormItem::name) // the list keeps an index of names
             m_items.rename(i, value);
         else
-            m_items.editFields(i, [&](TMIDPComponent &item) { field->setValue(item, value); });
+            m_items.editFields(i, [&](FormItem &item) { field->setValue(item, value); });
     }
     requestRepaint();
 }
 
-void FormModel::SelectByName(const QString &name)
+void FormModel::selectByName(const QString &name)
 {
     m_formSelected = true;
-    for (int i = 0; i < CountItems(); ++i) {
-        const bool matches = m_items.at(i).Name == name;
+    for (int i = 0; i < itemCount(); ++i) {
+        const bool matches = m_items.at(i).name == name;
         m_items.setSelected(i, matches);
         if (matches)
             m_formSelected = false;
@@ -139,19 +138,19 @@ void FormModel::SelectByName(const QString &name)
     requestRepaint();
 }
 
-void FormModel::ApplyAction(int x, int y)
+void FormModel::applyAction(int x, int y)
 {
     Q_UNUSED(x) // a new item always goes to the end, wherever the click was
     m_items.unselectAll();
     if (const ItemTypeFields *type = ItemFields::ofType(m_action)) {
-        TMIDPComponent item = newItem(*type);
-        item.Name = UniqueName(m_action);
-        item.LabelM = item.Name;
+        FormItem item = newItem(*type);
+        item.name = uniqueName(m_action);
+        item.label = item.name;
         m_items.append(std::move(item));
     } else if (m_action == SelectAction) {
-        for (int i = 0; i < CountItems(); ++i) {
-            const TMIDPComponent &item = m_items.at(i);
-            if (item.yoben < y && item.yunten > y) {
+        for (int i = 0; i < itemCount(); ++i) {
+            const FormItem &item = m_items.at(i);
+            if (item.top < y && item.bottom > y) {
                 m_items.setSelected(i, true);
                 m_formSelected = false;
                 notifySelectionChanged(item);
@@ -161,38 +160,38 @@ void FormModel::ApplyAction(int x, int y)
     requestRepaint();
 }
 
-TMIDPComponent FormModel::newItem(const ItemTypeFields &type)
+FormItem FormModel::newItem(const ItemTypeFields &type)
 {
-    TMIDPComponent item;
-    item.Typ = type.type;
-    item.wert = type.newSample;
+    FormItem item;
+    item.type = type.type;
+    item.sample = type.newSample;
     item.selected = true;
     for (const ItemField &field : type.fields)
         field.setValue(item, field.newValue);
     return item;
 }
 
-void FormModel::DeleteSelected()
+void FormModel::deleteSelected()
 {
-    for (int i = CountItems() - 1; i >= 0; --i) {
+    for (int i = itemCount() - 1; i >= 0; --i) {
         if (m_items.at(i).selected)
             m_items.removeAt(i);
     }
     requestRepaint();
 }
 
-void FormModel::ClearForm()
+void FormModel::clearForm()
 {
     m_items.clear();
     m_formName.clear();
     m_formLabel.clear();
     m_tickerText.clear();
-    m_commands.fill(TCommand());
+    m_commands.fill(FormCommand());
     m_designerHeight = InitialHeight;
     requestRepaint();
 }
 
-QString FormModel::UniqueName(const QString &base) const
+QString FormModel::uniqueName(const QString &base) const
 {
     // The first n from 1 upward whose name no item has. The hint skips the
     // numbers known to be taken, so that reading many items of one type does
@@ -211,103 +210,107 @@ QString FormModel::UniqueName(const QString &base) const
     return name;
 }
 
-void FormModel::MoveItem(int from, int to)
+void FormModel::moveItem(int from, int to)
 {
     m_items.move(from, to);
     requestRepaint();
 }
 
-void FormModel::AddCommand(const QString &caption, const QString &priority, const QString &ctype)
+void FormModel::addCommand(const QString &caption, const QString &priority, const QString &ctype)
 {
-    storeCommand(TCommand{caption, priority, ctype});
+    storeCommand(FormCommand{caption, priority, ctype});
     requestRepaint();
 }
 
-void FormModel::storeCommand(const TCommand &command)
+void FormModel::storeCommand(const FormCommand &command)
 {
-    if (SelectedItem())
+    if (selectedItem())
         return;
-    const int slot = IndexOfCommand(QString());
+    const int slot = indexOfCommand(QString());
     if (slot != NoCommandIndex)
         m_commands.at(static_cast<size_t>(slot - 1)) = command;
 }
 
-void FormModel::ListCommands(QStringList &list) const
+QStringList FormModel::commandCaptions() const
 {
-    if (SelectedItem())
-        return;
-    for (const TCommand &command : m_commands) {
+    QStringList captions;
+    if (selectedItem())
+        return captions;
+    for (const FormCommand &command : m_commands) {
         if (command.isFree())
             break;
-        list.append(command.caption);
+        captions.append(command.caption);
     }
+    return captions;
 }
 
-void FormModel::DeleteCommand(const QString &caption)
+void FormModel::deleteCommand(const QString &caption)
 {
-    if (!SelectedItem()) {
-        const int slot = IndexOfCommand(caption);
+    if (!selectedItem()) {
+        const int slot = indexOfCommand(caption);
         if (slot != NoCommandIndex) {
             for (int k = slot; k < CommandSlotCount; ++k)
                 m_commands.at(static_cast<size_t>(k - 1)) = m_commands.at(static_cast<size_t>(k));
-            m_commands.back() = TCommand();
+            m_commands.back() = FormCommand();
         }
     }
     requestRepaint();
 }
 
-void FormModel::ReplaceCommand(int slot, const QString &caption, const QString &priority,
+void FormModel::replaceCommand(int slot, const QString &caption, const QString &priority,
                                const QString &ctype)
 {
-    if (SelectedItem() || slot < 1 || slot > CommandSlotCount ||
+    if (selectedItem() || slot < 1 || slot > CommandSlotCount ||
         m_commands.at(static_cast<size_t>(slot - 1)).isFree())
         return;
-    m_commands.at(static_cast<size_t>(slot - 1)) = TCommand{caption, priority, ctype};
+    m_commands.at(static_cast<size_t>(slot - 1)) = FormCommand{caption, priority, ctype};
     requestRepaint();
 }
 
-TCommand FormModel::FindCommand(const QString &caption) const
+FormCommand FormModel::findCommand(const QString &caption) const
 {
-    const int slot = IndexOfCommand(caption);
+    const int slot = indexOfCommand(caption);
     if (slot == NoCommandIndex)
-        return TCommand{NoCommandCaption, QString(), QString()};
-    return Command(slot);
+        return FormCommand{NoCommandCaption, QString(), QString()};
+    return command(slot);
 }
 
-int FormModel::IndexOfCommand(const QString &caption) const
+int FormModel::indexOfCommand(const QString &caption) const
 {
     for (int slot = 1; slot <= CommandSlotCount; ++slot) {
-        if (Command(slot).caption == caption)
+        if (command(slot).caption == caption)
             return slot;
     }
     return NoCommandIndex;
 }
 
-void FormModel::WriteForm(QStringList &lines) const
+QStringList FormModel::lines() const
 {
-    lines.reserve(lines.size() + CountItems() + 2 + CommandSlotCount);
+    QStringList lines;
+    lines.reserve(itemCount() + 2 + CommandSlotCount);
     lines.append(FormFile::HeaderLine);
-    for (const TMIDPComponent &item : m_items.items())
+    for (const FormItem &item : m_items.items())
         lines.append(FormFile::itemLine(item));
     lines.append(FormFile::formLine({m_formName, m_formLabel, m_tickerText}));
-    for (const TCommand &command : m_commands)
+    for (const FormCommand &command : m_commands)
         lines.append(FormFile::commandLine(command));
+    return lines;
 }
 
-QString FormModel::SelectedItemLine() const
+QString FormModel::selectedItemLine() const
 {
-    const TMIDPComponent *item = SelectedItem();
+    const FormItem *item = selectedItem();
     return item ? FormFile::itemLine(*item) : QString();
 }
 
-void FormModel::ReadFormLine(const QString &text)
+void FormModel::readLine(const QString &text)
 {
     if (FormFile::isObjectLine(text)) {
         m_items.unselectAll();
         const QString type = FormFile::lineType(text);
         if (const ItemTypeFields *fields = ItemFields::ofType(type)) {
-            TMIDPComponent item = FormFile::readItem(*fields, text);
-            item.Name = UniqueName(type); // names are never taken from the line
+            FormItem item = FormFile::readItem(*fields, text);
+            item.name = uniqueName(type); // names are never taken from the line
             item.selected = true;
             m_items.append(std::move(item));
         } else if (type == FormFile::FormType) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/model/MIDPTypes.h"
-#include "designer/model/SpeicherListe.h"
+#include "designer/model/FormItem.h"
+#include "designer/model/ItemList.h"
 
 #include <QHash>
 #include <QStringList>
@@ -19,7 +19,7 @@ public:
     static constexpr int CommandSlotCount = 32;
     static constexpr int InitialWidth = 217;
     static constexpr int InitialHeight = 273;
-    // What FindCommand and IndexOfCommand give for a caption no slot has.
+    // What findCommand and indexOfCommand give for a caption no slot has.
     static const QString NoCommandCaption;
     static constexpr int NoCommandIndex = CommandSlotCount + 1;
     static const QString SelectAction;
@@ -38,76 +38,79 @@ public:
     }
 
     // Form properties.
-    const QString &FormName() const { return m_formName; }
-    void SetFormName(const QString &name);
-    const QString &FormLabel() const { return m_formLabel; }
-    void SetFormLabel(const QString &label);
-    const QString &TickerText() const { return m_tickerText; }
-    void SetTickerText(const QString &text);
-    bool FormSelected() const { return m_formSelected; }
-    void SetFormSelected(bool selected);
-    const QString &Action() const { return m_action; }
-    void SetAction(const QString &action) { m_action = action; }
-    const QString &ProjectPath() const { return m_projectPath; }
-    void SetProjectPath(const QString &path);
+    const QString &formName() const { return m_formName; }
+    void setFormName(const QString &name);
+    const QString &formLabel() const { return m_formLabel; }
+    void setFormLabel(const QString &label);
+    const QString &tickerText() const { return m_tickerText; }
+    void setTickerText(const QString &text);
+    bool isFormSelected() const { return m_formSelected; }
+    void setFormSelected(bool selected);
+    const QString &action() const { return m_action; }
+    void setAction(const QString &action) { m_action = action; }
+    const QString &projectPath() const { return m_projectPath; }
+    void setProjectPath(const QString &path);
     // A flag kept for the main window; it does not disable anything here.
-    bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
 
-    // The designer's height: painting raises it for long forms, ClearForm resets it.
-    int DesignerHeight() const { return m_designerHeight; }
-    void SetDesignerHeight(int height) { m_designerHeight = height; }
+    // The designer's height: painting raises it for long forms, clearForm resets it.
+    int designerHeight() const { return m_designerHeight; }
+    void setDesignerHeight(int height) { m_designerHeight = height; }
 
     // Items.
-    const SpeicherListe &Items() const { return m_items; }
-    int CountItems() const { return m_items.size(); }
+    const ItemList &items() const { return m_items; }
+    int itemCount() const { return m_items.size(); }
     // Throws std::out_of_range for an index outside the list.
-    TMIDPComponent CopyItem(int index) const;
-    QStringList GetItemNames() const;
-    void UnselectAll();
+    FormItem copyItem(int index) const;
+    QStringList itemNames() const;
+    void unselectAll();
     // The last selected item in list order, or null.
-    const TMIDPComponent *SelectedItem() const;
-    void GetSelectedName(QString &out) const;
-    void GetSelectedType(QString &out) const;
-    void GetSelectedProperty(const QString &name, QString &out) const;
-    void SetSelectedProperty(const QString &name, const QString &value);
-    void SelectByName(const QString &name);
-    void ApplyAction(int x, int y);
-    void DeleteSelected();
-    void ClearForm();
-    QString UniqueName(const QString &base) const;
+    const FormItem *selectedItem() const;
+    // Empty while no item is selected.
+    QString selectedName() const;
+    QString selectedType() const;
+    // Empty while no item is selected or for a name no field has.
+    QString selectedProperty(const QString &name) const;
+    void setSelectedProperty(const QString &name, const QString &value);
+    void selectByName(const QString &name);
+    void applyAction(int x, int y);
+    void deleteSelected();
+    void clearForm();
+    QString uniqueName(const QString &base) const;
 
     // Commands; slots are numbered 1 to 32.
-    const TCommand &Command(int slot) const { return m_commands.at(static_cast<size_t>(slot - 1)); }
-    void AddCommand(const QString &caption, const QString &priority, const QString &ctype);
-    void ListCommands(QStringList &list) const;
-    void DeleteCommand(const QString &caption);
-    TCommand FindCommand(const QString &caption) const;
-    int IndexOfCommand(const QString &caption) const;
+    const FormCommand &command(int slot) const { return m_commands.at(static_cast<size_t>(slot - 1)); }
+    void addCommand(const QString &caption, const QString &priority, const QString &ctype);
+    // The captions of the used slots; none while an item is selected.
+    QStringList commandCaptions() const;
+    void deleteCommand(const QString &caption);
+    FormCommand findCommand(const QString &caption) const;
+    int indexOfCommand(const QString &caption) const;
     // Puts a command into a used slot in place of the one there, only while no
     // item is selected: a change that cannot be stored after the others when
     // all slots are used.
-    void ReplaceCommand(int slot, const QString &caption, const QString &priority, const QString &ctype);
+    void replaceCommand(int slot, const QString &caption, const QString &priority, const QString &ctype);
 
     // Form file lines.
-    void WriteForm(QStringList &lines) const;
-    void ReadFormLine(const QString &text);
+    QStringList lines() const;
+    void readLine(const QString &text);
     // The line the file writer gives the last selected item; empty when none.
-    QString SelectedItemLine() const;
+    QString selectedItemLine() const;
 
     // Used by painting and dragging, which own these parts of the item state.
-    void SetItemExtent(int index, int top, int bottom) { m_items.setExtent(index, top, bottom); }
-    void MoveItem(int from, int to);
+    void setItemExtent(int index, int top, int bottom) { m_items.setExtent(index, top, bottom); }
+    void moveItem(int from, int to);
 
 private:
     // Every change ends with one repaint request, however many parts it changed.
     void requestRepaint() const;
-    void storeCommand(const TCommand &command);
-    static TMIDPComponent newItem(const ItemTypeFields &type);
-    void notifySelectionChanged(const TMIDPComponent &item) const;
+    void storeCommand(const FormCommand &command);
+    static FormItem newItem(const ItemTypeFields &type);
+    void notifySelectionChanged(const FormItem &item) const;
 
-    SpeicherListe m_items;
-    std::array<TCommand, CommandSlotCount> m_commands;
+    ItemList m_items;
+    std::array<FormCommand, CommandSlotCount> m_commands;
     QString m_formName;
     QString m_formLabel;
     QString m_tickerText;

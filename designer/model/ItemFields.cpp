@@ -6,7 +6,7 @@
 
 namespace {
 
-using C = TMIDPComponent;
+using C = FormItem;
 
 ItemField text(const char *property, const char *member, QString C::*field, const char *newValue = "")
 {
@@ -18,7 +18,7 @@ ItemField text(const char *property, const char *member, QString C::*field, cons
 // Names are given, never read: every item read gets a fresh one.
 ItemField name()
 {
-    ItemField field = text("Name", "Name", &C::Name);
+    ItemField field = text("Name", "Name", &C::name);
     field.readBack = false;
     return field;
 }
@@ -31,7 +31,7 @@ ItemField listener()
                      QStringLiteral("ItemStateListener:"),
                      "ItemStateChangedListener",
                      nullptr,
-                     &C::ItemStateChangedListener,
+                     &C::listener,
                      QString(),
                      true};
 }
@@ -39,7 +39,7 @@ ItemField listener()
 ItemTypeFields itemType(const QString &type, const char *newSample, const char *readSample,
                         std::vector<ItemField> own)
 {
-    std::vector<ItemField> fields{name(), text("Label", "LabelM", &C::LabelM)};
+    std::vector<ItemField> fields{name(), text("Label", "LabelM", &C::label)};
     fields.insert(fields.end(), own.begin(), own.end());
     return ItemTypeFields{type, QString::fromLatin1(newSample), QString::fromLatin1(readSample),
                           std::move(fields)};
@@ -48,24 +48,24 @@ ItemTypeFields itemType(const QString &type, const char *newSample, const char *
 const std::vector<ItemTypeFields> &table()
 {
     static const std::vector<ItemTypeFields> types = {
-        itemType(ItemType::StringItem, "", "", {text("Text", "Text", &C::Text, "Text")}),
+        itemType(ItemType::StringItem, "", "", {text("Text", "Text", &C::text, "Text")}),
         itemType(ItemType::TextField, "Text", "123",
-                 {text("Text", "Text", &C::Text), text("Constraints", "Constraints", &C::Constraints, "ANY"),
-                  text("MaxSize", "MaxSize", &C::MaxSize), listener()}),
+                 {text("Text", "Text", &C::text), text("Constraints", "Constraints", &C::constraints, "ANY"),
+                  text("MaxSize", "MaxSize", &C::maxSize), listener()}),
         itemType(ItemType::DateField, "Date", "123",
-                 {text("TimeZone", "TimeZone", &C::TimeZone), text("Mode", "Mode", &C::Mode, "DATE_TIME"),
+                 {text("TimeZone", "TimeZone", &C::timeZone), text("Mode", "Mode", &C::mode, "DATE_TIME"),
                   listener()}),
         itemType(ItemType::ChoiceGroup, "", "123",
-                 {text("ItemList", "ItemList", &C::ItemList, "Choice1,Choice2,Choice3"),
+                 {text("ItemList", "ItemList", &C::choices, "Choice1,Choice2,Choice3"),
                   text("ImageList", "imageList", &C::imageList),
-                  text("ChoiceType", "ChoiceType", &C::ChoiceType, "EXCLUSIVE"), listener()}),
+                  text("ChoiceType", "ChoiceType", &C::choiceType, "EXCLUSIVE"), listener()}),
         itemType(ItemType::Gauge, "", "",
-                 {text("InitValue", "initValue", &C::initValue, "25"),
+                 {text("InitValue", "initValue", &C::initialValue, "25"),
                   text("MaxValue", "maxValue", &C::maxValue, "100"),
-                  text("Interactive", "Interactive", &C::Interactive, "True"), listener()}),
+                  text("Interactive", "Interactive", &C::interactive, "True"), listener()}),
         itemType(ItemType::ImageItem, "c:\\stars.png", "",
-                 {text("Image", "Image", &C::Image), text("Layout", "Layout", &C::Layout, "LAYOUT_DEFAULT"),
-                  text("AlternText", "AlternText", &C::AlternText)}),
+                 {text("Image", "Image", &C::image), text("Layout", "Layout", &C::layout, "LAYOUT_DEFAULT"),
+                  text("AlternText", "AlternText", &C::altText)}),
     };
     Q_ASSERT(std::all_of(types.cbegin(), types.cend(), [](const ItemTypeFields &t) {
         return t.fields.size() <= ItemFields::MaxFieldsPerType;
@@ -75,14 +75,14 @@ const std::vector<ItemTypeFields> &table()
 
 } // namespace
 
-QString ItemField::value(const TMIDPComponent &item) const
+QString ItemField::value(const FormItem &item) const
 {
     if (text)
         return item.*text;
     return item.*flag ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-void ItemField::setValue(TMIDPComponent &item, const QString &value) const
+void ItemField::setValue(FormItem &item, const QString &value) const
 {
     if (text)
         item.*text = value;
@@ -144,10 +144,10 @@ const ItemField *bySetProperty(const QString &property)
     return index.value(property);
 }
 
-FieldValues valuesOf(const TMIDPComponent &item)
+FieldValues valuesOf(const FormItem &item)
 {
     FieldValues values;
-    if (const ItemTypeFields *type = ofType(item.Typ)) {
+    if (const ItemTypeFields *type = ofType(item.type)) {
         for (size_t i = 0; i < type->fields.size(); ++i)
             values[i] = type->fields[i].value(item);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/model/MIDPTypes.h"
+#include "designer/model/FormItem.h"
 
 #include <QString>
 
@@ -8,21 +8,21 @@
 #include <vector>
 
 // One property of an item: the name the property access knows it by, its key
-// in a form line and the field of TMIDPComponent that holds it. Every value is
+// in a form line and the field of FormItem that holds it. Every value is
 // text; the listener flag is the text "true" or "false".
 struct ItemField {
     QString property;    // for GetSelectedProperty
-    QString setProperty; // for SetSelectedProperty: the same but for the listener flag
+    QString setProperty; // for setSelectedProperty: the same but for the listener flag
     QString key;         // in a form line, colon included
-    const char *member;  // the field's name, in TMIDPComponent and in the script record
-    QString TMIDPComponent::*text = nullptr;
-    bool TMIDPComponent::*flag = nullptr; // instead of `text` for the listener flag
-    QString newValue;                     // what a newly inserted item holds
-    bool readBack = true;                 // whether reading a line takes the value back
+    const char *member;  // the field's name, in FormItem and in the script record
+    QString FormItem::*text = nullptr;
+    bool FormItem::*flag = nullptr; // instead of `text` for the listener flag
+    QString newValue;               // what a newly inserted item holds
+    bool readBack = true;           // whether reading a line takes the value back
 
-    QString value(const TMIDPComponent &item) const;
+    QString value(const FormItem &item) const;
     // A flag is set only by the exact text "true".
-    void setValue(TMIDPComponent &item, const QString &value) const;
+    void setValue(FormItem &item, const QString &value) const;
 };
 
 // The fields of one item type.
@@ -48,6 +48,6 @@ const ItemField *bySetProperty(const QString &property);
 constexpr size_t MaxFieldsPerType = 6;
 using FieldValues = std::array<QString, MaxFieldsPerType>;
 // The values of the fields of the item's type, in table order, the rest empty.
-FieldValues valuesOf(const TMIDPComponent &item);
+FieldValues valuesOf(const FormItem &item);
 
 } // namespace ItemFields

@@ -11,7 +11,7 @@ QString programFolderFor(const QString &executableFolder)
     return QDir::toNativeSeparators(folder);
 }
 
-QString ProgramFolder()
+QString programFolder()
 {
     return programFolderFor(QCoreApplication::applicationDirPath());
 }

@@ -7,8 +7,8 @@
 // there. In the build tree that is the folder of the running executable;
 // installed, the executable is in <prefix>/bin and the files in
 // <prefix>/share/lumora.
-QString ProgramFolder();
+QString programFolder();
 
-// The same rule for an executable in executableFolder; ProgramFolder() applies
+// The same rule for an executable in executableFolder; programFolder() applies
 // it to the running program.
 QString programFolderFor(const QString &executableFolder);

@@ -1,6 +1,6 @@
 #include "designer/preview/FormPainter.h"
 
-#include "designer/model/MIDPTypes.h"
+#include "designer/model/FormItem.h"
 #include "designer/preview/PreviewText.h"
 
 #include <QPainter>
@@ -79,19 +79,19 @@ void FormPainter::selectionFrame(int top, int bottom)
     frame(area(5, top - 3, W - 5, bottom + 5), White);
 }
 
-int FormPainter::item(const TMIDPComponent &item, int y)
+int FormPainter::item(const FormItem &item, int y)
 {
-    if (item.Typ == ItemType::StringItem)
-        return DrawWrapped(item.LabelM + QLatin1Char(' ') + item.Text, y);
-    if (item.Typ == ItemType::TextField)
+    if (item.type == ItemType::StringItem)
+        return wrapped(item.label + QLatin1Char(' ') + item.text, y);
+    if (item.type == ItemType::TextField)
         return textField(item, y);
-    if (item.Typ == ItemType::DateField)
+    if (item.type == ItemType::DateField)
         return dateField(item, y);
-    if (item.Typ == ItemType::ImageItem)
+    if (item.type == ItemType::ImageItem)
         return imageItem(item, y);
-    if (item.Typ == ItemType::Gauge)
+    if (item.type == ItemType::Gauge)
         return gauge(item, y);
-    if (item.Typ == ItemType::ChoiceGroup)
+    if (item.type == ItemType::ChoiceGroup)
         return choiceGroup(item, y);
     return y;
 }
@@ -148,7 +148,7 @@ void FormPainter::clippedText(int x, int y, const QString &text, const QRect &cl
 // its margins. The first line of a wrapped label starts with two blanks, a word
 // wider than a line stands alone on its own, and when that is the first word a
 // line of a single blank comes before it.
-int FormPainter::DrawWrapped(const QString &label, int y)
+int FormPainter::wrapped(const QString &label, int y)
 {
     const int maxWidth = W - 20;
     if (m_text.width(label) <= maxWidth)
@@ -173,38 +173,38 @@ int FormPainter::line(const QString &lineText, int y)
     return down(y, h + 1);
 }
 
-int FormPainter::textField(const TMIDPComponent &item, int y)
+int FormPainter::textField(const FormItem &item, int y)
 {
-    y = DrawWrapped(item.LabelM, y);
+    y = wrapped(item.label, y);
     box(area(10, y, W - 10, y + h + 6));
-    clippedText(13, y + 3, item.Text, area(10, y + 3, W - 12, y + h + 4));
+    clippedText(13, y + 3, item.text, area(10, y + 3, W - 12, y + h + 4));
     return down(y, h + 10);
 }
 
-int FormPainter::dateField(const TMIDPComponent &item, int y)
+int FormPainter::dateField(const FormItem &item, int y)
 {
-    y = DrawWrapped(item.LabelM, y);
-    if (item.Mode == ModeDate || item.Mode == ModeDateTime) {
+    y = wrapped(item.label, y);
+    if (item.mode == ModeDate || item.mode == ModeDateTime) {
         text(10, y, DateSample, Black, ScreenColour);
         y = down(y, h + 10);
     }
-    if (item.Mode == ModeTime || item.Mode == ModeDateTime) {
+    if (item.mode == ModeTime || item.mode == ModeDateTime) {
         text(10, y, TimeSample, Black, ScreenColour);
         y = down(y, h + 10);
     }
     return y;
 }
 
-int FormPainter::imageItem(const TMIDPComponent &item, int y)
+int FormPainter::imageItem(const FormItem &item, int y)
 {
-    y = DrawWrapped(item.LabelM, y);
-    const QImage picture = m_pictures.picture(item.Image);
+    y = wrapped(item.label, y);
+    const QImage picture = m_pictures.picture(item.image);
     if (picture.isNull())
         return down(y, 1);
     int x = 10;
-    if (item.Layout == LayoutCenter)
+    if (item.layout == LayoutCenter)
         x = (W - picture.width()) / 2;
-    else if (item.Layout == LayoutRight)
+    else if (item.layout == LayoutRight)
         x = W - picture.width() - 10;
     if (shows(y, y + picture.height()))
         m_painter->drawImage(x, y, picture);
@@ -213,14 +213,14 @@ int FormPainter::imageItem(const TMIDPComponent &item, int y)
 
 // The bar shows initValue of maxValue; values that are not whole numbers, or a
 // maximum of 0, leave the box empty.
-int FormPainter::gauge(const TMIDPComponent &item, int y)
+int FormPainter::gauge(const FormItem &item, int y)
 {
-    y = DrawWrapped(item.LabelM, y);
+    y = wrapped(item.label, y);
     box(area(10, y, W - 10, y + 10));
     bool maxIsNumber = false;
     bool initIsNumber = false;
     const int maxValue = item.maxValue.toInt(&maxIsNumber);
-    const int initValue = item.initValue.toInt(&initIsNumber);
+    const int initValue = item.initialValue.toInt(&initIsNumber);
     if (maxIsNumber && initIsNumber && maxValue != 0 && maxValue >= initValue) {
         const double q = double(W - 11) / maxValue * initValue;
         if (q >= 0)
@@ -230,14 +230,14 @@ int FormPainter::gauge(const TMIDPComponent &item, int y)
 }
 
 // One box per comma-separated choice; an exclusive group marks the first.
-int FormPainter::choiceGroup(const TMIDPComponent &item, int y)
+int FormPainter::choiceGroup(const FormItem &item, int y)
 {
-    y = DrawWrapped(item.LabelM, y);
-    if (item.ItemList.isEmpty())
+    y = wrapped(item.label, y);
+    if (item.choices.isEmpty())
         return y;
     const int d = h;
-    const QStringList choices = item.ItemList.split(QLatin1Char(','));
-    const bool exclusive = item.ChoiceType == Exclusive;
+    const QStringList choices = item.choices.split(QLatin1Char(','));
+    const bool exclusive = item.choiceType == Exclusive;
     for (int k = 0; k < choices.size(); ++k) {
         if (exclusive) {
             roundedBox(area(10, y, 10 + d, y + d), ScreenColour);

@@ -10,7 +10,7 @@
 
 class PreviewText;
 class QPainter;
-struct TMIDPComponent;
+struct FormItem;
 
 namespace Preview {
 
@@ -49,7 +49,7 @@ public:
     void insertionMarker(int y);
     void selectionFrame(int top, int bottom);
     // Draws the item from y down and returns y below it.
-    int item(const TMIDPComponent &item, int y);
+    int item(const FormItem &item, int y);
 
 private:
     bool shows(int top, int bottom) const
@@ -61,14 +61,14 @@ private:
     void roundedBox(const QRect &rect, QRgb inside);
     void text(int x, int y, const QString &text, QRgb ink, QRgb background);
     void clippedText(int x, int y, const QString &text, const QRect &clip);
-    int DrawWrapped(const QString &label, int y);
+    int wrapped(const QString &label, int y);
     int line(const QString &lineText, int y);
 
-    int textField(const TMIDPComponent &item, int y);
-    int dateField(const TMIDPComponent &item, int y);
-    int imageItem(const TMIDPComponent &item, int y);
-    int gauge(const TMIDPComponent &item, int y);
-    int choiceGroup(const TMIDPComponent &item, int y);
+    int textField(const FormItem &item, int y);
+    int dateField(const FormItem &item, int y);
+    int imageItem(const FormItem &item, int y);
+    int gauge(const FormItem &item, int y);
+    int choiceGroup(const FormItem &item, int y);
 
     QPainter *m_painter;
     PreviewText &m_text;

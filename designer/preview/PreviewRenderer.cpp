@@ -37,8 +37,8 @@ constexpr int FrameBelow = 5;
 
 bool PreviewRenderer::ItemLook::operator==(const ItemLook &other) const
 {
-    return std::tie(top, bottom, selected, picture, Typ, fields) ==
-           std::tie(other.top, other.bottom, other.selected, other.picture, other.Typ, other.fields);
+    return std::tie(top, bottom, selected, picture, type, fields) ==
+           std::tie(other.top, other.bottom, other.selected, other.picture, other.type, other.fields);
 }
 
 PreviewRenderer::PreviewRenderer(const QString &placeholderFolder)
@@ -49,20 +49,20 @@ PreviewRenderer::PreviewRenderer(const QString &placeholderFolder)
     m_image.fill(ScreenColour);
 }
 
-void PreviewRenderer::Paint(FormModel &model, const std::optional<QString> &dropTarget, Rows rows)
+void PreviewRenderer::paint(FormModel &model, const std::optional<QString> &dropTarget, Rows rows)
 {
-    const int heightBefore = model.DesignerHeight();
+    const int heightBefore = model.designerHeight();
     paintOnce(model, dropTarget, rows);
     // A painting that made the form taller drew at the old height, and drew the
     // insertion marker where the painting before had put the items; the
     // designer paints again at its new height, and so do we.
-    if (model.DesignerHeight() > heightBefore)
+    if (model.designerHeight() > heightBefore)
         paintOnce(model, dropTarget, rows);
 }
 
 void PreviewRenderer::paintOnce(FormModel &model, const std::optional<QString> &dropTarget, Rows rows)
 {
-    PreviewPictures::Painting pictures = m_pictures.startPainting(model.ProjectPath());
+    PreviewPictures::Painting pictures = m_pictures.startPainting(model.projectPath());
     Scene scene = layOut(model, dropTarget, pictures);
     m_height = std::max(m_height, scene.height);
     if (rows.top >= rows.bottom || rows.top >= m_height || rows.bottom <= 0)
@@ -80,28 +80,28 @@ void PreviewRenderer::paintOnce(FormModel &model, const std::optional<QString> &
 PreviewRenderer::Scene PreviewRenderer::layOut(FormModel &model, const std::optional<QString> &dropTarget,
                                                PreviewPictures::Painting &pictures)
 {
-    const SpeicherListe &items = model.Items();
+    const ItemList &items = model.items();
     FormPainter measure(nullptr, m_text, pictures, FormModel::InitialWidth);
     Scene scene;
-    scene.ticker = model.TickerText();
+    scene.ticker = model.tickerText();
     scene.items.reserve(static_cast<size_t>(items.size()));
-    int H = model.DesignerHeight();
+    int H = model.designerHeight();
     int y = scene.ticker.isEmpty() ? 10 : measure.belowTicker();
     for (int i = 0; i < items.size(); ++i) {
-        const TMIDPComponent &item = items.at(i);
+        const FormItem &item = items.at(i);
         // Where the previous painting put the item: the marker shows where the
         // pointer is, over the picture the user sees.
-        if (dropTarget && item.Name == *dropTarget)
-            scene.markers.push_back({i, item.yoben - 2});
+        if (dropTarget && item.name == *dropTarget)
+            scene.markers.push_back({i, item.top - 2});
         const int top = y;
         y = measure.item(item, y);
-        const qint64 picture = item.Typ == ItemType::ImageItem ? pictures.picture(item.Image).cacheKey() : 0;
-        scene.items.push_back({top, y, item.selected, picture, item.Typ, ItemFields::valuesOf(item)});
-        model.SetItemExtent(i, top, y);
+        const qint64 picture = item.type == ItemType::ImageItem ? pictures.picture(item.image).cacheKey() : 0;
+        scene.items.push_back({top, y, item.selected, picture, item.type, ItemFields::valuesOf(item)});
+        model.setItemExtent(i, top, y);
         y = down(y, 10);
         if (H < y) {
             H = down(y, 10);
-            model.SetDesignerHeight(H);
+            model.setDesignerHeight(H);
         }
     }
     scene.height = H;
@@ -202,7 +202,7 @@ void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPi
         const ItemLook &look = scene.items[i];
         if (!changed.intersects(footprint(look)))
             continue;
-        const TMIDPComponent &item = model.Items().at(int(i));
+        const FormItem &item = model.items().at(int(i));
         form.item(item, look.top);
         if (item.selected)
             form.selectionFrame(look.top, look.bottom);

@@ -40,20 +40,20 @@ public:
 
     void setPlaceholderFolder(const QString &folder) { m_pictures.setPlaceholderFolder(folder); }
 
-    // Lays out the whole form and paints its `rows` into PreviewImage; with no
+    // Lays out the whole form and paints its `rows` into previewImage(); with no
     // rows it only lays out. `dropTarget` is set while an item is dragged: the
     // name of the item the insertion marker stands above.
-    void Paint(FormModel &model, const std::optional<QString> &dropTarget = std::nullopt,
+    void paint(FormModel &model, const std::optional<QString> &dropTarget = std::nullopt,
                Rows rows = AllRows);
 
     // The preview is as wide as the designer and as high as the designer has
     // ever been (it is never made lower, not even for an emptied form).
-    int PreviewHeight() const { return m_height; }
+    int previewHeight() const { return m_height; }
     // The rows of the last painting, in whole bands and within the preview's
-    // height: row 0 of the image is row PreviewTop() of the preview. A null image
+    // height: row 0 of the image is row previewTop() of the preview. A null image
     // when there was no memory for them.
-    const QImage &PreviewImage() const { return m_image; }
-    int PreviewTop() const { return m_top; }
+    const QImage &previewImage() const { return m_image; }
+    int previewTop() const { return m_top; }
 
 private:
     // What decides an item's pixels.
@@ -62,7 +62,7 @@ private:
         int bottom;
         bool selected;
         qint64 picture;
-        QString Typ;
+        QString type;
         ItemFields::FieldValues fields;
         bool operator==(const ItemLook &other) const;
     };

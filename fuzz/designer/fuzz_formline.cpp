@@ -16,19 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = TextFile::decode(bytes);
 
     FormModel model;
-    model.ClearForm();
+    model.clearForm();
     for (const QString &line : TextFile::splitLines(text))
-        model.ReadFormLine(line);
-    model.ReadFormLine(text);
+        model.readLine(line);
+    model.readLine(text);
 
-    QStringList lines;
-    model.WriteForm(lines);
+    const QStringList lines = model.lines();
     FormModel reread;
-    reread.ClearForm();
+    reread.clearForm();
     for (const QString &line : lines)
-        reread.ReadFormLine(line);
-    QStringList again;
-    reread.WriteForm(again);
+        reread.readLine(line);
+    const QStringList again = reread.lines();
     // Values never hold "#", but a pasted text may give them line breaks, which a
     // file cannot carry; without those every form must survive a round trip.
     const bool oneLine = !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));

@@ -1,9 +1,9 @@
 #include "app/Program.h"
-#include "designer/RIZEZirorez.h"
+#include "designer/DesignerCanvas.h"
 #include "designer/model/ProgramFolder.h"
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 #include "project/ProjectState.h"
-#include "scriptwindow/CreateSourceWindow.h"
+#include "scriptwindow/ScriptingWindow.h"
 #include "scriptwindow/SourceEditor.h"
 #include "support/FakeDialogs.h"
 #include "support/Files.h"
@@ -41,13 +41,6 @@ struct GeneratorRun {
 // The answers the questions of a generator get, in turn (the manifest asks for
 // the vendor and the version).
 const QStringList Answers = {QStringLiteral("ACME"), QStringLiteral("2.1")};
-
-QStringList formLines(const FormModel &form)
-{
-    QStringList lines;
-    form.WriteForm(lines);
-    return lines;
-}
 
 // The lines of a text whose every line ends with a line break.
 QStringList linesOf(const QByteArray &text)
@@ -90,7 +83,7 @@ private:
     FakeDialogs m_dialogs;
     std::unique_ptr<Program> m_program;
 
-    TForm1 &window() const { return *m_program->mainWindow(); }
+    MainWindow &window() const { return *m_program->mainWindow(); }
     MainWindowDriver user() const { return MainWindowDriver(window()); }
     FormModel &form() const { return window().designer()->model(); }
     QAction *action(const char *name) const
@@ -125,21 +118,21 @@ private:
     void createProject(const QString &name, const QString &folder)
     {
         action("actNewProject")->trigger();
-        auto *dialog = window().findChild<QDialog *>(QStringLiteral("Form6"));
+        auto *dialog = window().findChild<QDialog *>(QStringLiteral("newProjectDialog"));
         QVERIFY(dialog && dialog->isVisible());
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("Edit1")), name);
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), name);
         m_dialogs.folderAnswers.enqueue(folder);
-        dialog->findChild<QToolButton *>(QStringLiteral("ChooseFolder1"))->click();
-        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        dialog->findChild<QToolButton *>(QStringLiteral("chooseFolderButton"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("createButton"))->click();
         QVERIFY(!dialog->isVisible());
     }
 
     // Picks the palette entry and presses below the items, which appends the
     // new item; still holding the button, drags it onto the item at `target`.
-    void insertAndDrag(TForm3::Entry entry, int target)
+    void insertAndDrag(ControlsPalette::Entry entry, int target)
     {
         const QPoint onTarget = user().middleOf(target);
-        const QPoint belowItems(20, form().Items().at(form().CountItems() - 1).yunten + 2);
+        const QPoint belowItems(20, form().items().at(form().itemCount() - 1).bottom + 2);
         user().pick(entry);
         QWidget *preview = window().designer();
         QTest::mousePress(preview, Qt::LeftButton, {}, belowItems);
@@ -166,9 +159,9 @@ private:
         auto *dialog = window().findChild<CommandDialog *>(QStringLiteral("FoAddCommand"));
         QVERIFY(dialog);
         QTimer::singleShot(0, dialog, [&] {
-            dialog->findChild<QLineEdit *>(QStringLiteral("EditCaption"))->setText(caption);
-            dialog->findChild<QSpinBox *>(QStringLiteral("SpinPriority"))->setValue(priority);
-            dialog->findChild<QComboBox *>(QStringLiteral("ComboType"))->setCurrentText(type);
+            dialog->findChild<QLineEdit *>(QStringLiteral("captionEdit"))->setText(caption);
+            dialog->findChild<QSpinBox *>(QStringLiteral("prioritySpin"))->setValue(priority);
+            dialog->findChild<QComboBox *>(QStringLiteral("typeCombo"))->setCurrentText(type);
             dialog->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
         });
         auto *add = window().findChild<QToolButton *>(QStringLiteral("btnAddCommand"));
@@ -181,7 +174,7 @@ private:
     void runEveryGenerator(QMap<QString, GeneratorRun> &runs)
     {
         action("actScripting")->trigger();
-        TFoCreate *scripting = m_program->scriptingWindow();
+        ScriptingWindow *scripting = m_program->scriptingWindow();
         QVERIFY(scripting->isVisible());
         const QStringList scripts = scripting->scriptNames();
         for (int i = 0; i < scripts.size(); ++i) {
@@ -223,25 +216,25 @@ private slots:
         // A new project in an empty folder: the explorer lists its first form, which opens.
         createProject(QStringLiteral("Demo"), projectFolder.path());
         QCOMPARE(window().explorerWindow()->formNames(), QStringList{QStringLiteral("Form1.form")});
-        QCOMPARE(projectState().CurrentFormFile, formFile);
+        QCOMPARE(projectState().currentFormFile, formFile);
         QCOMPARE(window().header()->text(), QStringLiteral("Form1.form"));
-        QCOMPARE(form().FormName(), QStringLiteral("Form1"));
+        QCOMPARE(form().formName(), QStringLiteral("Form1"));
 
         // A string item, then a text field dragged above it, its label typed and a command added.
-        user().pick(TForm3::Text);
+        user().pick(ControlsPalette::Text);
         user().pressBelowItems();
-        insertAndDrag(TForm3::Edit, 0);
-        QCOMPARE(form().GetItemNames(), itemsInOrder);
+        insertAndDrag(ControlsPalette::Edit, 0);
+        QCOMPARE(form().itemNames(), itemsInOrder);
         QCOMPARE(user().selectedProperty(QStringLiteral("Name")), QStringLiteral("TextField1"));
         typeProperty(QStringLiteral("Label"), QStringLiteral("Your name"));
-        QCOMPARE(form().Items().at(0).LabelM, QStringLiteral("Your name"));
+        QCOMPARE(form().items().at(0).label, QStringLiteral("Your name"));
         addCommand(QStringLiteral("Send"), 1, QStringLiteral("OK"));
         const QListWidget *commands = window().propertiesWindow()->commandsPage()->commandsList();
         QCOMPARE(commands->count(), 1);
         QCOMPARE(commands->item(0)->text(), QStringLiteral("Send"));
 
         action("actSave")->trigger();
-        const QStringList saved = formLines(form());
+        const QStringList saved = form().lines();
         QCOMPARE(linesOf(readFile(formFile).replace("\r\n", "\n")), saved);
         QCOMPARE(takeShown(), QStringList{QStringLiteral("chooseFolder|Location of project folder|")});
 
@@ -250,7 +243,7 @@ private slots:
         runEveryGenerator(generated);
         if (QTest::currentTestFailed())
             return;
-        QStringList shipped = QDir(ProgramFolder() + QStringLiteral("/Scripts"))
+        QStringList shipped = QDir(programFolder() + QStringLiteral("/Scripts"))
                                   .entryList({QStringLiteral("*.pas")}, QDir::Files);
         shipped.sort();
         QVERIFY(!shipped.isEmpty());
@@ -268,11 +261,11 @@ private slots:
         action("actCloseProject")->trigger();
         QCOMPARE(takeShown(), QStringList{QStringLiteral("question|Quit|Do you want to close the program? "
                                                          "The currrent form will NOT be saved.")});
-        QCOMPARE(form().CountItems(), 0);
+        QCOMPARE(form().itemCount(), 0);
         QCOMPARE(window().explorerWindow()->formNames(), QStringList());
         m_dialogs.fileAnswers.enqueue(projectFile);
         action("actOpenProject")->trigger();
-        QCOMPARE(formLines(form()), saved);
+        QCOMPARE(form().lines(), saved);
         QCOMPARE(takeShown(), QStringList{QStringLiteral("openFile|Open project|Telvanic project (*.qvp)")});
         quitProgram();
 
@@ -281,19 +274,19 @@ private slots:
         QAction *recent = action("actRecent1");
         QVERIFY(recent->isVisible());
         recent->trigger();
-        QCOMPARE(projectState().CurrentFormFile, formFile);
-        QCOMPARE(form().GetItemNames(), itemsInOrder);
-        QCOMPARE(form().Items().at(0).LabelM, QStringLiteral("Your name"));
-        const TCommand send = form().FindCommand(QStringLiteral("Send"));
+        QCOMPARE(projectState().currentFormFile, formFile);
+        QCOMPARE(form().itemNames(), itemsInOrder);
+        QCOMPARE(form().items().at(0).label, QStringLiteral("Your name"));
+        const FormCommand send = form().findCommand(QStringLiteral("Send"));
         QCOMPARE(send.priority, QStringLiteral("1"));
         QCOMPARE(send.ctype, QStringLiteral("OK"));
-        QCOMPARE(formLines(form()), saved);
+        QCOMPARE(form().lines(), saved);
         QCOMPARE(takeShown(), QStringList());
 
         // lumora-cli on the saved file: the source the window wrote, and the
         // preview the designer shows.
         for (auto run = generated.cbegin(); run != generated.cend(); ++run) {
-            const QString script = ProgramFolder() + QStringLiteral("/Scripts/") + run.key();
+            const QString script = programFolder() + QStringLiteral("/Scripts/") + run.key();
             const QByteArray answers = run->answers.join(QLatin1Char('\n')).toUtf8() + '\n';
             const std::optional<QByteArray> source =
                 runCli({QStringLiteral("run"), script, QStringLiteral("--form"), formFile}, answers);
@@ -303,7 +296,7 @@ private slots:
         const QString picture = projectFolder.filePath(QStringLiteral("preview.png"));
         QVERIFY(runCli({QStringLiteral("render"), formFile, QStringLiteral("-o"), picture}));
         window().designer()->repaint();
-        const QImage shown = window().designer()->PreviewImage();
+        const QImage shown = window().designer()->previewImage();
         QCOMPARE(shown.size(), QSize(FormModel::InitialWidth, FormModel::InitialHeight));
         QCOMPARE(QImage(picture).convertToFormat(shown.format()), shown);
     }

@@ -1,6 +1,6 @@
 #include "support/FormItems.h"
 
-#include "designer/RIZEZirorez.h"
+#include "designer/DesignerCanvas.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,17 +36,17 @@ private:
     // position so that items of the same name stay apart; painted once.
     void showForm(const QStringList &names)
     {
-        m_designer = std::make_unique<TRIZEZirorez>();
+        m_designer = std::make_unique<DesignerCanvas>();
         for (int i = 0; i < names.size(); ++i) {
             add(form(), ItemType::StringItem, {{QStringLiteral("Label"), QString::number(i)}});
-            form().SelectByName(form().Items().at(i).Name);
-            form().SetSelectedProperty(QStringLiteral("Name"), names.at(i));
+            form().selectByName(form().items().at(i).name);
+            form().setSelectedProperty(QStringLiteral("Name"), names.at(i));
         }
-        form().UnselectAll();
-        form().SetAction(Select);
+        form().unselectAll();
+        form().setAction(Select);
         m_designer->setMouseDownHandler([this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-            form().SetFormSelected(form().Action() == Select);
-            form().ApplyAction(x, y);
+            form().setFormSelected(form().action() == Select);
+            form().applyAction(x, y);
         });
         m_designer->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_designer.get()));
@@ -57,15 +57,15 @@ private:
     QStringList labels() const
     {
         QStringList result;
-        for (const TMIDPComponent &item : form().Items().items())
-            result.append(item.LabelM);
+        for (const FormItem &item : form().items().items())
+            result.append(item.label);
         return result;
     }
 
     int middleOf(int index) const
     {
-        const TMIDPComponent &item = form().Items().at(index);
-        return (item.yoben + item.yunten) / 2;
+        const FormItem &item = form().items().at(index);
+        return (item.top + item.bottom) / 2;
     }
 
     void press(int y, Qt::MouseButton button = Qt::LeftButton)
@@ -81,7 +81,7 @@ private:
 
     FormModel &form() const { return m_designer->model(); }
 
-    std::unique_ptr<TRIZEZirorez> m_designer;
+    std::unique_ptr<DesignerCanvas> m_designer;
 
 private slots:
     void cleanup() { m_designer.reset(); }
@@ -106,20 +106,19 @@ private slots:
         QFETCH(QStringList, order);
         showForm({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
         press(middleOf(dragged));
-        QVERIFY(m_designer->Dragging());
+        QVERIFY(m_designer->isDragging());
         int releasedAt = middleOf(dragged);
         if (droppedOn != NotMoved) {
-            releasedAt = droppedOn == BelowEveryItem ? form().Items().at(3).yunten + 5 : middleOf(droppedOn);
+            releasedAt = droppedOn == BelowEveryItem ? form().items().at(3).bottom + 5 : middleOf(droppedOn);
             moveTo(releasedAt);
         }
         release(releasedAt);
-        QVERIFY(!m_designer->Dragging());
+        QVERIFY(!m_designer->isDragging());
         QCOMPARE(labels(), order);
         // The moved item stays the one selected item, painted at its new place.
-        QString selected;
-        form().GetSelectedName(selected);
-        QCOMPARE(selected, form().Items().at(order.indexOf(QString::number(dragged))).Name);
-        QCOMPARE(form().Items().at(0).yoben, 10);
+        const QString selected = form().selectedName();
+        QCOMPARE(selected, form().items().at(order.indexOf(QString::number(dragged))).name);
+        QCOMPARE(form().items().at(0).top, 10);
     }
 
     // Each band reaches 5 pixels past its item; between neighbours 10 apart the
@@ -130,7 +129,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("inside the first band") << 4 << QStringLiteral("A") << words("1 0");
-        QTest::newRow("where the bands meet") << 5 << TRIZEZirorez::NoDropTarget << words("0 1");
+        QTest::newRow("where the bands meet") << 5 << DesignerCanvas::NoDropTarget << words("0 1");
         QTest::newRow("inside the second band") << 6 << QStringLiteral("B") << words("0 1");
     }
 
@@ -141,9 +140,9 @@ private slots:
         QFETCH(QStringList, order);
         showForm({QStringLiteral("A"), QStringLiteral("B")});
         press(middleOf(1));
-        moveTo(form().Items().at(0).yunten + offset);
-        QCOMPARE(m_designer->DropTarget(), target);
-        release(form().Items().at(0).yunten + offset);
+        moveTo(form().items().at(0).bottom + offset);
+        QCOMPARE(m_designer->dropTarget(), target);
+        release(form().items().at(0).bottom + offset);
         QCOMPARE(labels(), order);
     }
 
@@ -152,38 +151,38 @@ private slots:
         showForm({QStringLiteral("A"), QStringLiteral("B")});
         press(middleOf(1));
         moveTo(10 - 4);
-        QCOMPARE(m_designer->DropTarget(), QStringLiteral("A"));
+        QCOMPARE(m_designer->dropTarget(), QStringLiteral("A"));
         moveTo(10 - 5);
-        QCOMPARE(m_designer->DropTarget(), TRIZEZirorez::NoDropTarget);
+        QCOMPARE(m_designer->dropTarget(), DesignerCanvas::NoDropTarget);
     }
 
     void movingWithoutDragChangesNothing()
     {
         showForm({QStringLiteral("A"), QStringLiteral("B")});
-        QCOMPARE(m_designer->DropTarget(), QString());
+        QCOMPARE(m_designer->dropTarget(), QString());
         // A move with no button pressed, which QTest only makes with the cursor.
         const QPoint at(50, middleOf(0));
         QMouseEvent move(QEvent::MouseMove, at, m_designer->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(m_designer.get(), &move);
-        QVERIFY(!m_designer->Dragging());
-        QCOMPARE(m_designer->DropTarget(), TRIZEZirorez::NoDropTarget);
+        QVERIFY(!m_designer->isDragging());
+        QCOMPARE(m_designer->dropTarget(), DesignerCanvas::NoDropTarget);
     }
 
     void pressOnEmptySpaceStartsNoDrag()
     {
         showForm({QStringLiteral("A")});
-        press(form().Items().at(0).yunten + 30);
-        QVERIFY(!m_designer->Dragging());
-        QVERIFY(form().FormSelected());
-        release(form().Items().at(0).yunten + 30);
+        press(form().items().at(0).bottom + 30);
+        QVERIFY(!m_designer->isDragging());
+        QVERIFY(form().isFormSelected());
+        release(form().items().at(0).bottom + 30);
     }
 
     void rightButtonDragsToo()
     {
         showForm({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
         press(middleOf(2), Qt::RightButton);
-        QVERIFY(m_designer->Dragging());
+        QVERIFY(m_designer->isDragging());
         moveTo(middleOf(0));
         release(middleOf(0), Qt::RightButton);
         QCOMPARE(labels(), words("2 0 1"));
@@ -199,17 +198,17 @@ private slots:
                 QCOMPARE(button, Qt::LeftButton);
                 QCOMPARE(shift, Qt::ShiftModifier);
                 pressedAt.append(QPoint(x, y));
-                form().SetAction(ItemType::TextField);
-                form().SetFormSelected(false);
-                form().ApplyAction(x, y);
+                form().setAction(ItemType::TextField);
+                form().setFormSelected(false);
+                form().applyAction(x, y);
             });
-        const int y = form().Items().at(1).yunten + 40;
+        const int y = form().items().at(1).bottom + 40;
         QTest::mousePress(m_designer.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(70, y));
         QCOMPARE(pressedAt, QList<QPoint>{QPoint(70, y)});
-        QVERIFY(m_designer->Dragging());
+        QVERIFY(m_designer->isDragging());
         moveTo(middleOf(1));
         release(middleOf(1));
-        QCOMPARE(form().GetItemNames(), words("A TextField1 B"));
+        QCOMPARE(form().itemNames(), words("A TextField1 B"));
     }
 
     void markerFollowsThePointer()
@@ -218,11 +217,11 @@ private slots:
         press(middleOf(0));
         moveTo(middleOf(2));
         m_designer->repaint();
-        const QImage &image = m_designer->PreviewImage();
-        const int markerY = form().Items().at(2).yoben - 2;
+        const QImage &image = m_designer->previewImage();
+        const int markerY = form().items().at(2).top - 2;
         QCOMPARE(image.pixel(5, markerY), qRgb(0, 0, 255));
         release(middleOf(2));
-        QCOMPARE(m_designer->PreviewImage().pixel(5, markerY), PreviewRenderer::ScreenColour);
+        QCOMPARE(m_designer->previewImage().pixel(5, markerY), PreviewRenderer::ScreenColour);
     }
 
     // However tall the form, the designer in its scrolling area draws the items
@@ -235,42 +234,42 @@ private slots:
                                         Qt::red));
         QScrollArea screen;
         screen.resize(240, 320);
-        auto *designer = new TRIZEZirorez;
+        auto *designer = new DesignerCanvas;
         screen.setWidget(designer);
         FormModel &form = designer->model();
-        form.SetProjectPath(project.path() + QLatin1Char('/'));
+        form.setProjectPath(project.path() + QLatin1Char('/'));
         for (int i = 0; i < 8; ++i)
             add(form, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("tall.png")}});
         add(form, ItemType::StringItem);
-        form.SelectByName(form.Items().items().back().Name);
+        form.selectByName(form.items().items().back().name);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         designer->repaint();
         QCoreApplication::processEvents();
-        const TMIDPComponent &last = form.Items().items().back();
-        QVERIFY(last.yoben > 8 * 16384);
-        QCOMPARE(designer->height(), form.DesignerHeight());
+        const FormItem &last = form.items().items().back();
+        QVERIFY(last.top > 8 * 16384);
+        QCOMPARE(designer->height(), form.designerHeight());
 
         screen.verticalScrollBar()->setValue(screen.verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
         const QImage shown = screen.viewport()->grab().toImage();
         // The control's row y is the image's row y - 1 (the image stands at (1, 1)).
-        const int frameTop = last.yoben - 3 + 1 - screen.verticalScrollBar()->value();
+        const int frameTop = last.top - 3 + 1 - screen.verticalScrollBar()->value();
         QVERIFY(frameTop > 0 && frameTop < shown.height());
         QCOMPARE(shown.pixel(6, frameTop), qRgb(255, 255, 255));
         QCOMPARE(shown.pixel(6, frameTop - 1), PreviewRenderer::ScreenColour);
-        QVERIFY(designer->PreviewImage().height() < 2000);
+        QVERIFY(designer->previewImage().height() < 2000);
     }
 
     // The preview image stands one pixel right of and below the control's corner.
     void previewIsShownAtOneOne()
     {
         showForm({QStringLiteral("A")});
-        form().SelectByName(QStringLiteral("A"));
+        form().selectByName(QStringLiteral("A"));
         m_designer->repaint();
         const QImage shown = m_designer->grab().toImage();
-        const int frameTop = form().Items().at(0).yoben - 3;
-        QCOMPARE(m_designer->PreviewImage().pixel(5, frameTop), qRgb(255, 255, 255));
+        const int frameTop = form().items().at(0).top - 3;
+        QCOMPARE(m_designer->previewImage().pixel(5, frameTop), qRgb(255, 255, 255));
         QCOMPARE(shown.pixel(6, frameTop + 1), qRgb(255, 255, 255));
         QCOMPARE(shown.pixel(5, frameTop + 1), PreviewRenderer::ScreenColour);
         QCOMPARE(shown.pixel(0, 0), PreviewRenderer::ScreenColour);
@@ -297,12 +296,12 @@ private slots:
         QFETCH(int, droppedOn);
         QFETCH(QStringList, order);
         showForm(names);
-        form().SelectByName(dragged);
+        form().selectByName(dragged);
         m_designer->repaint();
         // A press on the target's band with the form's own handler out of the way.
         m_designer->setMouseDownHandler(nullptr);
         press(middleOf(droppedOn));
-        QVERIFY(m_designer->Dragging());
+        QVERIFY(m_designer->isDragging());
         moveTo(middleOf(droppedOn));
         release(middleOf(droppedOn));
         QCOMPARE(labels(), order);

@@ -38,10 +38,10 @@ class TestFormEditing : public QObject {
     {
         m_form->window->findChild<QAction *>(QString::fromLatin1(action))->trigger();
     }
-    QStringList itemNames() const { return m_form->designer().GetItemNames(); }
-    const TMIDPComponent &lastItem() const
+    QStringList itemNames() const { return m_form->designer().itemNames(); }
+    const FormItem &lastItem() const
     {
-        return m_form->designer().Items().at(m_form->designer().CountItems() - 1);
+        return m_form->designer().items().at(m_form->designer().itemCount() - 1);
     }
     QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 
@@ -58,12 +58,12 @@ private slots:
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Text") << int(TForm3::Text) << QStringLiteral("StringItem2");
-        QTest::newRow("Edit") << int(TForm3::Edit) << QStringLiteral("TextField2");
-        QTest::newRow("Date/Time") << int(TForm3::DateTime) << QStringLiteral("DateField2");
-        QTest::newRow("Listbox") << int(TForm3::Listbox) << QStringLiteral("ChoiceGroup2");
-        QTest::newRow("Gauge") << int(TForm3::Gauge) << QStringLiteral("Gauge2");
-        QTest::newRow("Image") << int(TForm3::Image) << QStringLiteral("ImageItem2");
+        QTest::newRow("Text") << int(ControlsPalette::Text) << QStringLiteral("StringItem2");
+        QTest::newRow("Edit") << int(ControlsPalette::Edit) << QStringLiteral("TextField2");
+        QTest::newRow("Date/Time") << int(ControlsPalette::DateTime) << QStringLiteral("DateField2");
+        QTest::newRow("Listbox") << int(ControlsPalette::Listbox) << QStringLiteral("ChoiceGroup2");
+        QTest::newRow("Gauge") << int(ControlsPalette::Gauge) << QStringLiteral("Gauge2");
+        QTest::newRow("Image") << int(ControlsPalette::Image) << QStringLiteral("ImageItem2");
     }
 
     // Wherever the press is, even on the first item, the new item goes last.
@@ -71,13 +71,13 @@ private slots:
     {
         QFETCH(int, entry);
         QFETCH(QString, name);
-        m_form->pick(TForm3::Entry(entry));
+        m_form->pick(ControlsPalette::Entry(entry));
         m_form->pressOnItem(0);
         QCOMPARE(itemNames().size(), EveryItem.size() + 1);
         QCOMPARE(itemNames().last(), name);
-        QCOMPARE(m_form->designer().Items().at(0).selected, false);
+        QCOMPARE(m_form->designer().items().at(0).selected, false);
         QVERIFY(lastItem().selected);
-        QVERIFY(!m_form->designer().FormSelected());
+        QVERIFY(!m_form->designer().isFormSelected());
         QCOMPARE(m_form->rows().at(0), QStringLiteral("Name=") + name);
         QCOMPARE(m_form->chooser().currentText(), name);
         QStringList entries = m_form->chooserEntries();
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(entries.indexOf(name) > 0 && entries.at(entries.indexOf(name) - 1) < name);
 
         // The palette is back on the pointer: the next press selects.
-        QCOMPARE(m_form->pickedEntry(), int(TForm3::Pointer));
+        QCOMPARE(m_form->pickedEntry(), int(ControlsPalette::Pointer));
         m_form->pressOnItem(2);
         QCOMPARE(itemNames().size(), EveryItem.size() + 1);
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("DateField1"));
@@ -93,14 +93,14 @@ private slots:
 
     void pressWithThePointerSelects()
     {
-        m_form->pick(TForm3::Pointer);
+        m_form->pick(ControlsPalette::Pointer);
         m_form->pressOnItem(4);
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Gauge1"));
         QCOMPARE(m_form->rows().at(0), QStringLiteral("Name=Gauge1"));
 
         // Exactly on an item's top: nothing is hit and the form is selected.
-        m_form->pressAt(m_form->designer().Items().at(4).yoben);
-        QVERIFY(m_form->designer().FormSelected());
+        m_form->pressAt(m_form->designer().items().at(4).top);
+        QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->rows(), (QStringList{QStringLiteral("Name=Main"), QStringLiteral("Label=Main"),
                                               QStringLiteral("TickerText=")}));
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
@@ -108,7 +108,7 @@ private slots:
 
         m_form->pressOnItem(4);
         m_form->pressBelowItems();
-        QVERIFY(m_form->designer().FormSelected());
+        QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
         QCOMPARE(itemNames().size(), EveryItem.size());
     }
@@ -116,13 +116,12 @@ private slots:
     // The press of the opening sequence: unpainted items cannot be hit.
     void pressAtTheTopAfterOpening()
     {
-        m_form->designer().ClearForm();
+        m_form->designer().clearForm();
         for (const QString &line : EveryItem)
-            m_form->designer().ReadFormLine(line);
-        m_form->designer().ReadFormLine(FormLine);
-        m_form->window->RIZEZirorez1MouseDown(m_form->window->designer(), Qt::LeftButton, Qt::NoModifier, 0,
-                                              0);
-        QVERIFY(m_form->designer().FormSelected());
+            m_form->designer().readLine(line);
+        m_form->designer().readLine(FormLine);
+        m_form->window->pressOnPreview(m_form->window->designer(), Qt::LeftButton, Qt::NoModifier, 0, 0);
+        QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
         QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 0);
     }
@@ -131,14 +130,14 @@ private slots:
     {
         m_form->pressOnItem(1);
         const QStringList rows = m_form->rows();
-        m_form->window->setStatus(TForm1::NoProject);
-        m_form->pick(TForm3::Gauge);
+        m_form->window->setStatus(MainWindow::NoProject);
+        m_form->pick(ControlsPalette::Gauge);
         m_form->pressOnItem(0);
         m_form->pressAt(3);
         const QString refused = QStringLiteral("information|Information|No active project.");
         QCOMPARE(m_form->dialogs.shown, (QStringList{refused, refused}));
         QCOMPARE(itemNames().size(), EveryItem.size());
-        QCOMPARE(m_form->pickedEntry(), int(TForm3::Gauge));
+        QCOMPARE(m_form->pickedEntry(), int(ControlsPalette::Gauge));
         QCOMPARE(m_form->rows(), rows);
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("TextField1"));
     }
@@ -175,9 +174,9 @@ private slots:
         trigger("actPaste");
         QCOMPARE(itemNames().mid(EveryItem.size()),
                  (QStringList{QStringLiteral("Gauge2"), QStringLiteral("Gauge3")}));
-        QCOMPARE(lastItem().LabelM, QStringLiteral("Level"));
+        QCOMPARE(lastItem().label, QStringLiteral("Level"));
         QVERIFY(lastItem().selected);
-        QVERIFY(!m_form->designer().Items().at(4).selected);
+        QVERIFY(!m_form->designer().items().at(4).selected);
         // The views still describe the copied item until the next press.
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Gauge1"));
         QCOMPARE(m_form->chooserEntries().size(), EveryItem.size() + 1);
@@ -185,7 +184,7 @@ private slots:
         m_form->load({FormLine});
         trigger("actPaste");
         QCOMPARE(itemNames(), QStringList{QStringLiteral("Gauge1")});
-        QVERIFY(m_form->designer().FormSelected());
+        QVERIFY(m_form->designer().isFormSelected());
     }
 
     void pasteOfOtherTextsChangesNothing_data()
@@ -213,14 +212,14 @@ private slots:
             EveryItem.at(1));
         trigger("actPaste");
         QCOMPARE(itemNames().size(), EveryItem.size() + 1);
-        QCOMPARE(lastItem().Typ, QStringLiteral("StringItem"));
-        QCOMPARE(lastItem().LabelM, QStringLiteral("one"));
+        QCOMPARE(lastItem().type, QStringLiteral("StringItem"));
+        QCOMPARE(lastItem().label, QStringLiteral("one"));
 
         QGuiApplication::clipboard()->setText(
             QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:S#Label:one\ntwo#Text:x#"));
         trigger("actPaste");
         QCOMPARE(itemNames().size(), EveryItem.size() + 2);
-        QVERIFY(!lastItem().LabelM.contains(QLatin1Char('\n')));
+        QVERIFY(!lastItem().label.contains(QLatin1Char('\n')));
     }
 
     void deleteSelectsTheForm()
@@ -232,7 +231,7 @@ private slots:
         m_form->pressOnItem(3);
         trigger("actDelete");
         QVERIFY(!itemNames().contains(QStringLiteral("ChoiceGroup1")));
-        QVERIFY(m_form->designer().FormSelected());
+        QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
         QVERIFY(!m_form->chooserEntries().contains(QStringLiteral("ChoiceGroup1")));
         QCOMPARE(m_form->rows().at(0), QStringLiteral("Name=Main"));
@@ -246,8 +245,8 @@ private slots:
         m_form->pressOnItem(0);
         trigger("actCut");
         QCOMPARE(clipboard(), EveryItem.at(2));
-        QCOMPARE(m_form->designer().CountItems(), 0);
-        QVERIFY(m_form->designer().FormSelected());
+        QCOMPARE(m_form->designer().itemCount(), 0);
+        QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->chooserEntries(), QStringList{QStringLiteral("Main")});
         QCOMPARE(m_form->rows(), (QStringList{QStringLiteral("Name=Main"), QStringLiteral("Label=Main"),
                                               QStringLiteral("TickerText=")}));

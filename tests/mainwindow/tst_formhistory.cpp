@@ -37,12 +37,7 @@ class TestFormHistory : public QObject {
 
     std::unique_ptr<OpenFormWindow> m_form;
 
-    QStringList lines() const
-    {
-        QStringList lines;
-        m_form->designer().WriteForm(lines);
-        return lines;
-    }
+    QStringList lines() const { return m_form->designer().lines(); }
 
     QAction *action(const char *name) const
     {
@@ -65,7 +60,7 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("selectedAfterUndo");
         QTest::newRow("insert") << Change([](OpenFormWindow &form) {
-            form.pick(TForm3::Gauge);
+            form.pick(ControlsPalette::Gauge);
             form.pressBelowItems();
         }) << QStringLiteral("Survey");
         QTest::newRow("delete") << Change([](OpenFormWindow &form) {
@@ -151,10 +146,10 @@ private slots:
     void stepsAreUndoneInTurn()
     {
         const QStringList start = lines();
-        m_form->pick(TForm3::Gauge);
+        m_form->pick(ControlsPalette::Gauge);
         m_form->pressBelowItems();
         const QStringList oneGauge = lines();
-        m_form->pick(TForm3::Image);
+        m_form->pick(ControlsPalette::Image);
         m_form->pressBelowItems();
         trigger("actUndo");
         QCOMPARE(lines(), oneGauge);
@@ -169,29 +164,29 @@ private slots:
     void onlyTheLatestStepsAreKept()
     {
         for (int i = 0; i <= FormHistory::UndoLimit; ++i) {
-            m_form->designer().SetFormLabel(QString::number(i));
+            m_form->designer().setFormLabel(QString::number(i));
             history().recordChange();
         }
         while (action("actUndo")->isEnabled())
             trigger("actUndo");
-        QCOMPARE(m_form->designer().FormLabel(), QStringLiteral("0"));
+        QCOMPARE(m_form->designer().formLabel(), QStringLiteral("0"));
     }
 
     void savingMarksTheCleanState()
     {
         QTemporaryDir dir;
-        projectState().CurrentFormFile = dir.filePath(QStringLiteral("Survey.form"));
+        projectState().currentFormFile = dir.filePath(QStringLiteral("Survey.form"));
         QVERIFY(!history().isModified());
         m_form->pressOnItem(0);
         trigger("actDelete");
         QVERIFY(history().isModified());
-        QVERIFY(m_form->window->forms().Save());
+        QVERIFY(m_form->window->forms().save());
         QVERIFY(!history().isModified());
         trigger("actUndo");
         QVERIFY(history().isModified());
         trigger("actRedo");
         QVERIFY(!history().isModified());
-        projectState().CurrentFormFile.clear();
+        projectState().currentFormFile.clear();
     }
 
     void openingAnotherFormClearsTheHistory()
@@ -205,8 +200,8 @@ private slots:
                                                           "FormTickerText:#\n"))
                        .toUtf8());
         file.close();
-        QVERIFY(m_form->window->forms().LoadForm(file.fileName()));
-        QCOMPARE(m_form->designer().FormName(), QStringLiteral("Other"));
+        QVERIFY(m_form->window->forms().loadForm(file.fileName()));
+        QCOMPARE(m_form->designer().formName(), QStringLiteral("Other"));
         QVERIFY(!action("actUndo")->isEnabled());
         QVERIFY(!history().isModified());
         const QStringList opened = lines();
@@ -221,8 +216,8 @@ private slots:
         trigger("actDelete");
         m_form->dialogs.questionAnswers.enqueue(true);
         trigger("actCloseProject");
-        QCOMPARE(m_form->designer().CountItems(), 0);
-        m_form->window->setStatus(TForm1::ProjectOpen); // a project without forms is opened
+        QCOMPARE(m_form->designer().itemCount(), 0);
+        m_form->window->setStatus(MainWindow::ProjectOpen); // a project without forms is opened
         QVERIFY(!action("actUndo")->isEnabled());
         const QStringList empty = lines();
         history().undo();
@@ -240,12 +235,12 @@ private slots:
                                       QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
         m_form->pressOnItem(0);
         trigger("actDelete");
-        m_form->window->setStatus(TForm1::NoProject);
+        m_form->window->setStatus(MainWindow::NoProject);
         QVERIFY(!action("actUndo")->isEnabled());
         const QStringList withoutProject = lines();
         history().undo();
         QCOMPARE(lines(), withoutProject);
-        m_form->window->setStatus(TForm1::ProjectOpen);
+        m_form->window->setStatus(MainWindow::ProjectOpen);
         QVERIFY(action("actUndo")->isEnabled());
     }
 };

@@ -1,11 +1,11 @@
 #include "app/Program.h"
-#include "designer/RIZEZirorez.h"
+#include "designer/DesignerCanvas.h"
 #include "designer/model/FormFile.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/HelpWindow.h"
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 #include "project/ProjectState.h"
-#include "scriptwindow/CreateSourceWindow.h"
+#include "scriptwindow/ScriptingWindow.h"
 #include "scriptwindow/SourceEditor.h"
 #include "support/FakeDialogs.h"
 #include "support/TemporarySettings.h"
@@ -63,7 +63,7 @@ private:
     TemporarySettings m_settings; // no recent projects of the person running the tests
     FakeDialogs m_dialogs;
     std::unique_ptr<Program> m_program;
-    TForm1 *m_window = nullptr;
+    MainWindow *m_window = nullptr;
 
     QAction *action(const char *name) const
     {
@@ -110,11 +110,11 @@ private slots:
             QVERIFY(window->isVisible());
         QCOMPARE(m_window->paletteWindow()->selectedTool(), QStringLiteral("Select"));
 
-        const auto *screen = m_window->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+        const auto *screen = m_window->findChild<QScrollArea *>(QStringLiteral("screenArea"));
         QCOMPARE(screen->size(), QSize(236, 273));
         QCOMPARE(screen->widget(), m_window->designer());
         QCOMPARE(m_window->designer()->size(), QSize(217, 273));
-        const auto *phone = m_window->findChild<QLabel *>(QStringLiteral("Image1"));
+        const auto *phone = m_window->findChild<QLabel *>(QStringLiteral("phonePicture"));
         QCOMPARE(phone->pixmap().size(), QSize(385, 681));
         QVERIFY(!m_program->scriptingWindow()->isVisible());
         QVERIFY(!m_program->aboutBox()->isVisible());
@@ -159,7 +159,7 @@ private slots:
 
     void toolBarFollowsTheCommandTable()
     {
-        const auto *bar = m_window->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+        const auto *bar = m_window->findChild<QToolBar *>(QStringLiteral("toolBar"));
         QStringList buttons;
         for (QAction *entry : bar->actions())
             buttons << (entry->isSeparator() ? QStringLiteral("|") : entry->toolTip());
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(menu("menuCreate")->menuAction()->isEnabled(), open);
         QVERIFY(menu("menuWindows")->menuAction()->isEnabled());
         QVERIFY(menu("menuHelp")->menuAction()->isEnabled());
-        QCOMPARE(m_window->designer()->model().Enabled(), open);
+        QCOMPARE(m_window->designer()->model().isEnabled(), open);
         // The flag is the model's own: the widget keeps taking presses.
         QVERIFY(m_window->designer()->isEnabled());
         QCOMPARE(m_window->propertiesWindow()->tabs()->isEnabled(), open);
@@ -217,7 +217,7 @@ private slots:
         for (int other : {0, 3, -1}) {
             m_window->setStatus(other);
             QCOMPARE(action("actSave")->isEnabled(), open);
-            QCOMPARE(m_window->designer()->model().Enabled(), open);
+            QCOMPARE(m_window->designer()->model().isEnabled(), open);
         }
     }
 
@@ -226,12 +226,12 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("area");
-        QTest::newRow("Properties") << QStringLiteral("actWindowsProperties") << QStringLiteral("Form2")
-                                    << int(Qt::LeftDockWidgetArea);
-        QTest::newRow("GuiControls") << QStringLiteral("actWindowsControls") << QStringLiteral("Form3")
-                                     << int(Qt::RightDockWidgetArea);
-        QTest::newRow("Project Explorer")
-            << QStringLiteral("actWindowsExplorer") << QStringLiteral("Form4") << int(Qt::LeftDockWidgetArea);
+        QTest::newRow("Properties") << QStringLiteral("actWindowsProperties")
+                                    << QStringLiteral("propertiesWindow") << int(Qt::LeftDockWidgetArea);
+        QTest::newRow("GuiControls") << QStringLiteral("actWindowsControls")
+                                     << QStringLiteral("controlsPalette") << int(Qt::RightDockWidgetArea);
+        QTest::newRow("Project Explorer") << QStringLiteral("actWindowsExplorer")
+                                          << QStringLiteral("projectExplorer") << int(Qt::LeftDockWidgetArea);
     }
 
     void windowsEntriesShowAndHideTheToolWindows()
@@ -300,10 +300,10 @@ private slots:
         QTemporaryDir dir;
         const QString formFile = dir.filePath(QStringLiteral("Main.form"));
         if (formOpen)
-            projectState().CurrentFormFile = formFile;
+            projectState().currentFormFile = formFile;
         m_window->setStatus(state);
         if (edited)
-            m_window->designer()->model().SetFormName(QStringLiteral("Edited"));
+            m_window->designer()->model().setFormName(QStringLiteral("Edited"));
         m_dialogs.questionAnswers.enqueue(answer);
 
         action("actExit")->trigger();
@@ -314,7 +314,7 @@ private slots:
             FormModel reread;
             QString error;
             QVERIFY(FormFile::load(reread, formFile, error));
-            QCOMPARE(reread.FormName(), QStringLiteral("Edited"));
+            QCOMPARE(reread.formName(), QStringLiteral("Edited"));
         }
     }
 
@@ -336,9 +336,9 @@ private slots:
     void quitKeepsTheProgramWhenTheFormCannotBeSaved()
     {
         QTemporaryDir dir;
-        projectState().CurrentFormFile = dir.filePath(QStringLiteral("missing-folder/Main.form"));
+        projectState().currentFormFile = dir.filePath(QStringLiteral("missing-folder/Main.form"));
         m_window->setStatus(2);
-        m_window->designer()->model().SetFormName(QStringLiteral("Edited"));
+        m_window->designer()->model().setFormName(QStringLiteral("Edited"));
         m_dialogs.questionAnswers.enqueue(true);
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
@@ -383,7 +383,7 @@ private slots:
 
     void aboutBoxShowsNameAndCloses()
     {
-        TFoAbout *about = m_program->aboutBox();
+        AboutBox *about = m_program->aboutBox();
         QTimer::singleShot(0, this, [about] {
             QVERIFY(about->isVisible());
             QCOMPARE(about->windowTitle(), QStringLiteral("About"));
@@ -402,7 +402,7 @@ private slots:
     {
         m_window->setStatus(2);
         action("actScripting")->trigger();
-        TFoCreate *scripting = m_program->scriptingWindow();
+        ScriptingWindow *scripting = m_program->scriptingWindow();
         QVERIFY(scripting->isVisible());
         QCOMPARE(scripting->windowTitle(), QStringLiteral("Create source code"));
         QVERIFY(QTest::qWaitForWindowActive(scripting));

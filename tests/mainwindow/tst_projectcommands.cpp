@@ -1,6 +1,6 @@
 #include "app/Program.h"
-#include "designer/RIZEZirorez.h"
-#include "mainwindow/Unit1.h"
+#include "designer/DesignerCanvas.h"
+#include "mainwindow/MainWindow.h"
 #include "project/NewFormDialog.h"
 #include "project/NewProjectDialog.h"
 #include "project/ProjectState.h"
@@ -29,7 +29,7 @@ private:
     TemporarySettings m_settings;
     FakeDialogs m_dialogs;
     std::unique_ptr<Program> m_program;
-    TForm1 *m_window = nullptr;
+    MainWindow *m_window = nullptr;
 
     void start()
     {
@@ -46,7 +46,7 @@ private:
     void openForm(const QString &fileName) const
     {
         MainWindowDriver(*m_window).clickNode(fileName);
-        QCOMPARE(QFileInfo(projectState().CurrentFormFile).fileName(), fileName);
+        QCOMPARE(QFileInfo(projectState().currentFormFile).fileName(), fileName);
     }
 
 private slots:
@@ -62,10 +62,10 @@ private slots:
     void aProjectFromCreationToTheRecentList()
     {
         QTemporaryDir dir;
-        const QString base = TForm1::baseCaption();
+        const QString base = MainWindow::baseCaption();
 
         action("actNewProject")->trigger();
-        TForm6 *newProject = m_window->newProjectDialog();
+        NewProjectDialog *newProject = m_window->newProjectDialog();
         QVERIFY(newProject->isVisible());
         newProject->nameField()->setText(QStringLiteral("Demo"));
         newProject->locationField()->setText(dir.path());
@@ -74,10 +74,10 @@ private slots:
         QVERIFY(action("actNewForm")->isEnabled());
         QCOMPARE(m_window->windowTitle(), base);
         QCOMPARE(m_window->header()->text(), QStringLiteral("Form1.form"));
-        QVERIFY(m_window->designer()->model().Enabled());
+        QVERIFY(m_window->designer()->model().isEnabled());
 
         QTimer::singleShot(0, m_window, [this] {
-            TForm8 *newForm = m_window->newFormDialog();
+            NewFormDialog *newForm = m_window->newFormDialog();
             newForm->nameField()->setText(QStringLiteral("Second"));
             newForm->createButton()->click();
         });
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(m_window->explorerWindow()->formNames(),
                  (QStringList{QStringLiteral("Form1.form"), QStringLiteral("Second.form")}));
 
-        m_window->designer()->model().SetFormLabel(QStringLiteral("Saved"));
+        m_window->designer()->model().setFormLabel(QStringLiteral("Saved"));
         action("actSave")->trigger();
         QFile form(dir.filePath(QStringLiteral("forms/Form1.form")));
         QVERIFY(form.open(QIODevice::ReadOnly));
@@ -100,7 +100,7 @@ private slots:
         m_dialogs.questionAnswers.enqueue(true);
         action("actCloseProject")->trigger();
         QVERIFY(!action("actNewForm")->isEnabled());
-        QVERIFY(!m_window->designer()->model().Enabled());
+        QVERIFY(!m_window->designer()->model().isEnabled());
         QCOMPARE(m_window->explorerWindow()->formNames(), QStringList());
 
         m_program.reset();
@@ -111,8 +111,8 @@ private slots:
         recent->trigger();
         QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo"));
         QVERIFY(action("actNewForm")->isEnabled());
-        QCOMPARE(projectState().CurrentFormFile, dir.filePath(QStringLiteral("forms/Form1.form")));
-        QCOMPARE(m_window->designer()->model().FormLabel(), QStringLiteral("Saved"));
+        QCOMPARE(projectState().currentFormFile, dir.filePath(QStringLiteral("forms/Form1.form")));
+        QCOMPARE(m_window->designer()->model().formLabel(), QStringLiteral("Saved"));
     }
 
     // Switching forms writes the form that is left only when it holds changes:
@@ -132,7 +132,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("Two.qvp")), "QuorvexProject\r\nTwo\r\nJava\r\n");
         m_dialogs.fileAnswers.enqueue(dir.filePath(QStringLiteral("Two.qvp")));
         action("actOpenProject")->trigger();
-        QCOMPARE(projectState().CurrentFormFile, formA);
+        QCOMPARE(projectState().currentFormFile, formA);
 
         openForm(QStringLiteral("B.form"));
         QCOMPARE(readFile(formA), bytesA);

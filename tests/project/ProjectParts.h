@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/RIZEZirorez.h"
+#include "designer/DesignerCanvas.h"
 #include "project/FormOpener.h"
 #include "project/ProjectLifecycle.h"
 #include "project/ProjectState.h"
@@ -24,9 +24,9 @@ struct ProjectParts {
     FakeDialogs dialogs;
     ProjectState state;
     QWidget window;
-    TRIZEZirorez *designer = new TRIZEZirorez(&window);
-    TForm2 *properties = new TForm2(designer->model(), dialogs, &window);
-    TForm4 *explorer = new TForm4(dialogs, &window);
+    DesignerCanvas *designer = new DesignerCanvas(&window);
+    PropertiesWindow *properties = new PropertiesWindow(designer->model(), dialogs, &window);
+    ProjectExplorer *explorer = new ProjectExplorer(dialogs, &window);
     QList<QAction *> recentEntries;
     std::unique_ptr<RecentProjects> recent;
     std::unique_ptr<FormOpener> forms;
@@ -47,7 +47,7 @@ struct ProjectParts {
         hooks.showFormName = [this](const QString &name) { header = name; };
         hooks.pressOnForm = [this] {
             ++presses;
-            designer->model().SetFormSelected(true);
+            designer->model().setFormSelected(true);
         };
         forms = std::make_unique<FormOpener>(designer->model(), *properties, *explorer, state, dialogs,
                                              &window, std::move(hooks));

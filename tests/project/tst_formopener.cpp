@@ -26,8 +26,8 @@ private:
     }
     void insertTextField() const
     {
-        model().SetAction(ItemType::TextField);
-        model().ApplyAction(0, 0);
+        model().setAction(ItemType::TextField);
+        model().applyAction(0, 0);
     }
 
 private slots:
@@ -41,7 +41,7 @@ private slots:
             {{QStringLiteral("A.form"), newFormFile("A")}, {QStringLiteral("B.form"), newFormFile("B")}});
         writeFile(path(QStringLiteral("res/logo.png")), "png");
         QVERIFY(m_parts->lifecycle->loadProject(project));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/A.form")));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/A.form")));
     }
 
     void cleanup()
@@ -55,19 +55,19 @@ private slots:
     {
         insertTextField();
         select(QStringLiteral("B.form"));
-        QCOMPARE(model().FormName(), QStringLiteral("B"));
-        QCOMPARE(model().CountItems(), 0);
+        QCOMPARE(model().formName(), QStringLiteral("B"));
+        QCOMPARE(model().itemCount(), 0);
         QCOMPARE(m_parts->header, QStringLiteral("B.form"));
         select(QStringLiteral("A.form"));
-        QCOMPARE(model().CountItems(), 1);
-        QCOMPARE(model().CopyItem(0).Name, QStringLiteral("TextField1"));
+        QCOMPARE(model().itemCount(), 1);
+        QCOMPARE(model().copyItem(0).name, QStringLiteral("TextField1"));
         QCOMPARE(m_parts->presses, 3);
         QVERIFY(m_parts->dialogs.shown.isEmpty());
     }
 
     void theSavedFormByteForByte()
     {
-        QVERIFY(m_parts->forms->Save());
+        QVERIFY(m_parts->forms->save());
         QByteArray expected = newFormFile("A");
         for (int slot = 0; slot < 32; ++slot)
             expected += "RIZEZirorezObject#Type:Command#Caption:#Priority:#CType:#\r\n";
@@ -76,7 +76,7 @@ private slots:
 
     void selectingOtherNodesSavesNothingAndReselectingReadsTheFormBack()
     {
-        model().SetFormLabel(QStringLiteral("Edited"));
+        model().setFormLabel(QStringLiteral("Edited"));
         QTreeWidget *tree = m_parts->explorer->tree();
         for (QTreeWidgetItem *node :
              {tree->topLevelItem(0), tree->topLevelItem(0)->child(0), tree->topLevelItem(0)->child(1),
@@ -84,24 +84,24 @@ private slots:
             tree->setCurrentItem(node);
             QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), newFormFile("A"));
         }
-        model().SetFormSelected(false);
+        model().setFormSelected(false);
         select(QStringLiteral("A.form"));
-        QCOMPARE(model().FormLabel(), QStringLiteral("Edited"));
+        QCOMPARE(model().formLabel(), QStringLiteral("Edited"));
         QVERIFY(readFile(path(QStringLiteral("forms/A.form"))).contains("#Label:Edited#"));
-        QVERIFY(model().FormSelected());
+        QVERIFY(model().isFormSelected());
     }
 
     void aFileOfOnlyTheHeaderLineOpensAsAnEmptyForm()
     {
         insertTextField();
-        model().AddCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("EXIT"));
+        model().addCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("EXIT"));
         writeFile(path(QStringLiteral("forms/B.form")), "# Quorvex File - do not change.\r\n");
         select(QStringLiteral("B.form"));
-        QCOMPARE(model().CountItems(), 0);
-        QCOMPARE(model().FormName(), QString());
-        QCOMPARE(model().FormLabel(), QString());
-        QCOMPARE(model().TickerText(), QString());
-        QCOMPARE(model().IndexOfCommand(QStringLiteral("Exit")), FormModel::NoCommandIndex);
+        QCOMPARE(model().itemCount(), 0);
+        QCOMPARE(model().formName(), QString());
+        QCOMPARE(model().formLabel(), QString());
+        QCOMPARE(model().tickerText(), QString());
+        QCOMPARE(model().indexOfCommand(QStringLiteral("Exit")), FormModel::NoCommandIndex);
     }
 
     void aFormThatCannotBeReadLeavesTheShownFormInItsOwnFile()
@@ -113,21 +113,21 @@ private slots:
         QVERIFY(!m_parts->forms->openForm(QStringLiteral("B.form")));
         QCOMPARE(m_parts->dialogs.shown.size(), 1);
         QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot open file")));
-        QCOMPARE(model().FormName(), QStringLiteral("A"));
+        QCOMPARE(model().formName(), QStringLiteral("A"));
         QCOMPARE(m_parts->header, QStringLiteral("A.form"));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/A.form")));
-        QVERIFY(m_parts->forms->Save());
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/A.form")));
+        QVERIFY(m_parts->forms->save());
         QVERIFY(readFile(path(QStringLiteral("forms/A.form"))).contains("#Type:TextField#"));
     }
 
     void aFormThatCannotBeSavedKeepsItOpen()
     {
-        m_parts->state.CurrentFormFile = path(QStringLiteral("gone/A.form"));
+        m_parts->state.currentFormFile = path(QStringLiteral("gone/A.form"));
         select(QStringLiteral("B.form"));
         QCOMPARE(m_parts->dialogs.shown.size(), 1);
         QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot create file")));
-        QCOMPARE(model().FormName(), QStringLiteral("A"));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("gone/A.form")));
+        QCOMPARE(model().formName(), QStringLiteral("A"));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("gone/A.form")));
     }
 
     void anInterruptedSaveLeavesTheOldFileWhole()
@@ -142,7 +142,7 @@ private slots:
         rlimit limit = previous;
         limit.rlim_cur = 1000;
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool saved = m_parts->forms->Save();
+        const bool saved = m_parts->forms->save();
         setrlimit(RLIMIT_FSIZE, &previous);
 
         QVERIFY(!saved);
@@ -170,9 +170,9 @@ private slots:
 
         QCOMPARE(m_parts->explorer->formNames(),
                  (QStringList{QStringLiteral("Start.form"), QStringLiteral("B.form")}));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/Start.form")));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/Start.form")));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
-        QVERIFY(m_parts->forms->Save());
+        QVERIFY(m_parts->forms->save());
         QVERIFY(readFile(path(QStringLiteral("forms/Start.form"))).contains("#Type:TextField#"));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
     }
@@ -183,15 +183,15 @@ private slots:
         m_parts->explorer->deleteFormAction()->trigger();
         QCOMPARE(m_parts->dialogs.shown,
                  QStringList{QStringLiteral("question|Delete file?|Do you really want to delete the file?")});
-        QCOMPARE(m_parts->state.CurrentFormFile, QString());
+        QCOMPARE(m_parts->state.currentFormFile, QString());
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
         QCOMPARE(m_parts->explorer->formNames(), QStringList{QStringLiteral("B.form")});
         QCOMPARE(m_parts->selectedNode()->text(0), QStringLiteral("Forms"));
-        QCOMPARE(model().FormName(), QStringLiteral("A")); // still shown, saved nowhere
-        QVERIFY(m_parts->forms->Save());
+        QCOMPARE(model().formName(), QStringLiteral("A")); // still shown, saved nowhere
+        QVERIFY(m_parts->forms->save());
         select(QStringLiteral("B.form"));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/B.form")));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/B.form")));
     }
 };
 

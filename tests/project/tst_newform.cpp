@@ -18,8 +18,8 @@ class TestNewForm : public QObject {
 private:
     FakeDialogs m_dialogs;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm4> m_explorer;
-    std::unique_ptr<TForm8> m_dialog;
+    std::unique_ptr<ProjectExplorer> m_explorer;
+    std::unique_ptr<NewFormDialog> m_dialog;
 
     QString formPath(const QString &name) const { return m_dir->filePath(QStringLiteral("forms/") + name); }
     void createForm(const QString &name)
@@ -35,10 +35,10 @@ private slots:
         m_dialogs = FakeDialogs();
         m_dir = std::make_unique<QTemporaryDir>();
         QDir().mkpath(formPath(QString()));
-        m_explorer = std::make_unique<TForm4>(m_dialogs);
+        m_explorer = std::make_unique<ProjectExplorer>(m_dialogs);
         m_explorer->setFolders(formPath(QString()), m_dir->filePath(QStringLiteral("res/")));
         m_explorer->addForm(QStringLiteral("Open.form"));
-        m_dialog = std::make_unique<TForm8>(*m_explorer, m_dialogs);
+        m_dialog = std::make_unique<NewFormDialog>(*m_explorer, m_dialogs);
     }
 
     void cleanup()

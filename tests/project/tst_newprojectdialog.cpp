@@ -16,13 +16,13 @@ class TestNewProjectDialog : public QObject {
 private:
     TemporarySettings m_settings;
     std::unique_ptr<ProjectParts> m_parts;
-    std::unique_ptr<TForm6> m_dialog;
+    std::unique_ptr<NewProjectDialog> m_dialog;
 
 private slots:
     void init()
     {
         m_parts = std::make_unique<ProjectParts>();
-        m_dialog = std::make_unique<TForm6>(*m_parts->lifecycle, m_parts->dialogs);
+        m_dialog = std::make_unique<NewProjectDialog>(*m_parts->lifecycle, m_parts->dialogs);
         m_dialog->show();
     }
 
@@ -51,9 +51,9 @@ private slots:
     void theFolderButtonFillsTheLocation()
     {
         m_parts->dialogs.folderAnswers.enqueue(QStringLiteral("/chosen/folder"));
-        m_dialog->findChild<QToolButton *>(QStringLiteral("ChooseFolder1"))->click();
+        m_dialog->findChild<QToolButton *>(QStringLiteral("chooseFolderButton"))->click();
         QCOMPARE(m_dialog->locationField()->text(), QStringLiteral("/chosen/folder"));
-        m_dialog->findChild<QToolButton *>(QStringLiteral("ChooseFolder1"))->click(); // cancelled
+        m_dialog->findChild<QToolButton *>(QStringLiteral("chooseFolderButton"))->click(); // cancelled
         QCOMPARE(m_dialog->locationField()->text(), QStringLiteral("/chosen/folder"));
     }
 
@@ -77,7 +77,7 @@ private slots:
         m_dialog->locationField()->setText(dir.path());
         m_dialog->createButton()->click();
         QVERIFY(!m_dialog->isVisible());
-        QCOMPARE(m_parts->state.ProjectName, QStringLiteral("Demo"));
+        QCOMPARE(m_parts->state.name, QStringLiteral("Demo"));
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Demo.qvp"))));
         // Shown again, the dialog keeps what was typed.
         m_dialog->show();

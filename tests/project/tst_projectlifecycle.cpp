@@ -61,11 +61,11 @@ private slots:
         QCOMPARE(m_parts->selectedNode(), m_parts->formNode(QStringLiteral("Form1.form")));
 
         const QString folder = m_dir.path() + QLatin1Char('/');
-        QCOMPARE(m_parts->state.ProjectFolder, folder);
-        QCOMPARE(m_parts->model().ProjectPath(), folder);
-        QCOMPARE(m_parts->state.ProjectName, QStringLiteral("Demo"));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("forms/Form1.form")));
-        QCOMPARE(m_parts->model().FormName(), QStringLiteral("Form1"));
+        QCOMPARE(m_parts->state.folder, folder);
+        QCOMPARE(m_parts->model().projectPath(), folder);
+        QCOMPARE(m_parts->state.name, QStringLiteral("Demo"));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/Form1.form")));
+        QCOMPARE(m_parts->model().formName(), QStringLiteral("Form1"));
         QCOMPARE(m_parts->header, QStringLiteral("Form1.form"));
         QCOMPARE(m_parts->presses, 1);
         // A created project keeps the plain caption and stays out of the recent list.
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(m_parts->statuses.isEmpty(), !created);
         if (!created)
             return;
-        QCOMPARE(m_parts->state.ProjectFolder, withTrailingSeparator(folder));
+        QCOMPARE(m_parts->state.folder, withTrailingSeparator(folder));
         for (const QString &file : existing)
             QCOMPARE(readFile(path(file)), QByteArray("kept")); // the overwrite question was answered No
         if (existing.contains(QStringLiteral("sub/dir/res/logo.png")))
@@ -154,20 +154,20 @@ private slots:
         const QString first = writeProject(path(QStringLiteral("one")), QStringLiteral("One"),
                                            {{QStringLiteral("A.form"), newFormFile("A")}});
         QVERIFY(m_parts->lifecycle->loadProject(first));
-        m_parts->model().SetFormLabel(QStringLiteral("Edited"));
+        m_parts->model().setFormLabel(QStringLiteral("Edited"));
 
         QVERIFY(create(QStringLiteral("Two"), path(QStringLiteral("two"))));
         QVERIFY(readFile(path(QStringLiteral("one/forms/A.form"))).contains("#Label:Edited#"));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("two/forms/Form1.form")));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("two/forms/Form1.form")));
     }
 
     void aFormThatCannotBeSavedStopsTheCreation()
     {
-        m_parts->state.CurrentFormFile = path(QStringLiteral("missing/A.form"));
+        m_parts->state.currentFormFile = path(QStringLiteral("missing/A.form"));
         QVERIFY(!create(QStringLiteral("Demo"), path(QStringLiteral("demo"))));
         QCOMPARE(m_parts->dialogs.shown.size(), 1);
         QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot create file")));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("missing/A.form")));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("missing/A.form")));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("demo"))));
     }
 
@@ -212,9 +212,9 @@ private slots:
         if (!shown.isEmpty())
             QVERIFY2(m_parts->dialogs.shown.first().startsWith(shown),
                      qPrintable(m_parts->dialogs.shown.first()));
-        QCOMPARE(m_parts->state.ProjectName, name);
-        QCOMPARE(m_parts->state.ProjectLanguage, language);
-        QCOMPARE(m_parts->state.ProjectFolder, opened ? path(QStringLiteral("p/")) : QString());
+        QCOMPARE(m_parts->state.name, name);
+        QCOMPARE(m_parts->state.language, language);
+        QCOMPARE(m_parts->state.folder, opened ? path(QStringLiteral("p/")) : QString());
         QCOMPARE(m_parts->caption, opened ? QStringLiteral("Base - ") + name : QStringLiteral("Base"));
     }
 
@@ -240,7 +240,7 @@ private slots:
             writeFile(path(existing), "QuorvexProject\r\nP\r\nJava\r\n");
 
         QCOMPARE(m_parts->lifecycle->loadProject(path(asked)), !folder.isEmpty());
-        QCOMPARE(m_parts->state.ProjectFolder, folder.isEmpty() ? QString() : path(folder));
+        QCOMPARE(m_parts->state.folder, folder.isEmpty() ? QString() : path(folder));
         QCOMPARE(m_parts->dialogs.shown,
                  folder.isEmpty() ? QStringList{QStringLiteral("information|Error|The file does not exist.")}
                                   : QStringList());
@@ -335,8 +335,8 @@ private slots:
                  (QStringList{QStringLiteral("A.form"), QStringLiteral("b.form"), QStringLiteral("C.FORM")}));
         QCOMPARE(m_parts->explorer->imageNames(),
                  (QStringList{QStringLiteral("a.png"), QStringLiteral("LOGO.PNG")}));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("p/Forms/A.form")));
-        QCOMPARE(m_parts->model().FormName(), QStringLiteral("A"));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("p/Forms/A.form")));
+        QCOMPARE(m_parts->model().formName(), QStringLiteral("A"));
         QVERIFY(m_parts->dialogs.shown.isEmpty());
     }
 
@@ -351,8 +351,8 @@ private slots:
 
         QCOMPARE(m_parts->treeLines(), (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"),
                                                     QStringLiteral("Images"), QStringLiteral("  logo.png")}));
-        QCOMPARE(m_parts->model().FormName(), QStringLiteral("A"));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("one/forms/A.form")));
+        QCOMPARE(m_parts->model().formName(), QStringLiteral("A"));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("one/forms/A.form")));
         QCOMPARE(m_parts->caption, QStringLiteral("Base - Two"));
     }
 
@@ -360,29 +360,29 @@ private slots:
     {
         QVERIFY(m_parts->lifecycle->loadProject(writeProject(
             path(QStringLiteral("p")), QStringLiteral("P"), {{QStringLiteral("A.form"), newFormFile("A")}})));
-        m_parts->model().SetFormLabel(QStringLiteral("Edited"));
+        m_parts->model().setFormLabel(QStringLiteral("Edited"));
         const QString question = QStringLiteral(
             "question|Quit|Do you want to close the program? The currrent form will NOT be saved.");
 
         m_parts->dialogs.questionAnswers.enqueue(false);
         m_parts->lifecycle->closeProject();
         QCOMPARE(m_parts->dialogs.shown, QStringList{question});
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("p/forms/A.form")));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("p/forms/A.form")));
         QCOMPARE(m_parts->explorer->formNames(), QStringList{QStringLiteral("A.form")});
         QVERIFY(m_parts->statuses.isEmpty());
 
         m_parts->dialogs.questionAnswers.enqueue(true);
         m_parts->lifecycle->closeProject();
         QCOMPARE(m_parts->statuses, QList<int>{ProjectLifecycle::NoProject});
-        QCOMPARE(m_parts->state.CurrentFormFile, QString());
+        QCOMPARE(m_parts->state.currentFormFile, QString());
         QCOMPARE(m_parts->treeLines(),
                  (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"), QStringLiteral("Images")}));
-        QCOMPARE(m_parts->model().FormName(), QString());
+        QCOMPARE(m_parts->model().formName(), QString());
         QCOMPARE(m_parts->caption, QStringLiteral("Base"));
         QCOMPARE(m_parts->header, QStringLiteral("A.form"));
-        QCOMPARE(m_parts->state.ProjectName, QStringLiteral("P"));
+        QCOMPARE(m_parts->state.name, QStringLiteral("P"));
         // Nothing is saved, then or later.
-        QVERIFY(m_parts->forms->Save());
+        QVERIFY(m_parts->forms->save());
         QCOMPARE(readFile(path(QStringLiteral("p/forms/A.form"))), newFormFile("A"));
     }
 
@@ -391,7 +391,7 @@ private slots:
         QVERIFY(m_parts->lifecycle->loadProject(writeProject(
             path(QStringLiteral("p")), QStringLiteral("P"),
             {{QStringLiteral("A.form"), newFormFile("A")}, {QStringLiteral("B.form"), newFormFile("B")}})));
-        m_parts->model().SetFormLabel(QStringLiteral("Edited"));
+        m_parts->model().setFormLabel(QStringLiteral("Edited"));
         const int presses = m_parts->presses;
 
         writeFile(path(QStringLiteral("p/forms/C.form")), newFormFile("C"));
@@ -408,8 +408,8 @@ private slots:
         QTRY_COMPARE(m_parts->explorer->formNames(),
                      (QStringList{QStringLiteral("C.form"), QStringLiteral("D.form")}));
         QCOMPARE(m_parts->presses, presses);
-        QCOMPARE(m_parts->model().FormLabel(), QStringLiteral("Edited"));
-        QCOMPARE(m_parts->state.CurrentFormFile, path(QStringLiteral("p/forms/A.form")));
+        QCOMPARE(m_parts->model().formLabel(), QStringLiteral("Edited"));
+        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("p/forms/A.form")));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("p/forms/A.form"))));
     }
 };

@@ -8,7 +8,7 @@ namespace {
 // A form of three items (a selected, placed gauge last) and two commands.
 void fillThreeItemForm(FormModel &form)
 {
-    form.ClearForm();
+    form.clearForm();
     const char *const lines[] = {
         "RIZEZirorezObject#Type:StringItem#Label:Hello#Text:World#",
         "RIZEZirorezObject#Type:TextField#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#ItemStateListener:"
@@ -19,8 +19,8 @@ void fillThreeItemForm(FormModel &form)
         "RIZEZirorezObject#Type:Gauge#Label:Level#InitValue:5#MaxValue:9#Interactive:True#",
     };
     for (const char *line : lines)
-        form.ReadFormLine(QString::fromLatin1(line));
-    form.SetItemExtent(2, 40, 60);
+        form.readLine(QString::fromLatin1(line));
+    form.setItemExtent(2, 40, 60);
 }
 
 struct RunResult {
@@ -152,7 +152,7 @@ private slots:
         QFETCH(QStringList, lines);
         FormModel form;
         if (emptyForm)
-            form.ClearForm();
+            form.clearForm();
         else
             fillThreeItemForm(form);
         const QString source =
@@ -179,7 +179,7 @@ private slots:
         QFETCH(int, index);
         FormModel form;
         if (emptyForm)
-            form.ClearForm();
+            form.clearForm();
         else
             fillThreeItemForm(form);
         const RunResult result = runScript(
@@ -196,7 +196,7 @@ private slots:
     {
         FormModel form;
         for (int i = 1; i <= 32; ++i)
-            form.AddCommand(QStringLiteral("C%1").arg(i), QStringLiteral("1"), QStringLiteral("OK"));
+            form.addCommand(QStringLiteral("C%1").arg(i), QStringLiteral("1"), QStringLiteral("OK"));
         const RunResult result =
             runScript(form, QStringLiteral("begin Writeln(IntToStr(GetCommandsCount)); end."));
         QCOMPARE(result.lines, QStringList{QStringLiteral("32")});
@@ -205,15 +205,15 @@ private slots:
     void routinesReadTheFormAtTheMomentOfTheCall()
     {
         FormModel form;
-        form.ClearForm();
-        form.SetFormName(QStringLiteral("Before"));
+        form.clearForm();
+        form.setFormName(QStringLiteral("Before"));
         script::ScriptEngine engine;
         QStringList lines;
         engine.setCompileHandler([&](script::ScriptEngine &e) {
             script::ConsoleCallbacks console;
             console.writeln = [&](const std::string &line) { lines << QString::fromStdString(line); };
             console.systemOut = [&](const std::string &) {
-                form.SetFormName(QStringLiteral("After")); // the host changes the form mid-run
+                form.setFormName(QStringLiteral("After")); // the host changes the form mid-run
             };
             console.readln = [](const std::string &) { return std::string(); };
             registerScriptApi(e, form, console);
@@ -226,8 +226,8 @@ private slots:
     void textCrossesAsOneCharPerCharacter()
     {
         FormModel form;
-        form.ClearForm();
-        form.SetFormLabel(QStringLiteral("Grüße 😀"));
+        form.clearForm();
+        form.setFormLabel(QStringLiteral("Grüße 😀"));
         const RunResult result =
             runScript(form, QStringLiteral(
                                 "var s: String; begin s := GetFormLabel; Writeln(IntToStr(Length(s)) + ' ' + "

@@ -1,6 +1,6 @@
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
-#include "scriptwindow/CreateSourceWindow.h"
+#include "scriptwindow/ScriptingWindow.h"
 #include "scriptwindow/SourceEditor.h"
 #include "support/FakeDialogs.h"
 #include "support/Sanitizers.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-QStringList outputEntries(const TFoCreate &window)
+QStringList outputEntries(const ScriptingWindow &window)
 {
     QStringList entries;
     for (int i = 0; i < window.outputList()->count(); ++i)
@@ -33,7 +33,7 @@ private:
     QTemporaryDir m_runtime;
     FormModel m_form;
     FakeDialogs m_dialogs;
-    std::unique_ptr<TFoCreate> m_window;
+    std::unique_ptr<ScriptingWindow> m_window;
 
     void writeScript(const QString &name, const QByteArray &text)
     {
@@ -44,10 +44,10 @@ private:
 
     void openWindow(int stopQuestionAfterMs = 5000)
     {
-        TFoCreate::Options options;
+        ScriptingWindow::Options options;
         options.scriptsFolder = m_scripts.path();
         options.stopQuestionAfterMs = stopQuestionAfterMs;
-        m_window = std::make_unique<TFoCreate>(m_form, m_dialogs, options);
+        m_window = std::make_unique<ScriptingWindow>(m_form, m_dialogs, options);
     }
 
 private slots:
@@ -57,7 +57,7 @@ private slots:
         QDir(m_scripts.path()).removeRecursively();
         QDir().mkpath(m_scripts.path());
         m_dialogs = FakeDialogs();
-        m_form.ClearForm();
+        m_form.clearForm();
         writeScript(QStringLiteral("B.pas"), "begin Writeln('b1'); Writeln('b2'); end.");
         writeScript(QStringLiteral("A.pas"), "begin Writeln('a'); SystemOut('from a'); end.");
         writeScript(QStringLiteral("readme.txt"), "not a script");
@@ -82,9 +82,9 @@ private slots:
 
     void missingScriptsFolderLeavesTheGroupEmpty()
     {
-        TFoCreate::Options options;
+        ScriptingWindow::Options options;
         options.scriptsFolder = m_scripts.filePath(QStringLiteral("no-such-folder"));
-        TFoCreate window(m_form, m_dialogs, options);
+        ScriptingWindow window(m_form, m_dialogs, options);
         QVERIFY(window.scriptNames().isEmpty());
         QVERIFY(m_dialogs.shown.isEmpty());
     }
@@ -252,9 +252,9 @@ private slots:
         QString error;
         QVERIFY(FormFile::load(
             m_form, QStringLiteral(LUMORA_SOURCE_DIR "/tests/scripting/generators/every-item.form"), error));
-        TFoCreate::Options options;
+        ScriptingWindow::Options options;
         options.scriptsFolder = shipped;
-        TFoCreate window(m_form, m_dialogs, options);
+        ScriptingWindow window(m_form, m_dialogs, options);
         QCOMPARE(window.scriptNames().size(), QDir(shipped).entryList({QStringLiteral("*.pas")}).size());
         for (int i = 0; i < window.scriptNames().size(); ++i) {
             const bool manifest = window.scriptNames().at(i).contains(QStringLiteral("Manifest"));

@@ -17,11 +17,11 @@ using Properties = QList<QPair<QString, QString>>;
 // sets `properties` on it; the item is left unselected.
 inline void add(FormModel &model, const QString &type, const Properties &properties = {})
 {
-    model.SetAction(type);
-    model.ApplyAction(0, 0);
+    model.setAction(type);
+    model.applyAction(0, 0);
     for (const auto &property : properties)
-        model.SetSelectedProperty(property.first, property.second);
-    model.UnselectAll();
+        model.setSelectedProperty(property.first, property.second);
+    model.unselectAll();
 }
 
 // A picture of one colour, written as PNG.

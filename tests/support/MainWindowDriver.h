@@ -1,8 +1,8 @@
 #pragma once
 
-#include "designer/RIZEZirorez.h"
+#include "designer/DesignerCanvas.h"
 #include "designer/model/FormModel.h"
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
@@ -18,10 +18,10 @@
 // picks, choices in the item chooser and values typed into the property grid.
 class MainWindowDriver {
 public:
-    explicit MainWindowDriver(TForm1 &window) : m_window(window) {}
+    explicit MainWindowDriver(MainWindow &window) : m_window(window) {}
 
     FormModel &designer() const { return m_window.designer()->model(); }
-    TForm2 &properties() const { return *m_window.propertiesWindow(); }
+    PropertiesWindow &properties() const { return *m_window.propertiesWindow(); }
     QComboBox &chooser() const { return *properties().itemChooser(); }
     PropertyGrid &grid() const { return *properties().grid(); }
 
@@ -29,9 +29,9 @@ public:
     // opening a form does.
     void load(const QStringList &lines)
     {
-        designer().ClearForm();
+        designer().clearForm();
         for (const QString &line : lines)
-            designer().ReadFormLine(line);
+            designer().readLine(line);
         pressAt(0);
     }
 
@@ -56,7 +56,10 @@ public:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(nodes.first()).center());
     }
 
-    void pick(TForm3::Entry entry) const { m_window.paletteWindow()->navigationBar()->clickEntry(0, entry); }
+    void pick(ControlsPalette::Entry entry) const
+    {
+        m_window.paletteWindow()->navigationBar()->clickEntry(0, entry);
+    }
     int pickedEntry() const { return m_window.paletteWindow()->navigationBar()->selectedEntry(0); }
 
     // A mouse press and release at y on the preview.
@@ -71,8 +74,8 @@ public:
     QPoint middleOf(int index) const
     {
         m_window.designer()->repaint();
-        const TMIDPComponent &item = designer().Items().at(index);
-        return QPoint(20, (item.yoben + item.yunten) / 2);
+        const FormItem &item = designer().items().at(index);
+        return QPoint(20, (item.top + item.bottom) / 2);
     }
 
     // A press and release on the middle of an item.
@@ -82,7 +85,7 @@ public:
     void pressBelowItems() const
     {
         m_window.designer()->repaint();
-        pressAt(designer().CountItems() ? designer().Items().at(designer().CountItems() - 1).yunten + 2 : 1);
+        pressAt(designer().itemCount() ? designer().items().at(designer().itemCount() - 1).bottom + 2 : 1);
     }
 
     // Chooses an entry of the item chooser as the user does.
@@ -137,11 +140,10 @@ public:
 
     QString selectedProperty(const QString &name) const
     {
-        QString value;
-        designer().GetSelectedProperty(name, value);
+        const QString value = designer().selectedProperty(name);
         return value;
     }
 
 private:
-    TForm1 &m_window;
+    MainWindow &m_window;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 #include "support/FakeDialogs.h"
 #include "support/MainWindowDriver.h"
 
@@ -12,7 +12,7 @@
 // The main window and the fake its dialogs go to, made before the driver that needs them.
 struct MainWindowWithFakeDialogs {
     FakeDialogs dialogs;
-    std::unique_ptr<TForm1> window = std::make_unique<TForm1>(dialogs);
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(dialogs);
 };
 
 // The main window with a project open (a temporary folder) and a form in the
@@ -23,8 +23,8 @@ public:
 
     OpenFormWindow() : MainWindowDriver(*window)
     {
-        designer().SetProjectPath(projectFolder.path() + QLatin1Char('/'));
-        window->setStatus(TForm1::ProjectOpen);
+        designer().setProjectPath(projectFolder.path() + QLatin1Char('/'));
+        window->setStatus(MainWindow::ProjectOpen);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("the main window is not shown");

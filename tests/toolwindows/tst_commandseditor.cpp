@@ -39,7 +39,7 @@ class TestCommandsEditor : public QObject {
     {
         QStringList used;
         for (int slot = 1; slot <= FormModel::CommandSlotCount; ++slot) {
-            const TCommand &command = m_form->designer().Command(slot);
+            const FormCommand &command = m_form->designer().command(slot);
             if (!command.isFree())
                 used << command.caption + QLatin1Char('/') + command.priority + QLatin1Char('/') +
                             command.ctype;
@@ -122,7 +122,7 @@ private slots:
                                      QStringLiteral("Delete command")}));
         QVERIFY(button("btnAddCommand")->x() < button("btnChangeCommand")->x());
         QVERIFY(button("btnChangeCommand")->x() < button("btnDeleteCommand")->x());
-        QCOMPARE(page().findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+        QCOMPARE(page().findChild<QLabel *>(QStringLiteral("commandsHeading"))->text(),
                  QStringLiteral("Existing Commands"));
         QCOMPARE(listed(),
                  (QStringList{QStringLiteral("Back"), QStringLiteral("exit"), QStringLiteral("Save")}));
@@ -130,7 +130,7 @@ private slots:
 
     void addDialogStartsAndResets()
     {
-        TFoAddCommand *dialog = page().addDialog();
+        AddCommandDialog *dialog = page().addDialog();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Commands"));
         QCOMPARE(dialog->command().caption, QStringLiteral("OK"));
         QCOMPARE(dialog->command().priority, QStringLiteral("0"));
@@ -158,7 +158,7 @@ private slots:
                                         QStringLiteral("Help"), QStringLiteral("Save")}));
 
         // The next opening resets only the caption, ready to be typed over.
-        TCommand shown;
+        FormCommand shown;
         bool captionReady = false;
         run(
             dialog, [this] { page().addCommand(); },
@@ -199,7 +199,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, type);
         QFETCH(QString, message);
-        TFoAddCommand *dialog = page().addDialog();
+        AddCommandDialog *dialog = page().addDialog();
         const QStringList before = usedSlots();
         const DialogRun result = run(
             dialog, [this] { page().addCommand(); },
@@ -214,7 +214,7 @@ private slots:
 
     void captionsDifferingInCaseAreTwoCommands()
     {
-        TFoAddCommand *dialog = page().addDialog();
+        AddCommandDialog *dialog = page().addDialog();
         run(
             dialog, [this] { page().addCommand(); },
             [&] {
@@ -229,10 +229,10 @@ private slots:
     void addToAFullTableStoresNothing()
     {
         for (int i = usedSlots().size() + 1; i <= FormModel::CommandSlotCount; ++i)
-            m_form->designer().AddCommand(QStringLiteral("C%1").arg(i), QStringLiteral("0"),
+            m_form->designer().addCommand(QStringLiteral("C%1").arg(i), QStringLiteral("0"),
                                           QStringLiteral("OK"));
         const QStringList before = usedSlots();
-        TFoAddCommand *dialog = page().addDialog();
+        AddCommandDialog *dialog = page().addDialog();
         const DialogRun result = run(
             dialog, [this] { page().addCommand(); },
             [&] {
@@ -246,9 +246,9 @@ private slots:
 
     void changeMovesTheCommandLast()
     {
-        TForm13 *dialog = page().changeDialog();
+        ChangeCommandDialog *dialog = page().changeDialog();
         chooseInList(QStringLiteral("Save"));
-        TCommand shown;
+        FormCommand shown;
         run(
             dialog, [this] { button("btnChangeCommand")->click(); },
             [&] {
@@ -281,7 +281,7 @@ private slots:
 
     void changeCancelledOrRefusedKeepsTheCommands()
     {
-        TForm13 *dialog = page().changeDialog();
+        ChangeCommandDialog *dialog = page().changeDialog();
         const QStringList before = usedSlots();
         // Nothing chosen: no dialog.
         QVERIFY(!run(
@@ -314,11 +314,11 @@ private slots:
     void changeInAFullTableReplacesInPlace()
     {
         for (int i = usedSlots().size() + 1; i <= FormModel::CommandSlotCount; ++i)
-            m_form->designer().AddCommand(QStringLiteral("C%1").arg(i), QStringLiteral("0"),
+            m_form->designer().addCommand(QStringLiteral("C%1").arg(i), QStringLiteral("0"),
                                           QStringLiteral("OK"));
         page().updateCommands();
         chooseInList(QStringLiteral("Back"));
-        TForm13 *dialog = page().changeDialog();
+        ChangeCommandDialog *dialog = page().changeDialog();
         run(
             dialog, [this] { page().changeCommand(); },
             [&] {

@@ -12,7 +12,7 @@ private slots:
     void showsTheSevenEntriesInOrder()
     {
         FormModel designer;
-        TForm3 palette(designer);
+        ControlsPalette palette(designer);
         QCOMPARE(palette.windowTitle(), QStringLiteral("Controls"));
         const NavigationBar *bar = palette.navigationBar();
         QStringList captions;
@@ -50,8 +50,8 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, tool);
         FormModel designer;
-        designer.SetAction(QStringLiteral("untouched"));
-        TForm3 palette(designer);
+        designer.setAction(QStringLiteral("untouched"));
+        ControlsPalette palette(designer);
         palette.show();
         QVERIFY(QTest::qWaitForWindowExposed(&palette));
         if (entry >= 0) {
@@ -62,19 +62,19 @@ private slots:
         QCOMPARE(palette.selectedTool(), tool);
         QCOMPARE(palette.navigationBar()->selectedEntry(0), entry);
         // Only "Pointer" acts on the designer; the others arm an insertion.
-        QCOMPARE(designer.Action(), entry == 0 ? QStringLiteral("Edit") : QStringLiteral("untouched"));
+        QCOMPARE(designer.action(), entry == 0 ? QStringLiteral("Edit") : QStringLiteral("untouched"));
     }
 
     void resetReturnsToThePointer()
     {
         FormModel designer;
-        TForm3 palette(designer);
-        palette.navigationBar()->clickEntry(0, TForm3::Image);
-        designer.SetAction(QStringLiteral("ImageItem"));
+        ControlsPalette palette(designer);
+        palette.navigationBar()->clickEntry(0, ControlsPalette::Image);
+        designer.setAction(QStringLiteral("ImageItem"));
         palette.resetToPointer();
-        QCOMPARE(palette.navigationBar()->selectedEntry(0), int(TForm3::Pointer));
+        QCOMPARE(palette.navigationBar()->selectedEntry(0), int(ControlsPalette::Pointer));
         QCOMPARE(palette.selectedTool(), QStringLiteral("Select"));
-        QCOMPARE(designer.Action(), QStringLiteral("Edit"));
+        QCOMPARE(designer.action(), QStringLiteral("Edit"));
     }
 };
 

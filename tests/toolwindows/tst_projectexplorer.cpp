@@ -21,7 +21,7 @@ class TestProjectExplorer : public QObject {
 private:
     FakeDialogs m_dialogs;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm4> m_explorer;
+    std::unique_ptr<ProjectExplorer> m_explorer;
 
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
     QTreeWidget *tree() const { return m_explorer->tree(); }
@@ -56,7 +56,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         for (const char *file : {"forms/Form1.form", "forms/B.form", "res/logo.png", "res/other.png"})
             writeFile(path(QLatin1String(file)), file);
-        m_explorer = std::make_unique<TForm4>(m_dialogs);
+        m_explorer = std::make_unique<ProjectExplorer>(m_dialogs);
         m_explorer->setFolders(path(QStringLiteral("forms/")), path(QStringLiteral("res/")));
         m_explorer->addForm(QStringLiteral("Form1.form"));
         m_explorer->addForm(QStringLiteral("B.form"));
@@ -114,7 +114,7 @@ private slots:
         QFETCH(bool, opens);
         QVERIFY(!m_explorer->deleteFormAction()->isEnabled());
         QVERIFY(!m_explorer->addImageAction()->isEnabled());
-        QSignalSpy opened(m_explorer.get(), &TForm4::formSelected);
+        QSignalSpy opened(m_explorer.get(), &ProjectExplorer::formSelected);
         tree()->setCurrentItem(find(node));
         QCOMPARE(m_explorer->deleteFormAction()->isEnabled(), deleteForm);
         QCOMPARE(m_explorer->addImageAction()->isEnabled(), addImage);
@@ -125,12 +125,12 @@ private slots:
 
     void selectFirstOpensTheFirstForm()
     {
-        QSignalSpy opened(m_explorer.get(), &TForm4::formSelected);
-        m_explorer->SelectFirst();
+        QSignalSpy opened(m_explorer.get(), &ProjectExplorer::formSelected);
+        m_explorer->selectFirst();
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().first().toString(), QStringLiteral("Form1.form"));
         m_explorer->createBaseTree();
-        m_explorer->SelectFirst();
+        m_explorer->selectFirst();
         QCOMPARE(opened.size(), 1);
     }
 
@@ -203,7 +203,7 @@ private slots:
         QFETCH(QStringList, messages);
         const bool isForm = node.endsWith(QStringLiteral(".form"));
         QTreeWidgetItem *item = find(node);
-        QSignalSpy renamed(m_explorer.get(), &TForm4::formFileRenamed);
+        QSignalSpy renamed(m_explorer.get(), &ProjectExplorer::formFileRenamed);
         m_dialogs.questionAnswers.enqueue(answer);
 
         QVERIFY(typeInto(item, typed));
@@ -238,8 +238,8 @@ private slots:
         if (!fileThere)
             QFile::remove(path(QStringLiteral("forms/B.form")));
         tree()->setCurrentItem(find(QStringLiteral("B.form")));
-        QSignalSpy opened(m_explorer.get(), &TForm4::formSelected);
-        QSignalSpy deleted(m_explorer.get(), &TForm4::formFileDeleted);
+        QSignalSpy opened(m_explorer.get(), &ProjectExplorer::formSelected);
+        QSignalSpy deleted(m_explorer.get(), &ProjectExplorer::formFileDeleted);
         m_dialogs.questionAnswers.enqueue(answer);
 
         m_explorer->deleteFormAction()->trigger();

@@ -68,7 +68,8 @@ class TestPropertySheet : public QObject {
     QCheckBox *listenerBox() const { return m_form->properties().listenerBox(); }
     bool commandsPageShown() const
     {
-        const auto *stack = m_form->properties().findChild<QStackedWidget *>(QStringLiteral("PageStack"));
+        const auto *stack =
+            m_form->properties().findChild<QStackedWidget *>(QStringLiteral("secondTabStack"));
         return stack->currentWidget() == m_form->properties().commandsPage();
     }
     bool commandButtonsEnabled() const
@@ -191,8 +192,8 @@ private slots:
         QFETCH(bool, checked);
         QFETCH(bool, boxEnabled);
         for (const QString &name : {QStringLiteral("StringItem1"), QStringLiteral("ImageItem1")}) {
-            m_form->designer().SelectByName(name);
-            m_form->designer().SetSelectedProperty(QStringLiteral("ItemStateListener"),
+            m_form->designer().selectByName(name);
+            m_form->designer().setSelectedProperty(QStringLiteral("ItemStateListener"),
                                                    QStringLiteral("true"));
         }
         m_form->pressOnItem(1); // the text field: its flag is set, the box checked and enabled
@@ -235,27 +236,27 @@ private slots:
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("ChoiceGroup1"));
 
         // Renaming shows the new name, sorted among the others.
-        m_form->properties().sheet()->PEPropertyEditor1Change(
-            QStringLiteral("Name"), QStringLiteral("ChoiceGroup1"), QStringLiteral("Answer"));
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Name"), QStringLiteral("ChoiceGroup1"),
+                                                       QStringLiteral("Answer"));
         QCOMPARE(m_form->chooserEntries().first(), QStringLiteral("Answer"));
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Answer"));
 
         // A name that another item has: both are chosen together.
         m_form->choose(QStringLiteral("Gauge1"));
-        m_form->properties().sheet()->PEPropertyEditor1Change(
-            QStringLiteral("Name"), QStringLiteral("Gauge1"), QStringLiteral("Answer"));
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Name"), QStringLiteral("Gauge1"),
+                                                       QStringLiteral("Answer"));
         QCOMPARE(m_form->chooserEntries().count(QStringLiteral("Answer")), 2);
         m_form->choose(QStringLiteral("Answer"));
-        m_form->properties().sheet()->PEPropertyEditor1Change(QStringLiteral("Label"), QStringLiteral("Pick"),
-                                                              QStringLiteral("Both"));
-        QCOMPARE(m_form->designer().Items().at(3).LabelM, QStringLiteral("Both"));
-        QCOMPARE(m_form->designer().Items().at(4).LabelM, QStringLiteral("Both"));
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Label"), QStringLiteral("Pick"),
+                                                       QStringLiteral("Both"));
+        QCOMPARE(m_form->designer().items().at(3).label, QStringLiteral("Both"));
+        QCOMPARE(m_form->designer().items().at(4).label, QStringLiteral("Both"));
 
         // Renaming the form.
         m_form->choose(QStringLiteral("Survey"));
-        m_form->properties().sheet()->PEPropertyEditor1Change(
-            QStringLiteral("Name"), QStringLiteral("Survey"), QStringLiteral("Poll"));
-        QCOMPARE(m_form->designer().FormName(), QStringLiteral("Poll"));
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Name"), QStringLiteral("Survey"),
+                                                       QStringLiteral("Poll"));
+        QCOMPARE(m_form->designer().formName(), QStringLiteral("Poll"));
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Poll"));
         QVERIFY(!m_form->chooserEntries().contains(QStringLiteral("Survey")));
     }
@@ -270,10 +271,10 @@ private slots:
     void itemNamedAsTheFormWinsTheChoice()
     {
         m_form->pressOnItem(0);
-        m_form->properties().sheet()->PEPropertyEditor1Change(
-            QStringLiteral("Name"), QStringLiteral("StringItem1"), QStringLiteral("Survey"));
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Name"), QStringLiteral("StringItem1"),
+                                                       QStringLiteral("Survey"));
         m_form->choose(QStringLiteral("Survey"));
-        QVERIFY(!m_form->designer().FormSelected());
+        QVERIFY(!m_form->designer().isFormSelected());
         QCOMPARE(m_form->rows().at(2), QStringLiteral("Text=World"));
     }
 
@@ -316,8 +317,7 @@ private slots:
         QFETCH(QString, message);
         m_form->choose(object);
         const QStringList rowsBefore = m_form->rows();
-        QStringList linesBefore;
-        m_form->designer().WriteForm(linesBefore);
+        const QStringList linesBefore = m_form->designer().lines();
 
         auto *editor = m_form->openEditor<QLineEdit>(caption);
         QVERIFY(editor);
@@ -326,8 +326,7 @@ private slots:
 
         QCOMPARE(m_form->dialogs.shown, QStringList{message});
         QCOMPARE(m_form->rows(), rowsBefore);
-        QStringList linesAfter;
-        m_form->designer().WriteForm(linesAfter);
+        const QStringList linesAfter = m_form->designer().lines();
         QCOMPARE(linesAfter, linesBefore);
         QCOMPARE(m_form->chooser().currentText(), object);
     }
@@ -335,16 +334,16 @@ private slots:
     void clearingOtherRowsIsAccepted()
     {
         m_form->choose(QStringLiteral("StringItem1"));
-        m_form->properties().sheet()->PEPropertyEditor1Change(QStringLiteral("Label"),
-                                                              QStringLiteral("Hello"), QString());
-        m_form->properties().sheet()->PEPropertyEditor1Change(QStringLiteral("Text"), QStringLiteral("World"),
-                                                              QString());
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Label"), QStringLiteral("Hello"),
+                                                       QString());
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Text"), QStringLiteral("World"),
+                                                       QString());
         QCOMPARE(m_form->selectedProperty(QStringLiteral("Label")), QString());
         QCOMPARE(m_form->selectedProperty(QStringLiteral("Text")), QString());
         m_form->choose(QStringLiteral("Survey"));
-        m_form->properties().sheet()->PEPropertyEditor1Change(QStringLiteral("TickerText"),
-                                                              QStringLiteral("News"), QString());
-        QCOMPARE(m_form->designer().TickerText(), QString());
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("TickerText"), QStringLiteral("News"),
+                                                       QString());
+        QCOMPARE(m_form->designer().tickerText(), QString());
         QVERIFY(m_form->dialogs.shown.isEmpty());
     }
 
@@ -437,7 +436,7 @@ private slots:
 
     void windowCallsOfTheOtherWindows()
     {
-        TForm2 &properties = m_form->properties();
+        PropertiesWindow &properties = m_form->properties();
         properties.tabs()->setCurrentIndex(1);
         m_form->choose(QStringLiteral("Survey"));
         QCOMPARE(properties.commandsPage()->commandsList()->count(), 2);

@@ -7,13 +7,6 @@ namespace {
 
 const QString EmptyCommandLine = QStringLiteral("RIZEZirorezObject#Type:Command#Caption:#Priority:#CType:#");
 
-QStringList written(const FormModel &model)
-{
-    QStringList lines;
-    model.WriteForm(lines);
-    return lines;
-}
-
 } // namespace
 
 class TestFormFile : public QObject {
@@ -23,32 +16,30 @@ private slots:
     void writesTheExampleForm()
     {
         FormModel model;
-        model.SetFormName(QStringLiteral("Main"));
-        model.SetFormLabel(QStringLiteral("Welcome"));
-        model.AddCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("Exit"));
-        model.SetAction(QStringLiteral("StringItem"));
-        model.ApplyAction(0, 0);
+        model.setFormName(QStringLiteral("Main"));
+        model.setFormLabel(QStringLiteral("Welcome"));
+        model.addCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("Exit"));
+        model.setAction(QStringLiteral("StringItem"));
+        model.applyAction(0, 0);
 
-        QStringList lines{QStringLiteral("kept")}; // appended to, not replaced
-        model.WriteForm(lines);
-        QCOMPARE(lines.size(), 36);
-        QCOMPARE(lines.at(0), QStringLiteral("kept"));
-        QCOMPARE(lines.at(1), QStringLiteral("# Quorvex File - do not change."));
-        QCOMPARE(lines.at(2),
+        const QStringList lines = model.lines();
+        QCOMPARE(lines.size(), 35);
+        QCOMPARE(lines.at(0), QStringLiteral("# Quorvex File - do not change."));
+        QCOMPARE(lines.at(1),
                  QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:StringItem1#"
                                 "Text:Text#"));
-        QCOMPARE(lines.at(3),
+        QCOMPARE(lines.at(2),
                  QStringLiteral("RIZEZirorezObject#Type:Form#Name:Main#Label:Welcome#FormTickerText:#"));
-        QCOMPARE(lines.at(4),
+        QCOMPARE(lines.at(3),
                  QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Exit#Priority:1#CType:Exit#"));
-        for (int i = 5; i < 36; ++i)
+        for (int i = 4; i < 35; ++i)
             QCOMPARE(lines.at(i), EmptyCommandLine);
     }
 
     void emptyFormHas34Lines()
     {
         FormModel model;
-        const QStringList lines = written(model);
+        const QStringList lines = model.lines();
         QCOMPARE(lines.size(), 34);
         QCOMPARE(lines.at(1),
                  QStringLiteral("RIZEZirorezObject#Type:Form#Name:Form1#Label:Form1#FormTickerText:#"));
@@ -89,37 +80,36 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, line);
         FormModel model;
-        model.ClearForm();
-        model.ReadFormLine(line);
-        QCOMPARE(model.CountItems(), 1);
-        QCOMPARE(written(model).at(1), line);
+        model.clearForm();
+        model.readLine(line);
+        QCOMPARE(model.itemCount(), 1);
+        QCOMPARE(model.lines().at(1), line);
 
         FormModel copy;
-        copy.ClearForm();
-        for (const QString &writtenLine : written(model))
-            copy.ReadFormLine(writtenLine);
-        QCOMPARE(written(copy), written(model));
-        const TMIDPComponent item = copy.CopyItem(0);
-        QCOMPARE(item.Typ, type);
-        QCOMPARE(item.wert, (type == QLatin1String("TextField") || type == QLatin1String("DateField") ||
-                             type == QLatin1String("ChoiceGroup"))
-                                ? QStringLiteral("123")
-                                : QString());
+        copy.clearForm();
+        for (const QString &writtenLine : model.lines())
+            copy.readLine(writtenLine);
+        QCOMPARE(copy.lines(), model.lines());
+        const FormItem item = copy.copyItem(0);
+        QCOMPARE(item.type, type);
+        QCOMPARE(item.sample, (type == QLatin1String("TextField") || type == QLatin1String("DateField") ||
+                               type == QLatin1String("ChoiceGroup"))
+                                  ? QStringLiteral("123")
+                                  : QString());
     }
 
     void readerSetsFieldsOfTheType()
     {
         FormModel model;
-        model.ReadFormLine(
-            QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:X#Label:L#InitValue:5#MaxValue:9#"
-                           "Interactive:False#ItemStateListener:true#Text:stray#"));
-        const TMIDPComponent gauge = model.CopyItem(0);
-        QCOMPARE(gauge.Name, QStringLiteral("Gauge1")); // never taken from the line
-        QCOMPARE(gauge.initValue, QStringLiteral("5"));
+        model.readLine(QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:X#Label:L#InitValue:5#MaxValue:9#"
+                                      "Interactive:False#ItemStateListener:true#Text:stray#"));
+        const FormItem gauge = model.copyItem(0);
+        QCOMPARE(gauge.name, QStringLiteral("Gauge1")); // never taken from the line
+        QCOMPARE(gauge.initialValue, QStringLiteral("5"));
         QCOMPARE(gauge.maxValue, QStringLiteral("9"));
-        QCOMPARE(gauge.Interactive, QStringLiteral("False"));
-        QVERIFY(gauge.ItemStateChangedListener);
-        QVERIFY(gauge.Text.isEmpty()); // not a Gauge field
+        QCOMPARE(gauge.interactive, QStringLiteral("False"));
+        QVERIFY(gauge.listener);
+        QVERIFY(gauge.text.isEmpty()); // not a Gauge field
     }
 
     void listenerIsReadOnlyFromExactTrue_data()
@@ -142,8 +132,8 @@ private slots:
         QFETCH(QString, line);
         QFETCH(bool, listener);
         FormModel model;
-        model.ReadFormLine(line);
-        QCOMPARE(model.CopyItem(0).ItemStateChangedListener, listener);
+        model.readLine(line);
+        QCOMPARE(model.copyItem(0).listener, listener);
     }
 
     void linesThatAreNotObjectsAreIgnored_data()
@@ -163,18 +153,18 @@ private slots:
     {
         QFETCH(QString, line);
         FormModel model;
-        const QStringList before = written(model);
-        model.ReadFormLine(line);
-        QCOMPARE(written(model), before);
+        const QStringList before = model.lines();
+        model.readLine(line);
+        QCOMPARE(model.lines(), before);
     }
 
     void objectLineUnselectsEvenWhenItCreatesNothing()
     {
         FormModel model;
-        model.SetAction(QStringLiteral("Gauge"));
-        model.ApplyAction(0, 0);
-        model.ReadFormLine(QStringLiteral("RIZEZirorezObject#Type:Unknown#"));
-        QVERIFY(!model.SelectedItem());
+        model.setAction(QStringLiteral("Gauge"));
+        model.applyAction(0, 0);
+        model.readLine(QStringLiteral("RIZEZirorezObject#Type:Unknown#"));
+        QVERIFY(!model.selectedItem());
     }
 
     void keyValue_data()
@@ -203,20 +193,20 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        QCOMPARE(KeyValue(line, key), value);
+        QCOMPARE(::keyValue(line, key), value);
     }
 
     void labelThatLooksLikeAKeyReadsBack()
     {
         FormModel model;
-        model.SetAction(QStringLiteral("StringItem"));
-        model.ApplyAction(0, 0);
-        model.SetSelectedProperty(QStringLiteral("Label"), QStringLiteral("Text:Hi"));
-        model.SetSelectedProperty(QStringLiteral("Text"), QStringLiteral("Body"));
+        model.setAction(QStringLiteral("StringItem"));
+        model.applyAction(0, 0);
+        model.setSelectedProperty(QStringLiteral("Label"), QStringLiteral("Text:Hi"));
+        model.setSelectedProperty(QStringLiteral("Text"), QStringLiteral("Body"));
         FormModel copy;
-        copy.ReadFormLine(written(model).at(1));
-        QCOMPARE(copy.CopyItem(0).LabelM, QStringLiteral("Text:Hi"));
-        QCOMPARE(copy.CopyItem(0).Text, QStringLiteral("Body"));
+        copy.readLine(model.lines().at(1));
+        QCOMPARE(copy.copyItem(0).label, QStringLiteral("Text:Hi"));
+        QCOMPARE(copy.copyItem(0).text, QStringLiteral("Body"));
     }
 
     void canHold_data()
@@ -241,23 +231,21 @@ private slots:
     void selectedItemLineIsTheWrittenLine()
     {
         FormModel model;
-        QCOMPARE(model.SelectedItemLine(), QString());
-        model.ReadFormLine(
-            QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:G#Label:L#InitValue:1#MaxValue:9#"
-                           "Interactive:True#ItemStateListener:true#"));
-        QCOMPARE(model.SelectedItemLine(), written(model).at(1));
+        QCOMPARE(model.selectedItemLine(), QString());
+        model.readLine(QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:G#Label:L#InitValue:1#MaxValue:9#"
+                                      "Interactive:True#ItemStateListener:true#"));
+        QCOMPARE(model.selectedItemLine(), model.lines().at(1));
     }
 
     void namesAreRegeneratedInReadingOrder()
     {
         FormModel model;
-        model.ClearForm();
+        model.clearForm();
         for (const char *type : {"TextField", "TextField", "StringItem"})
-            model.ReadFormLine(
+            model.readLine(
                 QStringLiteral("RIZEZirorezObject#Type:%1#Name:Saved#Label:x#").arg(QLatin1String(type)));
-        QCOMPARE(model.GetItemNames(),
-                 (QStringList{QStringLiteral("TextField1"), QStringLiteral("TextField2"),
-                              QStringLiteral("StringItem1")}));
+        QCOMPARE(model.itemNames(), (QStringList{QStringLiteral("TextField1"), QStringLiteral("TextField2"),
+                                                 QStringLiteral("StringItem1")}));
     }
 
     void pastingTheSameLineTwice()
@@ -265,64 +253,64 @@ private slots:
         FormModel model;
         const QString line =
             QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:a#Text:b#");
-        model.ReadFormLine(line);
-        model.ReadFormLine(line);
-        QCOMPARE(model.GetItemNames(),
+        model.readLine(line);
+        model.readLine(line);
+        QCOMPARE(model.itemNames(),
                  (QStringList{QStringLiteral("StringItem1"), QStringLiteral("StringItem2")}));
-        QVERIFY(!model.Items().at(0).selected);
-        QVERIFY(model.Items().at(1).selected);
+        QVERIFY(!model.items().at(0).selected);
+        QVERIFY(model.items().at(1).selected);
     }
 
     void multiLineTextIsOneLine()
     {
         FormModel model;
-        model.ReadFormLine(QStringLiteral("RIZEZirorezObject#Type:Gauge#Label:first#\r\n"
-                                          "RIZEZirorezObject#Type:StringItem#Label:second#"));
-        QCOMPARE(model.CountItems(), 1);
-        QCOMPARE(model.CopyItem(0).Typ, QStringLiteral("Gauge"));
-        QCOMPARE(model.CopyItem(0).LabelM, QStringLiteral("first"));
+        model.readLine(QStringLiteral("RIZEZirorezObject#Type:Gauge#Label:first#\r\n"
+                                      "RIZEZirorezObject#Type:StringItem#Label:second#"));
+        QCOMPARE(model.itemCount(), 1);
+        QCOMPARE(model.copyItem(0).type, QStringLiteral("Gauge"));
+        QCOMPARE(model.copyItem(0).label, QStringLiteral("first"));
     }
 
     void formLineChangesOnlyTheFormProperties()
     {
         FormModel model;
-        model.SetAction(QStringLiteral("Gauge"));
-        model.ApplyAction(0, 0);
-        model.SetFormSelected(false);
-        model.ReadFormLine(QStringLiteral("RIZEZirorezObject#Type:Form#Name:N#Label:L#FormTickerText:T#"));
-        QCOMPARE(model.CountItems(), 1);
-        QCOMPARE(model.FormName(), QStringLiteral("N"));
-        QCOMPARE(model.FormLabel(), QStringLiteral("L"));
-        QCOMPARE(model.TickerText(), QStringLiteral("T"));
-        QVERIFY(!model.FormSelected()); // the reader never changes it
+        model.setAction(QStringLiteral("Gauge"));
+        model.applyAction(0, 0);
+        model.setFormSelected(false);
+        model.readLine(QStringLiteral("RIZEZirorezObject#Type:Form#Name:N#Label:L#FormTickerText:T#"));
+        QCOMPARE(model.itemCount(), 1);
+        QCOMPARE(model.formName(), QStringLiteral("N"));
+        QCOMPARE(model.formLabel(), QStringLiteral("L"));
+        QCOMPARE(model.tickerText(), QStringLiteral("T"));
+        QVERIFY(!model.isFormSelected()); // the reader never changes it
     }
 
     void commandLinesPackToTheFront()
     {
         FormModel model;
-        model.ClearForm();
-        model.ReadFormLine(EmptyCommandLine);
+        model.clearForm();
+        model.readLine(EmptyCommandLine);
         for (int i = 1; i <= 33; ++i)
-            model.ReadFormLine(
+            model.readLine(
                 QStringLiteral("RIZEZirorezObject#Type:Command#Caption:C%1#Priority:%1#CType:OK#").arg(i));
-        QCOMPARE(model.Command(1).caption, QStringLiteral("C1"));
-        QCOMPARE(model.Command(32).caption, QStringLiteral("C32"));
-        QCOMPARE(model.IndexOfCommand(QStringLiteral("C33")), 33);
+        QCOMPARE(model.command(1).caption, QStringLiteral("C1"));
+        QCOMPARE(model.command(32).caption, QStringLiteral("C32"));
+        QCOMPARE(model.indexOfCommand(QStringLiteral("C33")), 33);
     }
 
     void wholeFileLeavesNothingSelected()
     {
         FormModel source;
         for (const char *type : {"Gauge", "ImageItem"}) {
-            source.SetAction(QString::fromLatin1(type));
-            source.ApplyAction(0, 0);
+            source.setAction(QString::fromLatin1(type));
+            source.applyAction(0, 0);
         }
         FormModel model;
-        model.ClearForm();
-        for (const QString &line : written(source))
-            model.ReadFormLine(line);
-        QCOMPARE(model.CountItems(), 2);
-        QVERIFY(!model.SelectedItem());
+        model.clearForm();
+        for (const QString &line : source.lines())
+            model.readLine(line);
+        QCOMPARE(model.itemCount(), 2);
+        QVERIFY(!model.selectedItem());
     }
 
     void loadAndSaveFiles()
@@ -330,20 +318,20 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Main.form"));
         FormModel model;
-        model.SetFormLabel(QStringLiteral("Grüße"));
-        model.SetAction(QStringLiteral("StringItem"));
-        model.ApplyAction(0, 0);
+        model.setFormLabel(QStringLiteral("Grüße"));
+        model.setAction(QStringLiteral("StringItem"));
+        model.applyAction(0, 0);
         QString error;
         QVERIFY(FormFile::save(model, path, error));
 
         FormModel loaded;
         QVERIFY(FormFile::load(loaded, path, error));
-        QCOMPARE(written(loaded), written(model));
+        QCOMPARE(loaded.lines(), model.lines());
 
         // A file that cannot be read leaves the open form as it was.
         QVERIFY(!FormFile::load(loaded, dir.filePath(QStringLiteral("missing.form")), error));
         QVERIFY(!error.isEmpty());
-        QCOMPARE(written(loaded), written(model));
+        QCOMPARE(loaded.lines(), model.lines());
         // Nor does a failed save touch the model.
         error.clear();
         QVERIFY(!FormFile::save(loaded, dir.filePath(QStringLiteral("no/such/folder/x.form")), error));

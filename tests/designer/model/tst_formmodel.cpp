@@ -11,22 +11,15 @@ const QString Select = QStringLiteral("Select");
 // Inserts an item of `type` the way a click with that palette tool does.
 void insert(FormModel &model, const QString &type)
 {
-    model.SetAction(type);
-    model.ApplyAction(0, 0);
+    model.setAction(type);
+    model.applyAction(0, 0);
 }
 
 // Gives every item a band of 20 pixels with a gap of 10, as painting would.
 void layOut(FormModel &model)
 {
-    for (int i = 0; i < model.CountItems(); ++i)
-        model.SetItemExtent(i, 10 + 30 * i, 30 + 30 * i);
-}
-
-QString selectedProperty(const FormModel &model, const QString &name)
-{
-    QString out = QStringLiteral("<unchanged>");
-    model.GetSelectedProperty(name, out);
-    return out;
+    for (int i = 0; i < model.itemCount(); ++i)
+        model.setItemExtent(i, 10 + 30 * i, 30 + 30 * i);
 }
 
 } // namespace
@@ -38,13 +31,13 @@ private slots:
     void newModelIsAnEmptySelectedForm1()
     {
         FormModel model;
-        QCOMPARE(model.FormName(), QStringLiteral("Form1"));
-        QCOMPARE(model.FormLabel(), QStringLiteral("Form1"));
-        QVERIFY(model.TickerText().isEmpty());
-        QVERIFY(model.FormSelected());
-        QCOMPARE(model.CountItems(), 0);
-        QCOMPARE(model.DesignerHeight(), 273);
-        QCOMPARE(model.IndexOfCommand(QString()), 1);
+        QCOMPARE(model.formName(), QStringLiteral("Form1"));
+        QCOMPARE(model.formLabel(), QStringLiteral("Form1"));
+        QVERIFY(model.tickerText().isEmpty());
+        QVERIFY(model.isFormSelected());
+        QCOMPARE(model.itemCount(), 0);
+        QCOMPARE(model.designerHeight(), 273);
+        QCOMPARE(model.indexOfCommand(QString()), 1);
     }
 
     void uniqueName_data()
@@ -85,13 +78,13 @@ private slots:
         for (const QString &type : insertedTypes)
             insert(model, type);
         // Ask once before renaming so a remembered answer would go stale.
-        model.UniqueName(base);
+        model.uniqueName(base);
         for (int i = 0; i < renameTo.size(); ++i) {
-            model.SelectByName(model.CopyItem(i).Name);
-            model.SetSelectedProperty(QStringLiteral("Name"), renameTo.at(i));
+            model.selectByName(model.copyItem(i).name);
+            model.setSelectedProperty(QStringLiteral("Name"), renameTo.at(i));
         }
-        QCOMPARE(model.UniqueName(base), expected);
-        QCOMPARE(model.UniqueName(QStringLiteral("Form")), QStringLiteral("Form1")); // FormName never counts
+        QCOMPARE(model.uniqueName(base), expected);
+        QCOMPARE(model.uniqueName(QStringLiteral("Form")), QStringLiteral("Form1")); // FormName never counts
     }
 
     void uniqueNameAfterDeletingReusesTheNumber()
@@ -99,10 +92,10 @@ private slots:
         FormModel model;
         for (int i = 0; i < 3; ++i)
             insert(model, QStringLiteral("Gauge"));
-        model.SelectByName(QStringLiteral("Gauge1"));
-        model.DeleteSelected();
+        model.selectByName(QStringLiteral("Gauge1"));
+        model.deleteSelected();
         insert(model, QStringLiteral("Gauge"));
-        QCOMPARE(model.GetItemNames(),
+        QCOMPARE(model.itemNames(),
                  (QStringList{QStringLiteral("Gauge2"), QStringLiteral("Gauge3"), QStringLiteral("Gauge1")}));
     }
 
@@ -110,7 +103,7 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("fields"); // "Property=value" for every non-empty text field
-        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("sample");
         QTest::newRow("StringItem") << QStringLiteral("StringItem")
                                     << QStringList{QStringLiteral("Text=Text")} << QString();
         QTest::newRow("TextField") << QStringLiteral("TextField")
@@ -136,13 +129,13 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QStringList, fields);
-        QFETCH(QString, wert);
+        QFETCH(QString, sample);
         FormModel model;
         insert(model, type);
         const QString name = type + QLatin1Char('1');
-        QCOMPARE(selectedProperty(model, QStringLiteral("Name")), name);
-        QCOMPARE(selectedProperty(model, QStringLiteral("Label")), name);
-        QCOMPARE(selectedProperty(model, QStringLiteral("Listener")), QStringLiteral("false"));
+        QCOMPARE(model.selectedProperty(QStringLiteral("Name")), name);
+        QCOMPARE(model.selectedProperty(QStringLiteral("Label")), name);
+        QCOMPARE(model.selectedProperty(QStringLiteral("Listener")), QStringLiteral("false"));
         const QStringList textProperties{
             QStringLiteral("Text"),       QStringLiteral("Constraints"), QStringLiteral("MaxSize"),
             QStringLiteral("Mode"),       QStringLiteral("TimeZone"),    QStringLiteral("Layout"),
@@ -155,11 +148,11 @@ private slots:
                 if (field.section(QLatin1Char('='), 0, 0) == property)
                     expected = field.section(QLatin1Char('='), 1);
             }
-            QCOMPARE(selectedProperty(model, property), expected);
+            QCOMPARE(model.selectedProperty(property), expected);
         }
-        const TMIDPComponent copy = model.CopyItem(0);
-        QCOMPARE(copy.Typ, type);
-        QCOMPARE(copy.wert, wert);
+        const FormItem copy = model.copyItem(0);
+        QCOMPARE(copy.type, type);
+        QCOMPARE(copy.sample, sample);
     }
 
     void insertingUnselectsOthersAndAppends()
@@ -167,15 +160,15 @@ private slots:
         FormModel model;
         insert(model, QStringLiteral("StringItem"));
         insert(model, QStringLiteral("TextField"));
-        model.SelectByName(QStringLiteral("StringItem1"));
-        model.SetFormSelected(false);
+        model.selectByName(QStringLiteral("StringItem1"));
+        model.setFormSelected(false);
         insert(model, QStringLiteral("Gauge"));
-        QCOMPARE(model.GetItemNames(), (QStringList{QStringLiteral("StringItem1"),
-                                                    QStringLiteral("TextField1"), QStringLiteral("Gauge1")}));
-        QCOMPARE(model.SelectedItem()->Name, QStringLiteral("Gauge1"));
-        QVERIFY(!model.Items().at(0).selected);
-        QVERIFY(!model.Items().at(1).selected);
-        QVERIFY(!model.FormSelected()); // ApplyAction never sets it back
+        QCOMPARE(model.itemNames(), (QStringList{QStringLiteral("StringItem1"), QStringLiteral("TextField1"),
+                                                 QStringLiteral("Gauge1")}));
+        QCOMPARE(model.selectedItem()->name, QStringLiteral("Gauge1"));
+        QVERIFY(!model.items().at(0).selected);
+        QVERIFY(!model.items().at(1).selected);
+        QVERIFY(!model.isFormSelected()); // applyAction never sets it back
     }
 
     void selectByPosition_data()
@@ -202,27 +195,26 @@ private slots:
         QStringList events;
         model.setSelectionChangedHandler(
             [&](const QString &name, const QString &typ) { events << name + QLatin1Char('/') + typ; });
-        model.SetFormSelected(true);
-        model.SetAction(Select);
-        model.ApplyAction(123, y);
-        QString name;
-        model.GetSelectedName(name);
+        model.setFormSelected(true);
+        model.setAction(Select);
+        model.applyAction(123, y);
+        const QString name = model.selectedName();
         QCOMPARE(name, selected);
-        QCOMPARE(model.FormSelected(), selected.isEmpty());
+        QCOMPARE(model.isFormSelected(), selected.isEmpty());
         if (selected.isEmpty())
             QVERIFY(events.isEmpty());
         else
-            QCOMPARE(events, QStringList{selected + QLatin1Char('/') + model.SelectedItem()->Typ});
+            QCOMPARE(events, QStringList{selected + QLatin1Char('/') + model.selectedItem()->type});
     }
 
     void unknownActionOnlyUnselects()
     {
         FormModel model;
         insert(model, QStringLiteral("StringItem"));
-        model.SetAction(QStringLiteral("Edit"));
-        model.ApplyAction(0, 0);
-        QCOMPARE(model.CountItems(), 1);
-        QVERIFY(!model.SelectedItem());
+        model.setAction(QStringLiteral("Edit"));
+        model.applyAction(0, 0);
+        QCOMPARE(model.itemCount(), 1);
+        QVERIFY(!model.selectedItem());
     }
 
     void selectByNameNotifiesOncePerItem()
@@ -230,19 +222,19 @@ private slots:
         FormModel model;
         insert(model, QStringLiteral("StringItem"));
         insert(model, QStringLiteral("Gauge"));
-        model.SetFormSelected(false);
+        model.setFormSelected(false);
         QStringList events;
         model.setSelectionChangedHandler([&](const QString &name, const QString &) { events << name; });
 
-        model.SelectByName(QStringLiteral("nobody"));
-        QVERIFY(model.FormSelected());
-        QVERIFY(!model.SelectedItem());
+        model.selectByName(QStringLiteral("nobody"));
+        QVERIFY(model.isFormSelected());
+        QVERIFY(!model.selectedItem());
         QCOMPARE(events, (QStringList{QStringLiteral("StringItem1"), QStringLiteral("Gauge1")}));
 
         events.clear();
-        model.SelectByName(QStringLiteral("Gauge1"));
-        QVERIFY(!model.FormSelected());
-        QCOMPARE(model.SelectedItem()->Name, QStringLiteral("Gauge1"));
+        model.selectByName(QStringLiteral("Gauge1"));
+        QVERIFY(!model.isFormSelected());
+        QCOMPARE(model.selectedItem()->name, QStringLiteral("Gauge1"));
         QCOMPARE(events.size(), 2);
     }
 
@@ -252,49 +244,49 @@ private slots:
         insert(model, QStringLiteral("StringItem"));
         insert(model, QStringLiteral("TextField"));
         for (int i = 0; i < 2; ++i) {
-            model.SelectByName(model.CopyItem(i).Name);
-            model.SetSelectedProperty(QStringLiteral("Name"), QStringLiteral("A"));
-            model.SetSelectedProperty(QStringLiteral("Label"), QStringLiteral("label %1").arg(i));
+            model.selectByName(model.copyItem(i).name);
+            model.setSelectedProperty(QStringLiteral("Name"), QStringLiteral("A"));
+            model.setSelectedProperty(QStringLiteral("Label"), QStringLiteral("label %1").arg(i));
         }
-        model.SelectByName(QStringLiteral("A"));
-        QCOMPARE(selectedProperty(model, QStringLiteral("Label")), QStringLiteral("label 1"));
-        QCOMPARE(selectedProperty(model, QStringLiteral("Type")), QStringLiteral("<unchanged>"));
-        model.SetSelectedProperty(QStringLiteral("Label"), QStringLiteral("both"));
-        QCOMPARE(model.CopyItem(0).LabelM, QStringLiteral("both"));
-        QCOMPARE(model.CopyItem(1).LabelM, QStringLiteral("both"));
+        model.selectByName(QStringLiteral("A"));
+        QCOMPARE(model.selectedProperty(QStringLiteral("Label")), QStringLiteral("label 1"));
+        QCOMPARE(model.selectedProperty(QStringLiteral("Type")), QString());
+        model.setSelectedProperty(QStringLiteral("Label"), QStringLiteral("both"));
+        QCOMPARE(model.copyItem(0).label, QStringLiteral("both"));
+        QCOMPARE(model.copyItem(1).label, QStringLiteral("both"));
     }
 
     void propertiesReachTheirFields()
     {
         struct Case {
             const char *property;
-            QString TMIDPComponent::*field;
+            QString FormItem::*field;
         };
         const Case cases[] = {
-            {"Label", &TMIDPComponent::LabelM},
-            {"Text", &TMIDPComponent::Text},
-            {"Constraints", &TMIDPComponent::Constraints},
-            {"MaxSize", &TMIDPComponent::MaxSize},
-            {"Mode", &TMIDPComponent::Mode},
-            {"TimeZone", &TMIDPComponent::TimeZone},
-            {"Layout", &TMIDPComponent::Layout},
-            {"AlternText", &TMIDPComponent::AlternText},
-            {"Image", &TMIDPComponent::Image},
-            {"InitValue", &TMIDPComponent::initValue},
-            {"MaxValue", &TMIDPComponent::maxValue},
-            {"Interactive", &TMIDPComponent::Interactive},
-            {"ImageList", &TMIDPComponent::imageList},
-            {"ItemList", &TMIDPComponent::ItemList},
-            {"ChoiceType", &TMIDPComponent::ChoiceType},
-            {"Name", &TMIDPComponent::Name},
+            {"Label", &FormItem::label},
+            {"Text", &FormItem::text},
+            {"Constraints", &FormItem::constraints},
+            {"MaxSize", &FormItem::maxSize},
+            {"Mode", &FormItem::mode},
+            {"TimeZone", &FormItem::timeZone},
+            {"Layout", &FormItem::layout},
+            {"AlternText", &FormItem::altText},
+            {"Image", &FormItem::image},
+            {"InitValue", &FormItem::initialValue},
+            {"MaxValue", &FormItem::maxValue},
+            {"Interactive", &FormItem::interactive},
+            {"ImageList", &FormItem::imageList},
+            {"ItemList", &FormItem::choices},
+            {"ChoiceType", &FormItem::choiceType},
+            {"Name", &FormItem::name},
         };
         for (const Case &c : cases) {
             FormModel model;
             insert(model, QStringLiteral("StringItem")); // no type check: any name works on any item
             const QString property = QString::fromLatin1(c.property);
-            model.SetSelectedProperty(property, QStringLiteral("value"));
-            QVERIFY2(model.CopyItem(0).*c.field == QStringLiteral("value"), c.property);
-            QVERIFY2(selectedProperty(model, property) == QStringLiteral("value"), c.property);
+            model.setSelectedProperty(property, QStringLiteral("value"));
+            QVERIFY2(model.copyItem(0).*c.field == QStringLiteral("value"), c.property);
+            QVERIFY2(model.selectedProperty(property) == QStringLiteral("value"), c.property);
         }
     }
 
@@ -314,113 +306,107 @@ private slots:
         QFETCH(bool, set);
         FormModel model;
         insert(model, QStringLiteral("TextField"));
-        model.SetSelectedProperty(QStringLiteral("ItemStateListener"), QStringLiteral("true"));
-        model.SetSelectedProperty(QStringLiteral("ItemStateListener"), value);
-        QCOMPARE(model.CopyItem(0).ItemStateChangedListener, set);
-        QCOMPARE(selectedProperty(model, QStringLiteral("Listener")),
+        model.setSelectedProperty(QStringLiteral("ItemStateListener"), QStringLiteral("true"));
+        model.setSelectedProperty(QStringLiteral("ItemStateListener"), value);
+        QCOMPARE(model.copyItem(0).listener, set);
+        QCOMPARE(model.selectedProperty(QStringLiteral("Listener")),
                  set ? QStringLiteral("true") : QStringLiteral("false"));
-        QCOMPARE(selectedProperty(model, QStringLiteral("ItemStateListener")), QStringLiteral("<unchanged>"));
-        model.SetSelectedProperty(QStringLiteral("Listener"), QStringLiteral("true")); // not a setter name
-        QCOMPARE(model.CopyItem(0).ItemStateChangedListener, set);
+        QCOMPARE(model.selectedProperty(QStringLiteral("ItemStateListener")), QString());
+        model.setSelectedProperty(QStringLiteral("Listener"), QStringLiteral("true")); // not a setter name
+        QCOMPARE(model.copyItem(0).listener, set);
     }
 
-    void queriesWithoutSelectionLeaveOutputUnchanged()
+    void queriesWithoutSelectionGiveNothing()
     {
         FormModel model;
         insert(model, QStringLiteral("Gauge"));
-        model.UnselectAll();
-        QString out = QStringLiteral("kept");
-        model.GetSelectedName(out);
-        model.GetSelectedType(out);
-        model.GetSelectedProperty(QStringLiteral("Label"), out);
-        QCOMPARE(out, QStringLiteral("kept"));
-        model.SetSelectedProperty(QStringLiteral("Label"), QStringLiteral("changed"));
-        QCOMPARE(model.CopyItem(0).LabelM, QStringLiteral("Gauge1"));
+        model.unselectAll();
+        QVERIFY(model.selectedName().isEmpty());
+        QVERIFY(model.selectedType().isEmpty());
+        QVERIFY(model.selectedProperty(QStringLiteral("Label")).isEmpty());
+        model.setSelectedProperty(QStringLiteral("Label"), QStringLiteral("changed"));
+        QCOMPARE(model.copyItem(0).label, QStringLiteral("Gauge1"));
     }
 
     void commandSlotsFillUpTo32()
     {
         FormModel model;
         for (int i = 1; i <= 33; ++i)
-            model.AddCommand(QStringLiteral("C%1").arg(i), QString::number(i), QStringLiteral("OK"));
-        QStringList captions;
-        model.ListCommands(captions);
+            model.addCommand(QStringLiteral("C%1").arg(i), QString::number(i), QStringLiteral("OK"));
+        const QStringList captions = model.commandCaptions();
         QCOMPARE(captions.size(), 32);
         QCOMPARE(captions.last(), QStringLiteral("C32"));
-        QCOMPARE(model.IndexOfCommand(QStringLiteral("C33")), 33);
-        QCOMPARE(model.IndexOfCommand(QString()), 33);
-        QCOMPARE(model.IndexOfCommand(QStringLiteral("C7")), 7);
+        QCOMPARE(model.indexOfCommand(QStringLiteral("C33")), 33);
+        QCOMPARE(model.indexOfCommand(QString()), 33);
+        QCOMPARE(model.indexOfCommand(QStringLiteral("C7")), 7);
     }
 
     void deletingACommandMovesTheLaterOnesUp()
     {
         FormModel model;
         for (const char *caption : {"A", "B", "C"})
-            model.AddCommand(QString::fromLatin1(caption), QStringLiteral("1"), QStringLiteral("OK"));
-        model.AddCommand(QStringLiteral("B"), QStringLiteral("2"),
+            model.addCommand(QString::fromLatin1(caption), QStringLiteral("1"), QStringLiteral("OK"));
+        model.addCommand(QStringLiteral("B"), QStringLiteral("2"),
                          QStringLiteral("Back")); // duplicates allowed
-        model.DeleteCommand(QStringLiteral("B"));
-        QStringList captions;
-        model.ListCommands(captions);
+        model.deleteCommand(QStringLiteral("B"));
+        const QStringList captions = model.commandCaptions();
         QCOMPARE(captions, (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
-        QCOMPARE(model.FindCommand(QStringLiteral("B")).priority, QStringLiteral("2"));
-        QVERIFY(model.Command(4).isFree());
-        QVERIFY(model.Command(32).isFree());
-        model.DeleteCommand(QStringLiteral("nobody"));
-        QCOMPARE(model.IndexOfCommand(QString()), 4);
+        QCOMPARE(model.findCommand(QStringLiteral("B")).priority, QStringLiteral("2"));
+        QVERIFY(model.command(4).isFree());
+        QVERIFY(model.command(32).isFree());
+        model.deleteCommand(QStringLiteral("nobody"));
+        QCOMPARE(model.indexOfCommand(QString()), 4);
     }
 
     void deletingTheLastSlotOfAFullTable()
     {
         FormModel model;
         for (int i = 1; i <= 32; ++i)
-            model.AddCommand(QStringLiteral("C%1").arg(i), QString(), QString());
-        model.DeleteCommand(QStringLiteral("C1"));
-        QCOMPARE(model.Command(1).caption, QStringLiteral("C2"));
-        QCOMPARE(model.Command(31).caption, QStringLiteral("C32"));
-        QVERIFY(model.Command(32).isFree());
+            model.addCommand(QStringLiteral("C%1").arg(i), QString(), QString());
+        model.deleteCommand(QStringLiteral("C1"));
+        QCOMPARE(model.command(1).caption, QStringLiteral("C2"));
+        QCOMPARE(model.command(31).caption, QStringLiteral("C32"));
+        QVERIFY(model.command(32).isFree());
     }
 
     void replaceCommandTakesAUsedSlot()
     {
         FormModel model;
-        model.AddCommand(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("OK"));
-        model.AddCommand(QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("Back"));
-        model.ReplaceCommand(1, QStringLiteral("C"), QStringLiteral("3"), QStringLiteral("Exit"));
-        QCOMPARE(model.Command(1).caption, QStringLiteral("C"));
-        QCOMPARE(model.Command(1).priority, QStringLiteral("3"));
-        QCOMPARE(model.Command(1).ctype, QStringLiteral("Exit"));
-        QCOMPARE(model.Command(2).caption, QStringLiteral("B"));
+        model.addCommand(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("OK"));
+        model.addCommand(QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("Back"));
+        model.replaceCommand(1, QStringLiteral("C"), QStringLiteral("3"), QStringLiteral("Exit"));
+        QCOMPARE(model.command(1).caption, QStringLiteral("C"));
+        QCOMPARE(model.command(1).priority, QStringLiteral("3"));
+        QCOMPARE(model.command(1).ctype, QStringLiteral("Exit"));
+        QCOMPARE(model.command(2).caption, QStringLiteral("B"));
         // A free slot, a slot out of range and an item selected change nothing.
-        model.ReplaceCommand(3, QStringLiteral("D"), QString(), QString());
-        model.ReplaceCommand(0, QStringLiteral("D"), QString(), QString());
-        model.ReplaceCommand(33, QStringLiteral("D"), QString(), QString());
+        model.replaceCommand(3, QStringLiteral("D"), QString(), QString());
+        model.replaceCommand(0, QStringLiteral("D"), QString(), QString());
+        model.replaceCommand(33, QStringLiteral("D"), QString(), QString());
         insert(model, QStringLiteral("Gauge"));
-        model.ReplaceCommand(2, QStringLiteral("D"), QString(), QString());
-        QVERIFY(model.Command(3).isFree());
-        QCOMPARE(model.IndexOfCommand(QStringLiteral("D")), 33);
+        model.replaceCommand(2, QStringLiteral("D"), QString(), QString());
+        QVERIFY(model.command(3).isFree());
+        QCOMPARE(model.indexOfCommand(QStringLiteral("D")), 33);
     }
 
     void commandEditsNeedTheFormSelected()
     {
         FormModel model;
-        model.AddCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("Exit"));
+        model.addCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("Exit"));
         insert(model, QStringLiteral("StringItem")); // now an item is selected
-        model.AddCommand(QStringLiteral("Back"), QStringLiteral("1"), QStringLiteral("Back"));
-        model.DeleteCommand(QStringLiteral("Exit"));
-        QStringList captions{QStringLiteral("before")};
-        model.ListCommands(captions);
-        QCOMPARE(captions, QStringList{QStringLiteral("before")});
+        model.addCommand(QStringLiteral("Back"), QStringLiteral("1"), QStringLiteral("Back"));
+        model.deleteCommand(QStringLiteral("Exit"));
+        QVERIFY(model.commandCaptions().isEmpty());
         // Looking commands up works either way.
-        QCOMPARE(model.IndexOfCommand(QStringLiteral("Exit")), 1);
-        QCOMPARE(model.FindCommand(QStringLiteral("Exit")).ctype, QStringLiteral("Exit"));
-        QCOMPARE(model.IndexOfCommand(QStringLiteral("Back")), 33);
+        QCOMPARE(model.indexOfCommand(QStringLiteral("Exit")), 1);
+        QCOMPARE(model.findCommand(QStringLiteral("Exit")).ctype, QStringLiteral("Exit"));
+        QCOMPARE(model.indexOfCommand(QStringLiteral("Back")), 33);
     }
 
     void findingAMissingCommand()
     {
         FormModel model;
-        const TCommand missing = model.FindCommand(QStringLiteral("Exit"));
+        const FormCommand missing = model.findCommand(QStringLiteral("Exit"));
         QCOMPARE(missing.caption, QStringLiteral("<NOnEMaGicNo142431423>"));
         QVERIFY(missing.priority.isEmpty());
         QVERIFY(missing.ctype.isEmpty());
@@ -431,37 +417,37 @@ private slots:
         FormModel model;
         for (const char *type : {"StringItem", "Gauge", "StringItem"})
             insert(model, QString::fromLatin1(type));
-        model.UnselectAll();
-        model.DeleteSelected();
-        QCOMPARE(model.CountItems(), 3);
+        model.unselectAll();
+        model.deleteSelected();
+        QCOMPARE(model.itemCount(), 3);
 
-        model.SelectByName(QStringLiteral("Gauge1"));
-        model.SetSelectedProperty(QStringLiteral("Name"), QStringLiteral("StringItem1"));
-        model.SelectByName(QStringLiteral("StringItem1"));
-        model.DeleteSelected();
-        QCOMPARE(model.GetItemNames(), QStringList{QStringLiteral("StringItem2")});
+        model.selectByName(QStringLiteral("Gauge1"));
+        model.setSelectedProperty(QStringLiteral("Name"), QStringLiteral("StringItem1"));
+        model.selectByName(QStringLiteral("StringItem1"));
+        model.deleteSelected();
+        QCOMPARE(model.itemNames(), QStringList{QStringLiteral("StringItem2")});
     }
 
     void clearFormKeepsTheDesignerSettings()
     {
         FormModel model;
         insert(model, QStringLiteral("StringItem"));
-        model.AddCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("Exit"));
-        model.SetTickerText(QStringLiteral("news"));
-        model.SetFormSelected(false);
-        model.SetAction(QStringLiteral("Gauge"));
-        model.SetProjectPath(QStringLiteral("/p/"));
-        model.SetEnabled(true);
-        model.SetDesignerHeight(900);
-        model.ClearForm();
-        QCOMPARE(model.CountItems(), 0);
-        QVERIFY(model.FormName().isEmpty() && model.FormLabel().isEmpty() && model.TickerText().isEmpty());
-        QCOMPARE(model.IndexOfCommand(QString()), 1);
-        QCOMPARE(model.DesignerHeight(), 273);
-        QVERIFY(!model.FormSelected());
-        QCOMPARE(model.Action(), QStringLiteral("Gauge"));
-        QCOMPARE(model.ProjectPath(), QStringLiteral("/p/"));
-        QVERIFY(model.Enabled());
+        model.addCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("Exit"));
+        model.setTickerText(QStringLiteral("news"));
+        model.setFormSelected(false);
+        model.setAction(QStringLiteral("Gauge"));
+        model.setProjectPath(QStringLiteral("/p/"));
+        model.setEnabled(true);
+        model.setDesignerHeight(900);
+        model.clearForm();
+        QCOMPARE(model.itemCount(), 0);
+        QVERIFY(model.formName().isEmpty() && model.formLabel().isEmpty() && model.tickerText().isEmpty());
+        QCOMPARE(model.indexOfCommand(QString()), 1);
+        QCOMPARE(model.designerHeight(), 273);
+        QVERIFY(!model.isFormSelected());
+        QCOMPARE(model.action(), QStringLiteral("Gauge"));
+        QCOMPARE(model.projectPath(), QStringLiteral("/p/"));
+        QVERIFY(model.isEnabled());
     }
 
     void copyItemIsADetachedCopy()
@@ -469,15 +455,15 @@ private slots:
         FormModel model;
         insert(model, QStringLiteral("TextField"));
         layOut(model);
-        TMIDPComponent copy = model.CopyItem(0);
-        QCOMPARE(copy.yoben, 0);
-        QCOMPARE(copy.yunten, 0);
+        FormItem copy = model.copyItem(0);
+        QCOMPARE(copy.top, 0);
+        QCOMPARE(copy.bottom, 0);
         QVERIFY(!copy.selected);
-        QVERIFY(model.Items().at(0).selected);
-        copy.LabelM = QStringLiteral("changed");
-        QCOMPARE(model.CopyItem(0).LabelM, QStringLiteral("TextField1"));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.CopyItem(1));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.CopyItem(-1));
+        QVERIFY(model.items().at(0).selected);
+        copy.label = QStringLiteral("changed");
+        QCOMPARE(model.copyItem(0).label, QStringLiteral("TextField1"));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.copyItem(1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.copyItem(-1));
     }
 
     void changesRequestARepaint()
@@ -487,14 +473,14 @@ private slots:
         model.setRepaintHook([&] { ++repaints; });
         const std::vector<std::function<void()>> operations = {
             [&] { insert(model, QStringLiteral("StringItem")); },
-            [&] { model.SetSelectedProperty(QStringLiteral("Label"), QStringLiteral("x")); },
-            [&] { model.SelectByName(QStringLiteral("StringItem1")); },
-            [&] { model.AddCommand(QStringLiteral("A"), QString(), QString()); },
-            [&] { model.DeleteCommand(QStringLiteral("A")); },
-            [&] { model.DeleteSelected(); },
-            [&] { model.ReadFormLine(QStringLiteral("garbage")); },
-            [&] { model.SetTickerText(QStringLiteral("t")); },
-            [&] { model.ClearForm(); },
+            [&] { model.setSelectedProperty(QStringLiteral("Label"), QStringLiteral("x")); },
+            [&] { model.selectByName(QStringLiteral("StringItem1")); },
+            [&] { model.addCommand(QStringLiteral("A"), QString(), QString()); },
+            [&] { model.deleteCommand(QStringLiteral("A")); },
+            [&] { model.deleteSelected(); },
+            [&] { model.readLine(QStringLiteral("garbage")); },
+            [&] { model.setTickerText(QStringLiteral("t")); },
+            [&] { model.clearForm(); },
         };
         for (const auto &operation : operations) {
             const int before = repaints;
@@ -522,13 +508,13 @@ private slots:
         FormModel model;
         for (int i = 0; i < 4; ++i) {
             insert(model, QStringLiteral("StringItem"));
-            model.SetSelectedProperty(QStringLiteral("Name"), QString(QChar(u'A' + i)));
+            model.setSelectedProperty(QStringLiteral("Name"), QString(QChar(u'A' + i)));
         }
-        model.SelectByName(QString(QChar(u'A' + from)));
-        model.MoveItem(from, to);
-        QCOMPARE(model.GetItemNames().join(QString()), order);
-        QCOMPARE(model.SelectedItem()->Name, QString(QChar(u'A' + from)));
-        QCOMPARE(model.UniqueName(QStringLiteral("A")), QStringLiteral("A1"));
+        model.selectByName(QString(QChar(u'A' + from)));
+        model.moveItem(from, to);
+        QCOMPARE(model.itemNames().join(QString()), order);
+        QCOMPARE(model.selectedItem()->name, QString(QChar(u'A' + from)));
+        QCOMPARE(model.uniqueName(QStringLiteral("A")), QStringLiteral("A1"));
     }
 };
 

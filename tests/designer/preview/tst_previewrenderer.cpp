@@ -77,20 +77,20 @@ private:
     QImage paint(FormModel &model, const std::optional<QString> &dropTarget = std::nullopt)
     {
         PreviewRenderer renderer(path(QStringLiteral("program")));
-        renderer.Paint(model, dropTarget);
-        return renderer.PreviewImage();
+        renderer.paint(model, dropTarget);
+        return renderer.previewImage();
     }
 
     // The form of one item of `type`, painted; returns the item's top and bottom.
     QPair<int, int> paintOne(const QString &type, const Properties &properties, QImage *image = nullptr)
     {
         FormModel model;
-        model.SetProjectPath(projectPath());
+        model.setProjectPath(projectPath());
         add(model, type, properties);
         const QImage painted = paint(model);
         if (image)
             *image = painted;
-        return {model.Items().at(0).yoben, model.Items().at(0).yunten};
+        return {model.items().at(0).top, model.items().at(0).bottom};
     }
 
     QTemporaryDir m_dir;
@@ -130,7 +130,7 @@ private slots:
         QImage expected(W, FormModel::InitialHeight, QImage::Format_RGB32);
         expected.fill(Screen);
         QCOMPARE(paint(model), expected);
-        QCOMPARE(model.DesignerHeight(), FormModel::InitialHeight);
+        QCOMPARE(model.designerHeight(), FormModel::InitialHeight);
     }
 
     // Where an item ends, in lines of text (h) and pixels, when it starts at 10.
@@ -170,22 +170,22 @@ private slots:
         QFETCH(int, lines);
         QFETCH(int, pixels);
         FormModel model;
-        model.SetProjectPath(projectPath());
+        model.setProjectPath(projectPath());
         add(model, type, properties);
         add(model, ItemType::StringItem);
         paint(model);
-        QCOMPARE(model.Items().at(0).yoben, 10);
-        QCOMPARE(model.Items().at(0).yunten, lines * m_h + pixels);
-        QCOMPARE(model.Items().at(1).yoben, lines * m_h + pixels + 10);
+        QCOMPARE(model.items().at(0).top, 10);
+        QCOMPARE(model.items().at(0).bottom, lines * m_h + pixels);
+        QCOMPARE(model.items().at(1).top, lines * m_h + pixels + 10);
     }
 
     void tickerBar()
     {
         FormModel model;
-        model.SetTickerText(QStringLiteral("News"));
+        model.setTickerText(QStringLiteral("News"));
         add(model, ItemType::StringItem);
         const QImage image = paint(model);
-        QCOMPARE(model.Items().at(0).yoben, m_h + 7);
+        QCOMPARE(model.items().at(0).top, m_h + 7);
         for (const QPoint inside :
              {QPoint(5, 1), QPoint(W - 6, 1), QPoint(5, m_h + 1), QPoint(W - 6, m_h + 1)})
             QCOMPARE(pixel(image, inside.x(), inside.y()), Black);
@@ -197,10 +197,10 @@ private slots:
     {
         FormModel model;
         add(model, ItemType::StringItem);
-        model.SelectByName(QStringLiteral("StringItem1"));
+        model.selectByName(QStringLiteral("StringItem1"));
         const QImage image = paint(model);
         const int top = 10 - 3;
-        const int bottom = model.Items().at(0).yunten + 4;
+        const int bottom = model.items().at(0).bottom + 4;
         for (const QPoint onFrame : {QPoint(5, top), QPoint(W - 6, top), QPoint(5, bottom),
                                      QPoint(W - 6, bottom), QPoint(100, bottom)})
             QCOMPARE(pixel(image, onFrame.x(), onFrame.y()), White);
@@ -393,15 +393,15 @@ private slots:
     void pictureAddedLaterIsFound()
     {
         FormModel model;
-        model.SetProjectPath(projectPath());
+        model.setProjectPath(projectPath());
         add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("LATE.PNG")}});
         PreviewRenderer renderer(path(QStringLiteral("program")));
         const int y = 10 + m_h + 1;
-        renderer.Paint(model);
-        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Bird);
+        renderer.paint(model);
+        QCOMPARE(pixel(renderer.previewImage(), 10, y), Bird);
         QVERIFY(FormItems::writePicture(path(QStringLiteral("project/Res/late.png")), QSize(12, 5), Green));
-        renderer.Paint(model);
-        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Green);
+        renderer.paint(model);
+        QCOMPARE(pixel(renderer.previewImage(), 10, y), Green);
     }
 
     void noDecodablePicture_data()
@@ -415,11 +415,11 @@ private slots:
     {
         QFETCH(QString, placeholderFolder);
         FormModel model;
-        model.SetProjectPath(projectPath());
+        model.setProjectPath(projectPath());
         add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("broken.png")}});
         PreviewRenderer renderer(path(placeholderFolder));
-        renderer.Paint(model);
-        QCOMPARE(model.Items().at(0).yunten, 10 + m_h + 1 + 1);
+        renderer.paint(model);
+        QCOMPARE(model.items().at(0).bottom, 10 + m_h + 1 + 1);
     }
 
     void changedPictureShowsAtTheNextPainting()
@@ -427,12 +427,12 @@ private slots:
         const QString file = path(QStringLiteral("project/Res/changing.png"));
         QVERIFY(FormItems::writePicture(file, QSize(12, 5), Red));
         FormModel model;
-        model.SetProjectPath(projectPath());
+        model.setProjectPath(projectPath());
         add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("changing.png")}});
         PreviewRenderer renderer(path(QStringLiteral("program")));
         const int y = 10 + m_h + 1;
-        renderer.Paint(model);
-        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Red);
+        renderer.paint(model);
+        QCOMPARE(pixel(renderer.previewImage(), 10, y), Red);
 
         // Same size on disk perhaps, but a later modification time.
         const QDateTime modified = QFileInfo(file).lastModified();
@@ -441,8 +441,8 @@ private slots:
         QVERIFY(changed.open(QIODevice::ReadWrite));
         QVERIFY(changed.setFileTime(modified.addSecs(60), QFileDevice::FileModificationTime));
         changed.close();
-        renderer.Paint(model);
-        QCOMPARE(pixel(renderer.PreviewImage(), 10, y), Green);
+        renderer.paint(model);
+        QCOMPARE(pixel(renderer.previewImage(), 10, y), Green);
     }
 
     void insertionMarker_data()
@@ -463,9 +463,9 @@ private slots:
         add(model, ItemType::StringItem);
         add(model, ItemType::StringItem);
         PreviewRenderer renderer(path(QStringLiteral("program")));
-        renderer.Paint(model);
-        renderer.Paint(model, dropTarget);
-        const QImage &image = renderer.PreviewImage();
+        renderer.paint(model);
+        renderer.paint(model, dropTarget);
+        const QImage &image = renderer.previewImage();
         int bluePixels = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
@@ -476,7 +476,7 @@ private slots:
             return;
         }
         QCOMPARE(bluePixels, W - 10);
-        const int y = model.Items().at(markedItem).yoben - 2;
+        const int y = model.items().at(markedItem).top - 2;
         QCOMPARE(pixel(image, 5, y), Blue);
         QCOMPARE(pixel(image, W - 6, y), Blue);
     }
@@ -490,23 +490,23 @@ private slots:
         // The preview has been taller before, which a cleared form keeps.
         for (int i = 0; i < 40; ++i)
             add(model, ItemType::StringItem);
-        renderer.Paint(model);
-        model.ClearForm();
+        renderer.paint(model);
+        model.clearForm();
         for (int i = 0; i < 4; ++i)
             add(model, ItemType::StringItem);
-        const QString target = model.Items().at(3).Name;
-        renderer.Paint(model, target);
-        const int heightBefore = model.DesignerHeight();
-        const int markerBefore = model.Items().at(3).yoben - 2;
+        const QString target = model.items().at(3).name;
+        renderer.paint(model, target);
+        const int heightBefore = model.designerHeight();
+        const int markerBefore = model.items().at(3).top - 2;
 
-        model.SelectByName(model.Items().at(0).Name);
-        model.SetSelectedProperty(QStringLiteral("Label"),
+        model.selectByName(model.items().at(0).name);
+        model.setSelectedProperty(QStringLiteral("Label"),
                                   QStringList(200, QStringLiteral("word")).join(QLatin1Char(' ')));
-        model.UnselectAll();
-        renderer.Paint(model, target);
-        QVERIFY(model.DesignerHeight() > heightBefore);
-        const QImage &image = renderer.PreviewImage();
-        const int markerNow = model.Items().at(3).yoben - 2;
+        model.unselectAll();
+        renderer.paint(model, target);
+        QVERIFY(model.designerHeight() > heightBefore);
+        const QImage &image = renderer.previewImage();
+        const int markerNow = model.items().at(3).top - 2;
         QCOMPARE(pixel(image, 5, markerNow), Blue);
         QCOMPARE(pixel(image, W - 6, markerNow), Blue);
         QVERIFY(pixel(image, 5, markerBefore) != Blue);
@@ -516,26 +516,26 @@ private slots:
     {
         FormModel model;
         PreviewRenderer renderer(path(QStringLiteral("program")));
-        renderer.Paint(model);
-        while (model.DesignerHeight() == FormModel::InitialHeight) {
+        renderer.paint(model);
+        while (model.designerHeight() == FormModel::InitialHeight) {
             add(model, ItemType::TextField);
-            renderer.Paint(model);
+            renderer.paint(model);
         }
-        const int lastBottom = model.Items().items().back().yunten;
+        const int lastBottom = model.items().items().back().bottom;
         QVERIFY(lastBottom + 10 > FormModel::InitialHeight);
-        QCOMPARE(model.DesignerHeight(), lastBottom + 20);
-        QCOMPARE(renderer.PreviewImage().height(), lastBottom + 20);
-        const int grown = model.DesignerHeight();
+        QCOMPARE(model.designerHeight(), lastBottom + 20);
+        QCOMPARE(renderer.previewImage().height(), lastBottom + 20);
+        const int grown = model.designerHeight();
 
-        model.SelectByName(model.Items().items().back().Name);
-        model.DeleteSelected();
-        renderer.Paint(model);
-        QCOMPARE(model.DesignerHeight(), grown);
+        model.selectByName(model.items().items().back().name);
+        model.deleteSelected();
+        renderer.paint(model);
+        QCOMPARE(model.designerHeight(), grown);
 
-        model.ClearForm();
-        renderer.Paint(model);
-        QCOMPARE(model.DesignerHeight(), FormModel::InitialHeight);
-        QCOMPARE(renderer.PreviewImage().height(), grown);
+        model.clearForm();
+        renderer.paint(model);
+        QCOMPARE(model.designerHeight(), FormModel::InitialHeight);
+        QCOMPARE(renderer.previewImage().height(), grown);
     }
 
     // A renderer that has painted the form before draws only what changed; the
@@ -546,7 +546,7 @@ private slots:
         const QString changing = path(QStringLiteral("project/Res/repaint.png"));
         QVERIFY(FormItems::writePicture(changing, QSize(30, 20), Red));
         FormModel model;
-        model.SetProjectPath(projectPath());
+        model.setProjectPath(projectPath());
         PreviewRenderer renderer(path(QStringLiteral("program")));
         std::optional<QString> dropTarget;
         const auto addMixed = [&model](int count) {
@@ -557,18 +557,18 @@ private slots:
         };
         const QList<QPair<const char *, std::function<void()>>> steps = {
             {"a form of mixed items", [&] { addMixed(40); }},
-            {"an item selected", [&] { model.SelectByName(model.Items().at(3).Name); }},
+            {"an item selected", [&] { model.selectByName(model.items().at(3).name); }},
             {"its label wrapped",
              [&] {
-                 model.SetSelectedProperty(QStringLiteral("Label"),
+                 model.setSelectedProperty(QStringLiteral("Label"),
                                            QStringList(30, QStringLiteral("word")).join(QLatin1Char(' ')));
              }},
-            {"a ticker", [&] { model.SetTickerText(QStringLiteral("News")); }},
-            {"a drag over an item", [&] { dropTarget = model.Items().at(20).Name; }},
+            {"a ticker", [&] { model.setTickerText(QStringLiteral("News")); }},
+            {"a drag over an item", [&] { dropTarget = model.items().at(20).name; }},
             {"the item moved",
              [&] {
                  dropTarget.reset();
-                 model.MoveItem(3, 25);
+                 model.moveItem(3, 25);
              }},
             {"the picture changed",
              [&] {
@@ -578,26 +578,26 @@ private slots:
                  QVERIFY(file.open(QIODevice::ReadWrite) &&
                          file.setFileTime(modified.addSecs(60), QFileDevice::FileModificationTime));
              }},
-            {"the selected item deleted", [&] { model.DeleteSelected(); }},
-            {"the ticker removed", [&] { model.SetTickerText(QString()); }},
+            {"the selected item deleted", [&] { model.deleteSelected(); }},
+            {"the ticker removed", [&] { model.setTickerText(QString()); }},
             {"the form emptied and refilled",
              [&] {
-                 model.ClearForm();
+                 model.clearForm();
                  addMixed(3);
              }},
             {"a longer form", [&] { addMixed(80); }},
         };
         for (const auto &[name, change] : steps) {
             change();
-            renderer.Paint(model, dropTarget);
-            renderer.Paint(model, dropTarget);
+            renderer.paint(model, dropTarget);
+            renderer.paint(model, dropTarget);
             PreviewRenderer fresh(path(QStringLiteral("program")));
-            fresh.Paint(model, dropTarget);
-            const int height = std::min({model.DesignerHeight(), fresh.PreviewImage().height(),
-                                         renderer.PreviewImage().height()}) -
+            fresh.paint(model, dropTarget);
+            const int height = std::min({model.designerHeight(), fresh.previewImage().height(),
+                                         renderer.previewImage().height()}) -
                                1;
             const QRect compared(0, 0, W - 1, height);
-            QVERIFY2(renderer.PreviewImage().copy(compared) == fresh.PreviewImage().copy(compared), name);
+            QVERIFY2(renderer.previewImage().copy(compared) == fresh.previewImage().copy(compared), name);
         }
     }
 
@@ -606,29 +606,29 @@ private slots:
     void paintedRowsMatchAWholePainting()
     {
         FormModel model;
-        model.SetProjectPath(projectPath());
+        model.setProjectPath(projectPath());
         const QString types[] = {ItemType::StringItem,  ItemType::TextField, ItemType::DateField,
                                  ItemType::ChoiceGroup, ItemType::Gauge,     ItemType::ImageItem};
         for (int i = 0; i < 60; ++i)
             add(model, types[i % 6], {{QStringLiteral("Image"), QStringLiteral("red.png")}});
-        model.SelectByName(model.Items().at(30).Name);
+        model.selectByName(model.items().at(30).name);
         PreviewRenderer renderer(path(QStringLiteral("program")));
         const QList<QPair<int, int>> windows = {{0, 300},     {100, 400}, {1500, 1800}, {1450, 2100},
                                                 {120, 121},   {0, 3000},  {2000, 2300}, {-50, 100},
                                                 {2900, 9000}, {700, 1000}};
         for (const auto &[top, bottom] : windows) {
             if (top == 1450)
-                model.SetTickerText(QStringLiteral("News")); // everything moves
-            renderer.Paint(model, std::nullopt, {top, bottom});
+                model.setTickerText(QStringLiteral("News")); // everything moves
+            renderer.paint(model, std::nullopt, {top, bottom});
             PreviewRenderer whole(path(QStringLiteral("program")));
-            whole.Paint(model);
-            const QImage &image = renderer.PreviewImage();
-            const int first = renderer.PreviewTop();
+            whole.paint(model);
+            const QImage &image = renderer.previewImage();
+            const int first = renderer.previewTop();
             QVERIFY(first <= std::max(top, 0));
-            QVERIFY(first + image.height() >= std::min(bottom, model.DesignerHeight()));
+            QVERIFY(first + image.height() >= std::min(bottom, model.designerHeight()));
             QVERIFY(image.height() <= bottom - top + 2 * 256);
-            const QRect rows(0, first, W - 1, std::min(image.height(), model.DesignerHeight() - 1 - first));
-            QVERIFY2(image.copy(rows.translated(0, -first)) == whole.PreviewImage().copy(rows),
+            const QRect rows(0, first, W - 1, std::min(image.height(), model.designerHeight() - 1 - first));
+            QVERIFY2(image.copy(rows.translated(0, -first)) == whole.previewImage().copy(rows),
                      qPrintable(QStringLiteral("rows %1 to %2").arg(top).arg(bottom)));
         }
     }
@@ -638,7 +638,7 @@ private slots:
     void outsizedForms()
     {
         FormModel model;
-        model.SetProjectPath(projectPath());
+        model.setProjectPath(projectPath());
         const QString tall = path(QStringLiteral("project/Res/tall.png"));
         QVERIFY(FormItems::writePicture(tall, QSize(2, 16384), Red));
         for (int i = 0; i < 8; ++i)
@@ -649,20 +649,20 @@ private slots:
         for (int i = 0; i < 2000; ++i)
             add(model, i % 2 ? ItemType::ChoiceGroup : ItemType::Gauge);
         add(model, ItemType::StringItem);
-        const QString last = model.Items().items().back().Name;
-        model.SelectByName(last);
+        const QString last = model.items().items().back().name;
+        model.selectByName(last);
         PreviewRenderer renderer(path(QStringLiteral("program")));
-        renderer.Paint(model, std::nullopt, {0, 0}); // laid out, nothing drawn
-        QVERIFY(model.DesignerHeight() > 200000);
-        for (int i = 1; i < model.CountItems(); ++i)
-            QCOMPARE(model.Items().at(i).yoben, model.Items().at(i - 1).yunten + 10);
+        renderer.paint(model, std::nullopt, {0, 0}); // laid out, nothing drawn
+        QVERIFY(model.designerHeight() > 200000);
+        for (int i = 1; i < model.itemCount(); ++i)
+            QCOMPARE(model.items().at(i).top, model.items().at(i - 1).bottom + 10);
 
-        const int top = model.Items().items().back().yoben;
-        const int bottom = model.Items().items().back().yunten;
-        renderer.Paint(model, std::nullopt, {top - 20, bottom + 20});
-        const QImage &image = renderer.PreviewImage();
+        const int top = model.items().items().back().top;
+        const int bottom = model.items().items().back().bottom;
+        renderer.paint(model, std::nullopt, {top - 20, bottom + 20});
+        const QImage &image = renderer.previewImage();
         QVERIFY(image.height() < 1000);
-        const int first = renderer.PreviewTop();
+        const int first = renderer.previewTop();
         QCOMPARE(pixel(image, 5, top - 3 - first), White);
         QCOMPARE(pixel(image, W - 6, bottom + 4 - first), White);
         QCOMPARE(pixel(image, 5, bottom + 5 - first), Screen);

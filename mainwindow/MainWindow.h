@@ -8,44 +8,44 @@ class Dialogs;
 class FormOpener;
 class ProjectLifecycle;
 class RecentProjects;
-class TForm6;
-class TForm8;
+class NewProjectDialog;
+class NewFormDialog;
 class FormEditing;
 class FormHistory;
 class GradientHeader;
 class HelpWindow;
 class QAction;
 class QMenu;
-class TFoAbout;
-class TFoCreate;
-class TForm2;
-class TForm3;
-class TForm4;
-class TRIZEZirorez;
+class AboutBox;
+class ScriptingWindow;
+class PropertiesWindow;
+class ControlsPalette;
+class ProjectExplorer;
+class DesignerCanvas;
 class ToolWindow;
 
 // The main window: menus, tool bar, the phone with the designer on its screen,
 // and the three docked tool windows.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     enum Status { NoProject = 1, ProjectOpen = 2 };
 
-    explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     static QString baseCaption();
 
-    TRIZEZirorez *designer() const { return m_designer; }
-    TForm2 *propertiesWindow() const { return m_propertiesWindow; }
-    TForm3 *paletteWindow() const { return m_paletteWindow; }
-    TForm4 *explorerWindow() const { return m_explorerWindow; }
+    DesignerCanvas *designer() const { return m_designer; }
+    PropertiesWindow *propertiesWindow() const { return m_propertiesWindow; }
+    ControlsPalette *paletteWindow() const { return m_paletteWindow; }
+    ProjectExplorer *explorerWindow() const { return m_explorerWindow; }
     GradientHeader *header() const { return m_header; }
     // Undo and redo of the open form's changes; opening a form clears it.
     FormHistory *history() const { return m_history; }
-    TForm6 *newProjectDialog() const { return m_newProjectDialog; }
-    TForm8 *newFormDialog() const { return m_newFormDialog; }
+    NewProjectDialog *newProjectDialog() const { return m_newProjectDialog; }
+    NewFormDialog *newFormDialog() const { return m_newFormDialog; }
     ProjectLifecycle &lifecycle() const { return *m_lifecycle; }
     FormOpener &forms() const { return *m_forms; }
 
@@ -54,13 +54,12 @@ public:
     void setStatus(int state);
     void dockToolWindows();
     // The windows the program block creates after the main window.
-    void setScriptingWindow(TFoCreate *window);
-    void setAboutBox(TFoAbout *about);
+    void setScriptingWindow(ScriptingWindow *window);
+    void setAboutBox(AboutBox *about);
 
     // A press on the preview: inserts or selects by the palette's tool and
     // brings the properties window up to date. Only x and y count.
-    void RIZEZirorez1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                               int y);
+    void pressOnPreview(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,18 +80,18 @@ private:
     void showScriptingWindow();
 
     Dialogs &m_dialogs;
-    TRIZEZirorez *m_designer = nullptr;
+    DesignerCanvas *m_designer = nullptr;
     GradientHeader *m_header = nullptr;
-    TForm2 *m_propertiesWindow = nullptr;
-    TForm3 *m_paletteWindow = nullptr;
-    TForm4 *m_explorerWindow = nullptr;
+    PropertiesWindow *m_propertiesWindow = nullptr;
+    ControlsPalette *m_paletteWindow = nullptr;
+    ProjectExplorer *m_explorerWindow = nullptr;
     HelpWindow *m_helpWindow = nullptr;
-    TFoCreate *m_scriptingWindow = nullptr;
+    ScriptingWindow *m_scriptingWindow = nullptr;
     bool m_scriptingWindowPlaced = false; // first shown centred over this window
-    TFoAbout *m_aboutBox = nullptr;
+    AboutBox *m_aboutBox = nullptr;
     FormHistory *m_history = nullptr;
-    TForm6 *m_newProjectDialog = nullptr;
-    TForm8 *m_newFormDialog = nullptr;
+    NewProjectDialog *m_newProjectDialog = nullptr;
+    NewFormDialog *m_newFormDialog = nullptr;
     std::unique_ptr<RecentProjects> m_recent;
     std::unique_ptr<FormOpener> m_forms;
     std::unique_ptr<ProjectLifecycle> m_lifecycle;

@@ -1,6 +1,6 @@
-#include "mainwindow/Unit1.h"
+#include "mainwindow/MainWindow.h"
 
-#include "designer/RIZEZirorez.h"
+#include "designer/DesignerCanvas.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/FormEditing.h"
 #include "mainwindow/FormHistory.h"
@@ -12,7 +12,7 @@
 #include "project/ProjectState.h"
 #include "project/ProjectWatcher.h"
 #include "project/RecentProjects.h"
-#include "scriptwindow/CreateSourceWindow.h"
+#include "scriptwindow/ScriptingWindow.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
@@ -69,9 +69,9 @@ QLabel *softKeyCaption(const QString &text, QWidget *parent)
 
 } // namespace
 
-TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs)
+MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(baseCaption());
     resize(681, 578);
 
@@ -80,7 +80,7 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialo
     createActions();
     createMenus();
     createToolBar();
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
     m_helpWindow = new HelpWindow(this);
 
     createToolWindows();
@@ -90,15 +90,15 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialo
     m_recent->readQStart();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-QString TForm1::baseCaption()
+QString MainWindow::baseCaption()
 {
     return QStringLiteral("Varnholt Lumora 1.0");
 }
 
-QAction *TForm1::addAction(const char *objectName, const QString &text, const QString &shortcut,
-                           const char *icon)
+QAction *MainWindow::addAction(const char *objectName, const QString &text, const QString &shortcut,
+                               const char *icon)
 {
     auto *action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(objectName));
@@ -109,7 +109,7 @@ QAction *TForm1::addAction(const char *objectName, const QString &text, const QS
     return action;
 }
 
-void TForm1::createActions()
+void MainWindow::createActions()
 {
     m_newProject = addAction("actNewProject", QStringLiteral("Create new project..."),
                              QStringLiteral("Ctrl+Alt+N"), "new-project");
@@ -136,7 +136,7 @@ void TForm1::createActions()
 
     m_scripting = addAction("actScripting", QStringLiteral("Open scripting window..."), QStringLiteral("F5"),
                             "scripting");
-    connect(m_scripting, &QAction::triggered, this, &TForm1::showScriptingWindow);
+    connect(m_scripting, &QAction::triggered, this, &MainWindow::showScriptingWindow);
 
     m_windowsProperties = addAction("actWindowsProperties", QStringLiteral("Properties"));
     m_windowsControls = addAction("actWindowsControls", QStringLiteral("GuiControls"));
@@ -148,14 +148,14 @@ void TForm1::createActions()
 
     m_help = addAction("actHelp", QStringLiteral("Using Varnholt Lumora"), QStringLiteral("F1"), "help");
     m_help->setIconVisibleInMenu(false);
-    connect(m_help, &QAction::triggered, this, &TForm1::showHelp);
+    connect(m_help, &QAction::triggered, this, &MainWindow::showHelp);
     m_updates = addAction("actUpdates", QStringLiteral("Search for updates..."));
-    connect(m_updates, &QAction::triggered, this, &TForm1::searchForUpdates);
+    connect(m_updates, &QAction::triggered, this, &MainWindow::searchForUpdates);
     m_about = addAction("actAbout", QStringLiteral("&About"));
-    connect(m_about, &QAction::triggered, this, &TForm1::showAbout);
+    connect(m_about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
-void TForm1::createMenus()
+void MainWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("menuFile"));
@@ -192,10 +192,10 @@ void TForm1::createMenus()
     help->addAction(m_about);
 }
 
-void TForm1::createToolBar()
+void MainWindow::createToolBar()
 {
     QToolBar *bar = addToolBar(QStringLiteral("Tools"));
-    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setObjectName(QStringLiteral("toolBar"));
     bar->setMovable(false);
     bar->setIconSize(QSize(24, 24));
     bar->addActions({m_newProject, m_newForm});
@@ -212,10 +212,10 @@ void TForm1::createToolBar()
         bar->widgetForAction(action)->installEventFilter(noToolTip);
 }
 
-void TForm1::createCentralArea()
+void MainWindow::createCentralArea()
 {
     auto *panel = new QFrame;
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("centralPanel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
     QPalette white = panel->palette();
@@ -223,18 +223,18 @@ void TForm1::createCentralArea()
     panel->setPalette(white);
 
     m_header = new GradientHeader;
-    m_header->setObjectName(QStringLiteral("JvGradientHeaderPanel1"));
+    m_header->setObjectName(QStringLiteral("formHeader"));
     m_header->setText(QStringLiteral("Form1"));
 
     // Below the header everything sits at fixed places on the phone picture.
     auto *phoneArea = new QWidget;
     auto *phone = new QLabel(phoneArea);
-    phone->setObjectName(QStringLiteral("Image1"));
+    phone->setObjectName(QStringLiteral("phonePicture"));
     phone->setPixmap(QIcon(QStringLiteral(":/resources/phone.svg")).pixmap(QSize(385, 681)));
     phone->setGeometry(16, 0, 385, 681);
 
     auto *screenArea = new QScrollArea(phoneArea);
-    screenArea->setObjectName(QStringLiteral("ScrollBox1"));
+    screenArea->setObjectName(QStringLiteral("screenArea"));
     screenArea->setGeometry(85, 50, 236, 273);
     screenArea->setFrameShape(QFrame::NoFrame);
     screenArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -244,7 +244,7 @@ void TForm1::createCentralArea()
     screenArea->setPalette(screen);
     screenArea->viewport()->setPalette(screen);
     screenArea->viewport()->setAutoFillBackground(true);
-    m_designer = new TRIZEZirorez;
+    m_designer = new DesignerCanvas;
     screenArea->setWidget(m_designer);
 
     softKeyCaption(QStringLiteral("Phone"), phoneArea)->move(88, 330);
@@ -258,11 +258,11 @@ void TForm1::createCentralArea()
     setCentralWidget(panel);
 }
 
-void TForm1::createToolWindows()
+void MainWindow::createToolWindows()
 {
-    m_propertiesWindow = new TForm2(m_designer->model(), m_dialogs, this);
-    m_paletteWindow = new TForm3(m_designer->model(), this);
-    m_explorerWindow = new TForm4(m_dialogs, this);
+    m_propertiesWindow = new PropertiesWindow(m_designer->model(), m_dialogs, this);
+    m_paletteWindow = new ControlsPalette(m_designer->model(), this);
+    m_explorerWindow = new ProjectExplorer(m_dialogs, this);
     PropertySheet *sheet = m_propertiesWindow->sheet();
     sheet->setPaletteReset([this] { m_paletteWindow->resetToPointer(); });
     sheet->setImageNames([this] { return m_explorerWindow->imageNames(); });
@@ -270,28 +270,26 @@ void TForm1::createToolWindows()
     m_editing = std::make_unique<FormEditing>(m_designer->model(), *m_history, m_dialogs, *m_propertiesWindow,
                                               *m_paletteWindow, this);
     connect(sheet, &PropertySheet::formChanged, m_history, &FormHistory::recordChange);
-    connect(m_designer, &TRIZEZirorez::itemDropped, m_history, &FormHistory::recordChange);
+    connect(m_designer, &DesignerCanvas::itemDropped, m_history, &FormHistory::recordChange);
     connect(m_history, &FormHistory::formRestored, sheet, &PropertySheet::clickRefill);
     connect(m_cut, &QAction::triggered, this, [this] { m_editing->cut(); });
     connect(m_copy, &QAction::triggered, this, [this] { m_editing->copy(); });
     connect(m_paste, &QAction::triggered, this, [this] { m_editing->paste(); });
     connect(m_delete, &QAction::triggered, this, [this] { m_editing->deleteSelected(); });
-    m_designer->setMouseDownHandler(
-        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-            RIZEZirorez1MouseDown(m_designer, button, shift, x, y);
-        });
+    m_designer->setMouseDownHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                           int y) { pressOnPreview(m_designer, button, shift, x, y); });
     connectWindowsEntry(m_windowsProperties, m_propertiesWindow, Qt::LeftDockWidgetArea);
     connectWindowsEntry(m_windowsControls, m_paletteWindow, Qt::RightDockWidgetArea);
     connectWindowsEntry(m_windowsExplorer, m_explorerWindow, Qt::LeftDockWidgetArea);
 }
 
-void TForm1::createProjectParts()
+void MainWindow::createProjectParts()
 {
     m_recent = std::make_unique<RecentProjects>(m_recentProjects);
     FormOpener::Hooks hooks;
     hooks.showFormName = [this](const QString &fileName) { m_header->setText(fileName); };
     hooks.pressOnForm = [this] {
-        RIZEZirorez1MouseDown(m_explorerWindow->tree(), Qt::LeftButton, Qt::NoModifier, 0, 0);
+        pressOnPreview(m_explorerWindow->tree(), Qt::LeftButton, Qt::NoModifier, 0, 0);
     };
     hooks.formLoaded = [this] { m_history->clear(); };
     hooks.formSaved = [this] { m_history->markSaved(); };
@@ -307,13 +305,13 @@ void TForm1::createProjectParts()
         ProjectLifecycle::Parts{m_designer->model(), *m_propertiesWindow, *m_explorerWindow, *m_forms,
                                 *m_recent, *watcher},
         projectState(), m_dialogs, this, std::move(mainWindow));
-    m_newProjectDialog = new TForm6(*m_lifecycle, m_dialogs, this);
-    m_newFormDialog = new TForm8(*m_explorerWindow, m_dialogs, this);
+    m_newProjectDialog = new NewProjectDialog(*m_lifecycle, m_dialogs, this);
+    m_newFormDialog = new NewFormDialog(*m_explorerWindow, m_dialogs, this);
 
-    connect(m_newProject, &QAction::triggered, m_newProjectDialog, &TForm6::showCentred);
-    connect(m_newForm, &QAction::triggered, m_newFormDialog, &TForm8::execCentred);
+    connect(m_newProject, &QAction::triggered, m_newProjectDialog, &NewProjectDialog::showCentred);
+    connect(m_newForm, &QAction::triggered, m_newFormDialog, &NewFormDialog::execCentred);
     connect(m_openProject, &QAction::triggered, this, [this] { m_lifecycle->openProject(); });
-    connect(m_save, &QAction::triggered, this, [this] { m_forms->Save(); });
+    connect(m_save, &QAction::triggered, this, [this] { m_forms->save(); });
     connect(m_closeProject, &QAction::triggered, this, [this] { m_lifecycle->closeProject(); });
     for (QAction *entry : std::as_const(m_recentProjects)) {
         connect(entry, &QAction::triggered, this,
@@ -321,7 +319,7 @@ void TForm1::createProjectParts()
     }
 }
 
-void TForm1::connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area)
+void MainWindow::connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area)
 {
     connect(entry, &QAction::triggered, this, [this, window, area](bool ticked) {
         if (!ticked) {
@@ -334,7 +332,7 @@ void TForm1::connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWid
     connect(window, &ToolWindow::closedByUser, entry, [entry] { entry->setChecked(false); });
 }
 
-void TForm1::dockToolWindows()
+void MainWindow::dockToolWindows()
 {
     addDockWidget(Qt::LeftDockWidgetArea, m_explorerWindow, Qt::Vertical);
     addDockWidget(Qt::LeftDockWidgetArea, m_propertiesWindow, Qt::Vertical);
@@ -348,7 +346,7 @@ void TForm1::dockToolWindows()
         window->show();
 }
 
-void TForm1::setStatus(int state)
+void MainWindow::setStatus(int state)
 {
     if (state != NoProject && state != ProjectOpen)
         return;
@@ -357,32 +355,32 @@ void TForm1::setStatus(int state)
         action->setEnabled(open);
     m_editMenu->menuAction()->setEnabled(open);
     m_createMenu->menuAction()->setEnabled(open);
-    m_designer->model().SetEnabled(open);
+    m_designer->model().setEnabled(open);
     m_history->updateActions();
     m_propertiesWindow->tabs()->setEnabled(open);
     m_propertiesWindow->itemChooser()->setEnabled(open);
 }
 
-void TForm1::setScriptingWindow(TFoCreate *window)
+void MainWindow::setScriptingWindow(ScriptingWindow *window)
 {
     m_scriptingWindow = window;
     m_scriptingWindow->setClipboardActions(m_copy, m_cut, m_paste);
 }
 
-void TForm1::setAboutBox(TFoAbout *about)
+void MainWindow::setAboutBox(AboutBox *about)
 {
     m_aboutBox = about;
 }
 
-void TForm1::RIZEZirorez1MouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+void MainWindow::pressOnPreview(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     m_editing->press(x, y);
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     const QString question =
-        m_designer->model().Enabled()
+        m_designer->model().isEnabled()
             ? QStringLiteral("Do you want to quit the program? The currrent form will be "
                              "saved first.")
             : QStringLiteral("Do you want to quit the program?");
@@ -393,7 +391,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void TForm1::showHelp()
+void MainWindow::showHelp()
 {
     if (!m_helpWindow->showTableOfContents()) {
         m_dialogs.error(this, QStringLiteral("Error"),
@@ -402,18 +400,18 @@ void TForm1::showHelp()
     }
 }
 
-void TForm1::searchForUpdates()
+void MainWindow::searchForUpdates()
 {
     QDesktopServices::openUrl(QUrl(QStringLiteral(LUMORA_UPDATE_URL)));
 }
 
-void TForm1::showAbout()
+void MainWindow::showAbout()
 {
     if (m_aboutBox)
         m_aboutBox->exec();
 }
 
-void TForm1::showScriptingWindow()
+void MainWindow::showScriptingWindow()
 {
     if (!m_scriptingWindow)
         return;

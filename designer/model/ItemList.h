@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/model/MIDPTypes.h"
+#include "designer/model/FormItem.h"
 
 #include <QHash>
 
@@ -10,13 +10,13 @@
 // selected items, so that looking a name up does not scan the list and clearing a
 // selection stops once nothing is selected; names and selection flags therefore
 // change only through this class.
-class SpeicherListe {
+class ItemList {
 public:
     int size() const { return static_cast<int>(m_items.size()); }
-    const TMIDPComponent &at(int index) const { return m_items.at(static_cast<size_t>(index)); }
-    const std::vector<TMIDPComponent> &items() const { return m_items; }
+    const FormItem &at(int index) const { return m_items.at(static_cast<size_t>(index)); }
+    const std::vector<FormItem> &items() const { return m_items; }
 
-    void append(TMIDPComponent item);
+    void append(FormItem item);
     void removeAt(int index);
     void clear();
 
@@ -32,21 +32,21 @@ public:
     // Any field but Name and selected, which have their own setters.
     template <typename Apply> void editFields(int index, Apply apply)
     {
-        TMIDPComponent &item = itemAt(index);
-        [[maybe_unused]] const QString name = item.Name;
+        FormItem &item = itemAt(index);
+        [[maybe_unused]] const QString name = item.name;
         [[maybe_unused]] const bool selected = item.selected;
         apply(item);
-        Q_ASSERT(item.Name == name && item.selected == selected);
+        Q_ASSERT(item.name == name && item.selected == selected);
     }
 
     // A name that left the list may make a smaller number free again.
     quint64 removalCount() const { return m_removals; }
 
 private:
-    TMIDPComponent &itemAt(int index) { return m_items.at(static_cast<size_t>(index)); }
+    FormItem &itemAt(int index) { return m_items.at(static_cast<size_t>(index)); }
     void forgetName(const QString &name);
 
-    std::vector<TMIDPComponent> m_items;
+    std::vector<FormItem> m_items;
     QHash<QString, int> m_nameCounts;
     int m_selectedCount = 0;
     quint64 m_removals = 0;

@@ -1,24 +1,24 @@
-#include "designer/model/SpeicherListe.h"
+#include "designer/model/ItemList.h"
 
 #include <algorithm>
 
-void SpeicherListe::append(TMIDPComponent item)
+void ItemList::append(FormItem item)
 {
-    ++m_nameCounts[item.Name];
+    ++m_nameCounts[item.name];
     if (item.selected)
         ++m_selectedCount;
     m_items.push_back(std::move(item));
 }
 
-void SpeicherListe::removeAt(int index)
+void ItemList::removeAt(int index)
 {
-    forgetName(at(index).Name);
+    forgetName(at(index).name);
     if (at(index).selected)
         --m_selectedCount;
     m_items.erase(m_items.begin() + index);
 }
 
-void SpeicherListe::clear()
+void ItemList::clear()
 {
     if (!m_items.empty())
         ++m_removals;
@@ -30,15 +30,15 @@ void SpeicherListe::clear()
     m_selectedCount = 0;
 }
 
-void SpeicherListe::setSelected(int index, bool selected)
+void ItemList::setSelected(int index, bool selected)
 {
-    TMIDPComponent &item = itemAt(index);
+    FormItem &item = itemAt(index);
     if (item.selected != selected)
         m_selectedCount += selected ? 1 : -1;
     item.selected = selected;
 }
 
-void SpeicherListe::unselectAll()
+void ItemList::unselectAll()
 {
     // Newly read or inserted items stand last, so scan from the end.
     for (auto it = m_items.rbegin(); m_selectedCount > 0 && it != m_items.rend(); ++it) {
@@ -49,17 +49,17 @@ void SpeicherListe::unselectAll()
     }
 }
 
-void SpeicherListe::rename(int index, const QString &name)
+void ItemList::rename(int index, const QString &name)
 {
-    TMIDPComponent &item = itemAt(index);
-    if (item.Name == name)
+    FormItem &item = itemAt(index);
+    if (item.name == name)
         return;
-    forgetName(item.Name);
-    item.Name = name;
+    forgetName(item.name);
+    item.name = name;
     ++m_nameCounts[name];
 }
 
-void SpeicherListe::move(int from, int to)
+void ItemList::move(int from, int to)
 {
     const auto first = m_items.begin();
     if (from < to)
@@ -68,14 +68,14 @@ void SpeicherListe::move(int from, int to)
         std::rotate(first + to, first + from, first + from + 1);
 }
 
-void SpeicherListe::setExtent(int index, int top, int bottom)
+void ItemList::setExtent(int index, int top, int bottom)
 {
-    TMIDPComponent &item = itemAt(index);
-    item.yoben = top;
-    item.yunten = bottom;
+    FormItem &item = itemAt(index);
+    item.top = top;
+    item.bottom = bottom;
 }
 
-void SpeicherListe::forgetName(const QString &name)
+void ItemList::forgetName(const QString &name)
 {
     ++m_removals;
     const auto found = m_nameCounts.find(name);

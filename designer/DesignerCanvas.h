@@ -10,7 +10,7 @@
 // The designer control: the phone-screen preview of the open form. It owns the
 // form model and shows it; a model change repaints the widget. Dragging the
 // selected item with the mouse moves it before the item it is dropped on.
-class TRIZEZirorez : public QWidget {
+class DesignerCanvas : public QWidget {
     Q_OBJECT
 
 public:
@@ -24,7 +24,7 @@ public:
     using MouseDownHandler =
         std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
 
-    explicit TRIZEZirorez(QWidget *parent = nullptr);
+    explicit DesignerCanvas(QWidget *parent = nullptr);
 
     // The form the control shows and edits.
     FormModel &model() { return m_model; }
@@ -34,9 +34,9 @@ public:
     // The folder holding the placeholder "bird.png"; the program's folder unless set.
     void setPlaceholderFolder(const QString &folder);
 
-    bool Dragging() const { return m_dragging; }
-    const QString &DropTarget() const { return m_dropTarget; }
-    const QImage &PreviewImage() const { return m_renderer.PreviewImage(); }
+    bool isDragging() const { return m_dragging; }
+    const QString &dropTarget() const { return m_dropTarget; }
+    const QImage &previewImage() const { return m_renderer.previewImage(); }
 
 signals:
     // A drag ended with a drop; the selected item may have moved.
@@ -50,9 +50,9 @@ protected:
 
 private:
     // The pointer handling; x is not used, y is in the control's coordinates.
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void pressAt(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void dragTo(Qt::KeyboardModifiers shift, int x, int y);
+    void releaseAt(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void dropSelectedItem();
     void followModel();
 

@@ -1,4 +1,4 @@
-#include "scriptwindow/CreateSourceWindow.h"
+#include "scriptwindow/ScriptingWindow.h"
 
 #include "designer/model/ProgramFolder.h"
 #include "designer/model/TextFile.h"
@@ -30,7 +30,7 @@ namespace {
 
 QString scriptsFolderBesideTheProgram()
 {
-    return QDir(ProgramFolder()).filePath(QStringLiteral("Scripts"));
+    return QDir(programFolder()).filePath(QStringLiteral("Scripts"));
 }
 
 QLabel *boldLabel(const QString &text)
@@ -44,23 +44,23 @@ QLabel *boldLabel(const QString &text)
 
 } // namespace
 
-TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, QWidget *parent)
-    : TFoCreate(form, dialogs, Options(), parent)
+ScriptingWindow::ScriptingWindow(const FormModel &form, Dialogs &dialogs, QWidget *parent)
+    : ScriptingWindow(form, dialogs, Options(), parent)
 {
 }
 
-TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, QWidget *parent)
+ScriptingWindow::ScriptingWindow(const FormModel &form, Dialogs &dialogs, Options options, QWidget *parent)
     : QWidget(parent, Qt::Window), m_form(form), m_dialogs(dialogs),
       m_scriptsFolder(options.scriptsFolder.isEmpty() ? scriptsFolderBesideTheProgram()
                                                       : options.scriptsFolder),
       m_stopQuestionAfterMs(options.stopQuestionAfterMs)
 {
-    setObjectName(QStringLiteral("FoCreate"));
+    setObjectName(QStringLiteral("scriptingWindow"));
     setWindowTitle(QStringLiteral("Create source code"));
     resize(627, 510);
 
     m_navigationBar = new NavigationBar;
-    m_navigationBar->setObjectName(QStringLiteral("dxNavBar1"));
+    m_navigationBar->setObjectName(QStringLiteral("paletteBar"));
     m_navigationBar->addGroup(QStringLiteral("Scripts"));
     m_navigationBar->addGroup(QStringLiteral("Tools"));
     m_navigationBar->addEntry(ToolsGroup, QIcon(QStringLiteral(":/icons/clipboard-copy.svg")),
@@ -69,14 +69,14 @@ TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, Q
                               QStringLiteral("Clear source output"));
     m_navigationBar->addGroup(QStringLiteral("Settings"));
     m_clearSourceOutput = new QCheckBox(QStringLiteral("Clear source output"));
-    m_clearSourceOutput->setObjectName(QStringLiteral("CheckBox1"));
+    m_clearSourceOutput->setObjectName(QStringLiteral("clearOutputBox"));
     m_clearSourceOutput->setChecked(true);
     m_navigationBar->addGroupWidget(SettingsGroup, m_clearSourceOutput);
     m_navigationBar->setMinimumWidth(150);
-    connect(m_navigationBar, &NavigationBar::entryClicked, this, &TFoCreate::navigationEntryClicked);
+    connect(m_navigationBar, &NavigationBar::entryClicked, this, &ScriptingWindow::navigationEntryClicked);
 
     m_sourcePane = new SourceEditor;
-    m_sourcePane->setObjectName(QStringLiteral("PlusMemo1"));
+    m_sourcePane->setObjectName(QStringLiteral("sourcePane"));
     m_sourcePane->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
@@ -97,7 +97,7 @@ TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, Q
     aboveOutput->setSizes({350, 94});
 
     auto *status = new QStatusBar;
-    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setObjectName(QStringLiteral("statusBar"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -109,7 +109,7 @@ TFoCreate::TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, Q
     scanScripts();
 }
 
-QWidget *TFoCreate::createHeader()
+QWidget *ScriptingWindow::createHeader()
 {
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("HeaderStrip"));
@@ -135,7 +135,7 @@ QWidget *TFoCreate::createHeader()
     return header;
 }
 
-QWidget *TFoCreate::createOutputArea()
+QWidget *ScriptingWindow::createOutputArea()
 {
     auto *title = new QLabel(QStringLiteral("Scripting output"));
     title->setAutoFillBackground(true);
@@ -146,7 +146,7 @@ QWidget *TFoCreate::createOutputArea()
     title->setContentsMargins(4, 2, 4, 2);
 
     m_outputList = new QListWidget;
-    m_outputList->setObjectName(QStringLiteral("ListBox1"));
+    m_outputList->setObjectName(QStringLiteral("outputList"));
     QPalette paleYellow = m_outputList->palette();
     paleYellow.setColor(QPalette::Base, QColor(255, 255, 225));
     m_outputList->setPalette(paleYellow);
@@ -160,7 +160,7 @@ QWidget *TFoCreate::createOutputArea()
     return area;
 }
 
-void TFoCreate::scanScripts()
+void ScriptingWindow::scanScripts()
 {
     // In the order the file system lists them, as the user sees them there.
     const QStringList scripts =
@@ -171,7 +171,7 @@ void TFoCreate::scanScripts()
         m_navigationBar->addEntry(ScriptsGroup, icon, script);
 }
 
-QStringList TFoCreate::scriptNames() const
+QStringList ScriptingWindow::scriptNames() const
 {
     QStringList names;
     for (int i = 0; i < m_navigationBar->entryCount(ScriptsGroup); ++i)
@@ -179,7 +179,7 @@ QStringList TFoCreate::scriptNames() const
     return names;
 }
 
-void TFoCreate::navigationEntryClicked(int group, int entry)
+void ScriptingWindow::navigationEntryClicked(int group, int entry)
 {
     if (group == ScriptsGroup) {
         runScript(m_navigationBar->entryCaption(ScriptsGroup, entry));
@@ -193,7 +193,7 @@ void TFoCreate::navigationEntryClicked(int group, int entry)
     }
 }
 
-void TFoCreate::runScript(const QString &caption)
+void ScriptingWindow::runScript(const QString &caption)
 {
     if (m_clearSourceOutput->isChecked())
         clearSourceOutput();
@@ -218,7 +218,7 @@ void TFoCreate::runScript(const QString &caption)
     m_outputList->scrollToBottom();
 }
 
-void TFoCreate::runOffThisThread(const QString &caption, const QString &source)
+void ScriptingWindow::runOffThisThread(const QString &caption, const QString &source)
 {
     // The stop offer comes after the given time of running; time spent
     // answering the script's questions does not count.
@@ -274,19 +274,19 @@ void TFoCreate::runOffThisThread(const QString &caption, const QString &source)
     worker->wait();
 }
 
-QString TFoCreate::askForLine(const QString &question)
+QString ScriptingWindow::askForLine(const QString &question)
 {
     flushSourceLines();
     QString answer;
     return m_dialogs.textInput(this, question, QString(), answer) ? answer : QString();
 }
 
-void TFoCreate::addOutput(const QString &entry)
+void ScriptingWindow::addOutput(const QString &entry)
 {
     m_outputList->addItem(entry);
 }
 
-void TFoCreate::flushSourceLines()
+void ScriptingWindow::flushSourceLines()
 {
     QStringList lines;
     {
@@ -296,7 +296,7 @@ void TFoCreate::flushSourceLines()
     m_sourcePane->appendLines(lines);
 }
 
-bool TFoCreate::userStopsScript(const QString &caption)
+bool ScriptingWindow::userStopsScript(const QString &caption)
 {
     flushSourceLines();
     QApplication::restoreOverrideCursor();
@@ -307,18 +307,18 @@ bool TFoCreate::userStopsScript(const QString &caption)
     return stop;
 }
 
-void TFoCreate::copyToClipboard()
+void ScriptingWindow::copyToClipboard()
 {
     // Lines joined by CR LF, with none after the last.
     QGuiApplication::clipboard()->setText(m_sourcePane->lines().join(QStringLiteral("\r\n")));
 }
 
-void TFoCreate::clearSourceOutput()
+void ScriptingWindow::clearSourceOutput()
 {
     m_sourcePane->clear();
 }
 
-void TFoCreate::setClipboardActions(QAction *copy, QAction *cut, QAction *paste)
+void ScriptingWindow::setClipboardActions(QAction *copy, QAction *cut, QAction *paste)
 {
     m_copy = copy;
     m_cut = cut;
@@ -326,14 +326,14 @@ void TFoCreate::setClipboardActions(QAction *copy, QAction *cut, QAction *paste)
     setClipboardShortcuts(m_sourcePane->hasFocus());
 }
 
-bool TFoCreate::eventFilter(QObject *watched, QEvent *event)
+bool ScriptingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_sourcePane && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         setClipboardShortcuts(event->type() == QEvent::FocusIn);
     return QWidget::eventFilter(watched, event);
 }
 
-void TFoCreate::setClipboardShortcuts(bool paneHasFocus)
+void ScriptingWindow::setClipboardShortcuts(bool paneHasFocus)
 {
     const auto assign = [](QAction *action, const char *shortcut) {
         if (action)

@@ -18,7 +18,7 @@ class SourceEditor;
 // A script runs on a thread of its own with a large stack, so that deep
 // recursion works and the window keeps painting; until it ends the window
 // takes no input but the stop offer and the script's questions.
-class TFoCreate : public QWidget {
+class ScriptingWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -27,8 +27,8 @@ public:
         int stopQuestionAfterMs = 5000; // a script running this long is offered to be stopped
     };
 
-    TFoCreate(const FormModel &form, Dialogs &dialogs, QWidget *parent = nullptr);
-    TFoCreate(const FormModel &form, Dialogs &dialogs, Options options, QWidget *parent = nullptr);
+    ScriptingWindow(const FormModel &form, Dialogs &dialogs, QWidget *parent = nullptr);
+    ScriptingWindow(const FormModel &form, Dialogs &dialogs, Options options, QWidget *parent = nullptr);
 
     SourceEditor *sourcePane() const { return m_sourcePane; }
     QListWidget *outputList() const { return m_outputList; }

@@ -4,33 +4,33 @@
 
 // One item of a form. Every property is kept as the text the user typed; only the
 // positions, the selection and the listener flag are not strings.
-struct TMIDPComponent {
-    QString wert; // sample value the preview measures; never shown or saved
-    QString Name;
-    QString Typ;
-    QString LabelM;
-    QString Text;
-    QString Constraints;
-    QString MaxSize;
-    QString Mode;
-    QString TimeZone;
-    QString Layout;
-    QString AlternText;
-    QString Image;
-    QString Interactive;
+struct FormItem {
+    QString sample; // the value the preview measures; never shown or saved
+    QString name;
+    QString type;
+    QString label;
+    QString text;
+    QString constraints;
+    QString maxSize;
+    QString mode;
+    QString timeZone;
+    QString layout;
+    QString altText;
+    QString image;
+    QString interactive;
     QString maxValue;
-    QString initValue;
+    QString initialValue;
     QString imageList;
-    QString ItemList;
-    QString ChoiceType;
-    int yoben = 0;  // top on the preview, recorded by every painting
-    int yunten = 0; // bottom on the preview, recorded by every painting
+    QString choices;
+    QString choiceType;
+    int top = 0;    // on the preview, recorded by every painting
+    int bottom = 0; // on the preview, recorded by every painting
     bool selected = false;
-    bool ItemStateChangedListener = false;
+    bool listener = false; // whether the item reports state changes
 };
 
 // One command slot of a form; a slot is free while its caption is empty.
-struct TCommand {
+struct FormCommand {
     QString caption;
     QString priority;
     QString ctype;

@@ -14,14 +14,17 @@ const QPoint ImageOffset(1, 1);
 
 } // namespace
 
-DesignerCanvas::DesignerCanvas(QWidget *parent) : QWidget(parent), m_renderer(programFolder())
+DesignerCanvas::DesignerCanvas(FormDocument &document, QWidget *parent)
+    : QWidget(parent), m_document(document), m_renderer(programFolder())
 {
     setObjectName(QStringLiteral("designerCanvas"));
     // Every pixel is painted from the preview image; nothing needs clearing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button pressed still reset the drop target.
     setMouseTracking(true);
-    m_model.setRepaintHook([this] { followModel(); });
+    for (auto changed :
+         {&FormDocument::itemsChanged, &FormDocument::selectionChanged, &FormDocument::formPropertiesChanged})
+        connect(&m_document, changed, this, &DesignerCanvas::followModel);
     followModel();
 }
 
@@ -33,7 +36,7 @@ void DesignerCanvas::setPlaceholderFolder(const QString &folder)
 
 void DesignerCanvas::followModel()
 {
-    const int height = qMin(m_model.designerHeight(), QWIDGETSIZE_MAX);
+    const int height = qMin(model().designerHeight(), QWIDGETSIZE_MAX);
     if (this->height() != height || width() != FormModel::InitialWidth)
         setFixedSize(FormModel::InitialWidth, height);
     update();
@@ -44,11 +47,12 @@ void DesignerCanvas::paintEvent(QPaintEvent *event)
     // Only what can be seen is drawn, whatever the form's height: in the
     // scrolling area of the main window that is a screenful.
     const QRect visible = (visibleRegion().boundingRect() | event->rect()).translated(-ImageOffset);
-    m_renderer.paint(m_model, m_dragging ? std::optional<QString>(m_dropTarget) : std::nullopt,
+    m_renderer.paint(m_document.modelForLayout(),
+                     m_dragging ? std::optional<QString>(m_dropTarget) : std::nullopt,
                      {visible.top(), visible.bottom() + 1});
     // Painting may have made the form taller; the new area is painted once the
     // control has grown.
-    const int height = qMin(m_model.designerHeight(), QWIDGETSIZE_MAX);
+    const int height = qMin(model().designerHeight(), QWIDGETSIZE_MAX);
     if (this->height() != height)
         setFixedHeight(height);
 
@@ -87,7 +91,7 @@ void DesignerCanvas::pressAt(Qt::MouseButton button, Qt::KeyboardModifiers shift
 {
     if (m_onMouseDown)
         m_onMouseDown(button, shift, x, y);
-    const QString selected = m_model.selectedName();
+    const QString selected = model().selectedName();
     if (!selected.isEmpty())
         m_dragging = true; // with any button
     update();
@@ -100,7 +104,7 @@ void DesignerCanvas::dragTo(Qt::KeyboardModifiers, int, int y)
         return;
     // Each item's band reaches 5 pixels beyond its top and bottom; where bands
     // overlap the later item wins.
-    for (const FormItem &item : m_model.items().items()) {
+    for (const FormItem &item : model().items().items()) {
         if (item.top - 5 < y && y < item.bottom + 5)
             m_dropTarget = item.name;
     }
@@ -112,7 +116,6 @@ void DesignerCanvas::releaseAt(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     if (m_dragging) {
         m_dragging = false;
         dropSelectedItem();
-        emit itemDropped();
     }
     update();
 }
@@ -121,16 +124,16 @@ void DesignerCanvas::releaseAt(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 // keep their order. Where names repeat, the later item counts.
 void DesignerCanvas::dropSelectedItem()
 {
-    const QString selected = m_model.selectedName();
+    const QString selected = model().selectedName();
     int source = -1;
     int target = -1;
-    for (int i = 0; i < m_model.itemCount(); ++i) {
-        const QString &name = m_model.items().at(i).name;
+    for (int i = 0; i < model().itemCount(); ++i) {
+        const QString &name = model().items().at(i).name;
         if (name == selected)
             source = i;
         if (name == m_dropTarget)
             target = i;
     }
     if (source >= 0 && target >= 0)
-        m_model.moveItem(source, source < target ? target - 1 : target);
+        m_document.moveItem(source, source < target ? target - 1 : target);
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "designer/model/FormModel.h"
+#include "designer/document/FormDocument.h"
 #include "designer/preview/PreviewRenderer.h"
 
 #include <QWidget>
 
 #include <functional>
 
-// The designer control: the phone-screen preview of the open form. It owns the
-// form model and shows it; a model change repaints the widget. Dragging the
-// selected item with the mouse moves it before the item it is dropped on.
+// The designer control: the phone-screen preview of a form document, repainted
+// whenever the document announces a change. Dragging the selected item with
+// the mouse moves it before the item it is dropped on.
 class DesignerCanvas : public QWidget {
     Q_OBJECT
 
@@ -24,11 +24,10 @@ public:
     using MouseDownHandler =
         std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
 
-    explicit DesignerCanvas(QWidget *parent = nullptr);
+    explicit DesignerCanvas(FormDocument &document, QWidget *parent = nullptr);
 
     // The form the control shows and edits.
-    FormModel &model() { return m_model; }
-    const FormModel &model() const { return m_model; }
+    const FormModel &model() const { return m_document.model(); }
 
     void setMouseDownHandler(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
     // The folder holding the placeholder "bird.png"; the program's folder unless set.
@@ -37,10 +36,6 @@ public:
     bool isDragging() const { return m_dragging; }
     const QString &dropTarget() const { return m_dropTarget; }
     const QImage &previewImage() const { return m_renderer.previewImage(); }
-
-signals:
-    // A drag ended with a drop; the selected item may have moved.
-    void itemDropped();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,7 +51,7 @@ private:
     void dropSelectedItem();
     void followModel();
 
-    FormModel m_model;
+    FormDocument &m_document;
     PreviewRenderer m_renderer;
     MouseDownHandler m_onMouseDown;
     bool m_dragging = false;

@@ -1,23 +1,19 @@
 #pragma once
 
-class Dialogs;
-class FormHistory;
-class FormModel;
-class QWidget;
-class PropertiesWindow;
 class ControlsPalette;
+class Dialogs;
+class FormDocument;
+class QWidget;
 
 // What the main window does to the open form by mouse and "Edit" menu: a press
 // on the preview inserts or selects an item, and the clipboard commands copy,
-// paste, delete and cut the selected item. Each change is recorded in the
-// form's history.
+// paste, delete and cut the selected item.
 class FormEditing {
 public:
-    FormEditing(FormModel &designer, FormHistory &history, Dialogs &dialogs, PropertiesWindow &properties,
-                ControlsPalette &palette, QWidget *parent);
+    FormEditing(FormDocument &document, Dialogs &dialogs, ControlsPalette &palette, QWidget *parent);
 
-    // A press at y on the preview: the palette's tool is applied and every view
-    // of the selection is brought up to date. Refused while no project is open.
+    // A press at y on the preview: the palette's tool selects or inserts.
+    // Refused while no project is open.
     void press(int x, int y);
 
     // The selected item as one form file line on the clipboard.
@@ -29,10 +25,8 @@ public:
     void cut();
 
 private:
-    FormModel &m_designer;
-    FormHistory &m_history;
+    FormDocument &m_document;
     Dialogs &m_dialogs;
-    PropertiesWindow &m_properties;
     ControlsPalette &m_palette;
     QWidget *m_parent;
 };

@@ -1,9 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "designer/DesignerCanvas.h"
+#include "designer/document/FormDocument.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/FormEditing.h"
-#include "mainwindow/FormHistory.h"
 #include "mainwindow/HelpWindow.h"
 #include "project/FormOpener.h"
 #include "project/NewFormDialog.h"
@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -75,8 +76,8 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent),
     setWindowTitle(baseCaption());
     resize(681, 578);
 
+    m_document = new FormDocument(this);
     createCentralArea();
-    m_history = new FormHistory(m_designer->model(), this);
     createActions();
     createMenus();
     createToolBar();
@@ -129,6 +130,17 @@ void MainWindow::createActions()
     m_exit = addAction("actExit", QStringLiteral("Exit"), QStringLiteral("Ctrl+Q"));
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
 
+    m_undo = addAction("actUndo", QStringLiteral("Undo"), QStringLiteral("Ctrl+Z"));
+    m_redo = addAction("actRedo", QStringLiteral("Redo"), QStringLiteral("Ctrl+Y"));
+    m_redo->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    connect(m_undo, &QAction::triggered, m_document, &FormDocument::undo);
+    connect(m_redo, &QAction::triggered, m_document, &FormDocument::redo);
+    connect(m_document, &FormDocument::undoStateChanged, this, [this] {
+        m_undo->setEnabled(m_document->canUndo());
+        m_redo->setEnabled(m_document->canRedo());
+    });
+
     m_cut = addAction("actCut", QStringLiteral("Cut"), QStringLiteral("Ctrl+X"), "cut");
     m_copy = addAction("actCopy", QStringLiteral("Copy"), QStringLiteral("Ctrl+C"), "copy");
     m_paste = addAction("actPaste", QStringLiteral("Paste"), QStringLiteral("Ctrl+V"), "paste");
@@ -169,7 +181,7 @@ void MainWindow::createMenus()
 
     m_editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
     m_editMenu->setObjectName(QStringLiteral("menuEdit"));
-    m_editMenu->addActions({m_history->undoAction(), m_history->redoAction()});
+    m_editMenu->addActions({m_undo, m_redo});
     m_editMenu->addSeparator();
     m_editMenu->addActions({m_cut, m_copy, m_paste});
     m_editMenu->addSeparator();
@@ -225,6 +237,11 @@ void MainWindow::createCentralArea()
     m_header = new GradientHeader;
     m_header->setObjectName(QStringLiteral("formHeader"));
     m_header->setText(QStringLiteral("Form1"));
+    // The header names the open form's file; it keeps the last name while none is open.
+    connect(m_document, &FormDocument::filePathChanged, m_header, [this](const QString &path) {
+        if (!path.isEmpty())
+            m_header->setText(QFileInfo(path).fileName());
+    });
 
     // Below the header everything sits at fixed places on the phone picture.
     auto *phoneArea = new QWidget;
@@ -244,7 +261,7 @@ void MainWindow::createCentralArea()
     screenArea->setPalette(screen);
     screenArea->viewport()->setPalette(screen);
     screenArea->viewport()->setAutoFillBackground(true);
-    m_designer = new DesignerCanvas;
+    m_designer = new DesignerCanvas(*m_document);
     screenArea->setWidget(m_designer);
 
     softKeyCaption(QStringLiteral("Phone"), phoneArea)->move(88, 330);
@@ -260,18 +277,14 @@ void MainWindow::createCentralArea()
 
 void MainWindow::createToolWindows()
 {
-    m_propertiesWindow = new PropertiesWindow(m_designer->model(), m_dialogs, this);
-    m_paletteWindow = new ControlsPalette(m_designer->model(), this);
+    m_propertiesWindow = new PropertiesWindow(*m_document, m_dialogs, this);
+    m_paletteWindow = new ControlsPalette(this);
     m_explorerWindow = new ProjectExplorer(m_dialogs, this);
     PropertySheet *sheet = m_propertiesWindow->sheet();
     sheet->setPaletteReset([this] { m_paletteWindow->resetToPointer(); });
     sheet->setImageNames([this] { return m_explorerWindow->imageNames(); });
 
-    m_editing = std::make_unique<FormEditing>(m_designer->model(), *m_history, m_dialogs, *m_propertiesWindow,
-                                              *m_paletteWindow, this);
-    connect(sheet, &PropertySheet::formChanged, m_history, &FormHistory::recordChange);
-    connect(m_designer, &DesignerCanvas::itemDropped, m_history, &FormHistory::recordChange);
-    connect(m_history, &FormHistory::formRestored, sheet, &PropertySheet::clickRefill);
+    m_editing = std::make_unique<FormEditing>(*m_document, m_dialogs, *m_paletteWindow, this);
     connect(m_cut, &QAction::triggered, this, [this] { m_editing->cut(); });
     connect(m_copy, &QAction::triggered, this, [this] { m_editing->copy(); });
     connect(m_paste, &QAction::triggered, this, [this] { m_editing->paste(); });
@@ -286,25 +299,18 @@ void MainWindow::createToolWindows()
 void MainWindow::createProjectParts()
 {
     m_recent = std::make_unique<RecentProjects>(m_recentProjects);
-    FormOpener::Hooks hooks;
-    hooks.showFormName = [this](const QString &fileName) { m_header->setText(fileName); };
-    hooks.pressOnForm = [this] {
-        pressOnPreview(m_explorerWindow->tree(), Qt::LeftButton, Qt::NoModifier, 0, 0);
-    };
-    hooks.formLoaded = [this] { m_history->clear(); };
-    hooks.formSaved = [this] { m_history->markSaved(); };
-    hooks.formModified = [this] { return m_history->isModified(); };
-    m_forms = std::make_unique<FormOpener>(m_designer->model(), *m_propertiesWindow, *m_explorerWindow,
-                                           projectState(), m_dialogs, this, std::move(hooks));
+    m_forms = std::make_unique<FormOpener>(
+        *m_document, *m_propertiesWindow, *m_explorerWindow, m_dialogs, this,
+        [this] { pressOnPreview(m_explorerWindow->tree(), Qt::LeftButton, Qt::NoModifier, 0, 0); });
     auto *watcher = new ProjectWatcher(*m_explorerWindow, this);
     ProjectLifecycle::MainWindow mainWindow;
     mainWindow.setStatus = [this](int state) { setStatus(state); };
     mainWindow.setCaption = [this](const QString &caption) { setWindowTitle(caption); };
     mainWindow.baseCaption = baseCaption();
-    m_lifecycle = std::make_unique<ProjectLifecycle>(
-        ProjectLifecycle::Parts{m_designer->model(), *m_propertiesWindow, *m_explorerWindow, *m_forms,
-                                *m_recent, *watcher},
-        projectState(), m_dialogs, this, std::move(mainWindow));
+    m_lifecycle = std::make_unique<ProjectLifecycle>(ProjectLifecycle::Parts{*m_document, *m_propertiesWindow,
+                                                                             *m_explorerWindow, *m_forms,
+                                                                             *m_recent, *watcher},
+                                                     projectState(), m_dialogs, this, std::move(mainWindow));
     m_newProjectDialog = new NewProjectDialog(*m_lifecycle, m_dialogs, this);
     m_newFormDialog = new NewFormDialog(*m_explorerWindow, m_dialogs, this);
 
@@ -355,8 +361,7 @@ void MainWindow::setStatus(int state)
         action->setEnabled(open);
     m_editMenu->menuAction()->setEnabled(open);
     m_createMenu->menuAction()->setEnabled(open);
-    m_designer->model().setEnabled(open);
-    m_history->updateActions();
+    m_document->setEditable(open);
     m_propertiesWindow->tabs()->setEnabled(open);
     m_propertiesWindow->itemChooser()->setEnabled(open);
 }
@@ -380,7 +385,7 @@ void MainWindow::pressOnPreview(QObject *, Qt::MouseButton, Qt::KeyboardModifier
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     const QString question =
-        m_designer->model().isEnabled()
+        m_document->isEditable()
             ? QStringLiteral("Do you want to quit the program? The currrent form will be "
                              "saved first.")
             : QStringLiteral("Do you want to quit the program?");

@@ -10,8 +10,8 @@ class ProjectLifecycle;
 class RecentProjects;
 class NewProjectDialog;
 class NewFormDialog;
+class FormDocument;
 class FormEditing;
-class FormHistory;
 class GradientHeader;
 class HelpWindow;
 class QAction;
@@ -42,8 +42,8 @@ public:
     ControlsPalette *paletteWindow() const { return m_paletteWindow; }
     ProjectExplorer *explorerWindow() const { return m_explorerWindow; }
     GradientHeader *header() const { return m_header; }
-    // Undo and redo of the open form's changes; opening a form clears it.
-    FormHistory *history() const { return m_history; }
+    // The open form; opening another form replaces its content and history.
+    FormDocument &document() const { return *m_document; }
     NewProjectDialog *newProjectDialog() const { return m_newProjectDialog; }
     NewFormDialog *newFormDialog() const { return m_newFormDialog; }
     ProjectLifecycle &lifecycle() const { return *m_lifecycle; }
@@ -89,7 +89,7 @@ private:
     ScriptingWindow *m_scriptingWindow = nullptr;
     bool m_scriptingWindowPlaced = false; // first shown centred over this window
     AboutBox *m_aboutBox = nullptr;
-    FormHistory *m_history = nullptr;
+    FormDocument *m_document = nullptr;
     NewProjectDialog *m_newProjectDialog = nullptr;
     NewFormDialog *m_newFormDialog = nullptr;
     std::unique_ptr<RecentProjects> m_recent;
@@ -104,6 +104,8 @@ private:
     QAction *m_closeProject = nullptr;
     QList<QAction *> m_recentProjects;
     QAction *m_exit = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
     QAction *m_cut = nullptr;
     QAction *m_copy = nullptr;
     QAction *m_paste = nullptr;

@@ -1,19 +1,15 @@
 #include "project/FormOpener.h"
 
-#include "designer/model/FormFile.h"
-#include "designer/model/FormModel.h"
+#include "designer/document/FormDocument.h"
 #include "project/FileErrors.h"
-#include "project/ProjectState.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "widgets/Dialogs.h"
 
-#include <QFileInfo>
-
-FormOpener::FormOpener(FormModel &model, PropertiesWindow &properties, ProjectExplorer &explorer,
-                       ProjectState &state, Dialogs &dialogs, QWidget *parent, Hooks hooks)
-    : m_model(model), m_properties(properties), m_explorer(explorer), m_state(state), m_dialogs(dialogs),
-      m_parent(parent), m_hooks(std::move(hooks))
+FormOpener::FormOpener(FormDocument &document, PropertiesWindow &properties, ProjectExplorer &explorer,
+                       Dialogs &dialogs, QWidget *parent, PressOnForm pressOnForm)
+    : m_document(document), m_properties(properties), m_explorer(explorer), m_dialogs(dialogs),
+      m_parent(parent), m_pressOnForm(std::move(pressOnForm))
 {
     m_explorerConnections = {
         QObject::connect(&m_explorer, &ProjectExplorer::formSelected,
@@ -34,72 +30,59 @@ FormOpener::~FormOpener()
 bool FormOpener::loadForm(const QString &path)
 {
     QString error;
-    if (!FormFile::load(m_model, path, error)) {
+    if (!m_document.load(path, error)) {
         m_dialogs.error(m_parent, QStringLiteral("Error"), cannotOpenFileMessage(path, error));
         return false;
     }
     m_properties.uncheckListenerBox();
-    if (m_hooks.formLoaded)
-        m_hooks.formLoaded();
-    if (m_hooks.showFormName)
-        m_hooks.showFormName(QFileInfo(path).fileName());
     return true;
 }
 
 void FormOpener::emptyForm()
 {
-    m_model.clearForm();
-    if (m_hooks.formLoaded)
-        m_hooks.formLoaded();
+    m_document.clear();
 }
 
 bool FormOpener::save()
 {
-    const QString &path = m_state.currentFormFile;
+    const QString &path = m_document.filePath();
     if (path.isEmpty())
         return true;
     QString error;
-    if (FormFile::save(m_model, path, error)) {
-        if (m_hooks.formSaved)
-            m_hooks.formSaved();
+    if (m_document.save(error))
         return true;
-    }
     m_dialogs.error(m_parent, QStringLiteral("Error"), cannotCreateFileMessage(path, error));
     return false;
 }
 
 bool FormOpener::saveChanges()
 {
-    if (m_hooks.formModified && !m_hooks.formModified())
-        return true;
-    return save();
+    return !m_document.isModified() || save();
 }
 
 bool FormOpener::openForm(const QString &fileName)
 {
     if (!saveChanges())
         return false;
-    const QString path = m_explorer.formsFolder() + fileName;
-    // the current form file changes only once the designer holds the new form, so a
+    // The document takes the new path only once it holds the new form, so a
     // file that cannot be read never gets the shown form written into it.
-    if (!loadForm(path))
+    if (!loadForm(m_explorer.formsFolder() + fileName))
         return false;
-    m_state.currentFormFile = path;
     m_properties.prepareForFormOpen();
-    if (m_hooks.pressOnForm)
-        m_hooks.pressOnForm();
+    if (m_pressOnForm)
+        m_pressOnForm();
     return true;
 }
 
 void FormOpener::formFileRenamed(const QString &oldPath, const QString &newPath)
 {
-    if (m_state.currentFormFile == oldPath)
-        m_state.currentFormFile = newPath;
+    if (m_document.filePath() == oldPath)
+        m_document.setFilePath(newPath);
 }
 
 void FormOpener::formFileDeleted(const QString &path)
 {
     // Nothing may be written into the deleted file; the designer keeps showing the form.
-    if (m_state.currentFormFile == path)
-        m_state.currentFormFile.clear();
+    if (m_document.filePath() == path)
+        m_document.setFilePath(QString());
 }

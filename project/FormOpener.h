@@ -7,33 +7,21 @@
 #include <vector>
 
 class Dialogs;
-class FormModel;
+class FormDocument;
 class QWidget;
 class PropertiesWindow;
 class ProjectExplorer;
-struct ProjectState;
 
-// Gets form files into the designer and the designer's form back into its file:
-// LoadForm, Save, and the opening sequence run when the explorer selects a form.
-// It keeps the current form file naming the file of the form the designer shows.
+// Gets form files into the document and the document's form back into its file:
+// loadForm, save, and the opening sequence run when the explorer selects a form.
+// The document's file path follows the explorer's renames and deletions.
 class FormOpener {
 public:
-    struct Hooks {
-        // Shows the opened file's name in the header strip.
-        std::function<void(const QString &fileName)> showFormName;
-        // The press at the top of the preview that selects the opened form.
-        std::function<void()> pressOnForm;
-        // A file's form or an empty one replaced the designer's form.
-        std::function<void()> formLoaded;
-        // The designer's form was written to its file.
-        std::function<void()> formSaved;
-        // Whether the designer's form differs from its file as last opened or
-        // saved; without it every form counts as changed.
-        std::function<bool()> formModified;
-    };
+    // The press at the top of the preview that selects the opened form.
+    using PressOnForm = std::function<void()>;
 
-    FormOpener(FormModel &model, PropertiesWindow &properties, ProjectExplorer &explorer, ProjectState &state,
-               Dialogs &dialogs, QWidget *parent, Hooks hooks);
+    FormOpener(FormDocument &document, PropertiesWindow &properties, ProjectExplorer &explorer,
+               Dialogs &dialogs, QWidget *parent, PressOnForm pressOnForm);
     ~FormOpener();
     FormOpener(const FormOpener &) = delete;
     FormOpener &operator=(const FormOpener &) = delete;
@@ -43,7 +31,7 @@ public:
     bool loadForm(const QString &path);
     // Replaces the designer's form with an empty one (no project is open).
     void emptyForm();
-    // Writes the open form to the current form file, replacing the file atomically; true
+    // Writes the open form to its file, replacing the file atomically; true
     // when written or when no form is open. A failure is reported.
     bool save();
     // Saves the open form only when it holds changes its file lacks, so an
@@ -57,12 +45,11 @@ private:
     void formFileRenamed(const QString &oldPath, const QString &newPath);
     void formFileDeleted(const QString &path);
 
-    FormModel &m_model;
+    FormDocument &m_document;
     PropertiesWindow &m_properties;
     ProjectExplorer &m_explorer;
-    ProjectState &m_state;
     Dialogs &m_dialogs;
     QWidget *m_parent;
-    Hooks m_hooks;
+    PressOnForm m_pressOnForm;
     std::vector<QMetaObject::Connection> m_explorerConnections;
 };

@@ -1,7 +1,7 @@
 #include "project/ProjectLifecycle.h"
 
+#include "designer/document/FormDocument.h"
 #include "designer/model/FormFile.h"
-#include "designer/model/FormModel.h"
 #include "designer/model/PlainFileName.h"
 #include "project/FileErrors.h"
 #include "project/FormOpener.h"
@@ -65,7 +65,6 @@ bool ProjectLifecycle::prepareCreate(const QString &name, const QString &locatio
 void ProjectLifecycle::createProject(const QString &name, const QString &location)
 {
     const QString projectFolder = withTrailingSeparator(location);
-    m_state.currentFormFile.clear();
     m_mainWindow.setCaption(m_mainWindow.baseCaption);
     emptyDesigner();
     m_parts.watcher.watch(QString());
@@ -87,7 +86,7 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
     fillTree(projectFolder, true);
 
     m_state.folder = projectFolder;
-    m_parts.model.setProjectPath(projectFolder);
+    m_parts.document.setProjectPath(projectFolder);
     m_state.name = name;
     const QString projectFile = projectFolder + name + ProjectFile::Extension;
     QString error;
@@ -120,7 +119,7 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
     }
     const QString projectFolder = withTrailingSeparator(QFileInfo(path).absolutePath());
     m_state.folder = projectFolder;
-    m_parts.model.setProjectPath(projectFolder);
+    m_parts.document.setProjectPath(projectFolder);
     m_state.name = content.name;
     m_state.language = content.language;
     m_mainWindow.setCaption(m_mainWindow.baseCaption + QStringLiteral(" - ") + content.name);
@@ -161,7 +160,6 @@ void ProjectLifecycle::closeProject()
                             QStringLiteral("Do you want to close the program? The currrent form will NOT be "
                                            "saved.")))
         return;
-    m_state.currentFormFile.clear();
     m_mainWindow.setCaption(m_mainWindow.baseCaption);
     emptyDesigner();
     m_parts.watcher.watch(QString());

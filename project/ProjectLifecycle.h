@@ -5,7 +5,7 @@
 #include <functional>
 
 class Dialogs;
-class FormModel;
+class FormDocument;
 class FormOpener;
 class ProjectWatcher;
 class QWidget;
@@ -29,7 +29,7 @@ public:
 
     // The windows and objects a project's life reaches.
     struct Parts {
-        FormModel &model;
+        FormDocument &document;
         PropertiesWindow &properties;
         ProjectExplorer &explorer;
         FormOpener &forms;

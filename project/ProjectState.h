@@ -4,10 +4,9 @@
 
 // The state of the open project, shared by the windows for the whole run.
 struct ProjectState {
-    QString folder;          // folder of the open project, with a trailing separator
-    QString name;            // line 2 of the project file
-    QString language;        // line 3 of the project file
-    QString currentFormFile; // full path of the form file the designer holds; empty when none
+    QString folder;   // folder of the open project, with a trailing separator
+    QString name;     // line 2 of the project file
+    QString language; // line 3 of the project file
 };
 
 ProjectState &projectState();

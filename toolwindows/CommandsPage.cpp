@@ -1,6 +1,6 @@
 #include "toolwindows/CommandsPage.h"
 
-#include "designer/model/FormModel.h"
+#include "designer/document/FormDocument.h"
 #include "toolwindows/AddCommandDialog.h"
 #include "toolwindows/ChangeCommandDialog.h"
 #include "toolwindows/SortedTexts.h"
@@ -11,9 +11,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CommandsPage::CommandsPage(FormModel &designer, Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent), m_designer(designer), m_list(new QListWidget),
-      m_addDialog(new AddCommandDialog(designer, dialogs, this)),
+CommandsPage::CommandsPage(FormDocument &document, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent), m_document(document), m_list(new QListWidget),
+      m_addDialog(new AddCommandDialog(document.model(), dialogs, this)),
       m_changeDialog(new ChangeCommandDialog(dialogs, this))
 {
     setObjectName(QStringLiteral("commandsPage"));
@@ -37,6 +37,7 @@ CommandsPage::CommandsPage(FormModel &designer, Dialogs &dialogs, QWidget *paren
     heading->setObjectName(QStringLiteral("commandsHeading"));
     layout->addWidget(heading);
     layout->addWidget(m_list, 1);
+    connect(&m_document, &FormDocument::formPropertiesChanged, this, &CommandsPage::updateCommands);
 }
 
 QToolButton *CommandsPage::addButton(const char *objectName, const QString &hint, const char *icon)
@@ -53,7 +54,7 @@ QToolButton *CommandsPage::addButton(const char *objectName, const QString &hint
 
 void CommandsPage::updateCommands()
 {
-    QStringList captions = m_designer.commandCaptions();
+    QStringList captions = m_document.model().commandCaptions();
     SortedTexts::sort(captions);
     m_list->clear();
     m_list->addItems(captions);
@@ -78,44 +79,21 @@ QString CommandsPage::chosenCaption() const
 
 void CommandsPage::addCommand()
 {
-    if (m_addDialog->ask() != QDialog::Accepted)
-        return;
-    const FormCommand command = m_addDialog->command();
-    m_designer.addCommand(command.caption, command.priority, command.ctype);
-    updateCommands();
-    emit formChanged();
+    if (m_addDialog->ask() == QDialog::Accepted)
+        m_document.addCommand(m_addDialog->command());
 }
 
 void CommandsPage::changeCommand()
 {
-    const QString oldCaption = chosenCaption();
-    if (oldCaption.isEmpty())
-        return;
-    if (m_changeDialog->ask(m_designer.findCommand(oldCaption)) == QDialog::Accepted) {
-        const FormCommand changed = m_changeDialog->command();
-        const int freeSlot = m_designer.indexOfCommand(QString());
-        if (freeSlot == FormModel::NoCommandIndex) {
-            // No room to store the new version after the others: it takes the
-            // old one's slot, so that no command is lost.
-            m_designer.replaceCommand(m_designer.indexOfCommand(oldCaption), changed.caption,
-                                      changed.priority, changed.ctype);
-        } else {
-            // The new version goes after all others; the old one is the first
-            // slot with its caption.
-            m_designer.addCommand(changed.caption, changed.priority, changed.ctype);
-            m_designer.deleteCommand(oldCaption);
-        }
-    }
-    updateCommands();
-    emit formChanged();
+    const QString caption = chosenCaption();
+    if (!caption.isEmpty() &&
+        m_changeDialog->ask(m_document.model().findCommand(caption)) == QDialog::Accepted)
+        m_document.changeCommand(caption, m_changeDialog->command());
 }
 
 void CommandsPage::deleteCommand()
 {
     const QString caption = chosenCaption();
-    if (caption.isEmpty())
-        return;
-    m_designer.deleteCommand(caption);
-    updateCommands();
-    emit formChanged();
+    if (!caption.isEmpty())
+        m_document.deleteCommand(caption);
 }

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class Dialogs;
-class FormModel;
+class FormDocument;
 class QListWidget;
 class QToolButton;
 class AddCommandDialog;
@@ -16,7 +16,7 @@ class CommandsPage : public QWidget {
     Q_OBJECT
 
 public:
-    CommandsPage(FormModel &designer, Dialogs &dialogs, QWidget *parent = nullptr);
+    CommandsPage(FormDocument &document, Dialogs &dialogs, QWidget *parent = nullptr);
 
     // Lists the captions of the form's commands; none while an item is selected.
     void updateCommands();
@@ -31,15 +31,11 @@ public:
     void changeCommand();
     void deleteCommand();
 
-signals:
-    // A command was added, changed or deleted.
-    void formChanged();
-
 private:
     QToolButton *addButton(const char *objectName, const QString &hint, const char *icon);
     QString chosenCaption() const;
 
-    FormModel &m_designer;
+    FormDocument &m_document;
     QListWidget *m_list;
     QList<QToolButton *> m_buttons;
     AddCommandDialog *m_addDialog;

@@ -42,8 +42,8 @@ QString itemTypeOf(int entry)
 
 } // namespace
 
-ControlsPalette::ControlsPalette(FormModel &designer, QWidget *parent)
-    : ToolWindow(QStringLiteral("controlsPalette"), QStringLiteral("Controls"), parent), m_designer(designer),
+ControlsPalette::ControlsPalette(QWidget *parent)
+    : ToolWindow(QStringLiteral("controlsPalette"), QStringLiteral("Controls"), parent),
       m_bar(new NavigationBar)
 {
     m_bar->setObjectName(QStringLiteral("paletteBar"));
@@ -69,8 +69,6 @@ QString ControlsPalette::selectedTool() const
 void ControlsPalette::resetToPointer()
 {
     m_bar->setSelectedEntry(m_standardGroup, Pointer);
-    // A value that names no item type: nothing is inserted until a new pick.
-    m_designer.setAction(QStringLiteral("Edit"));
 }
 
 void ControlsPalette::entryClicked(int group, int entry)

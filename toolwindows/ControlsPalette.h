@@ -3,7 +3,6 @@
 #include "toolwindows/ToolWindow.h"
 
 class NavigationBar;
-class FormModel;
 
 // The controls palette: chooses what the next press on the preview does, select
 // or insert an item of one of the six types.
@@ -14,11 +13,11 @@ public:
     // Entry indexes of the "Standard" group, which are also the icon indexes.
     enum Entry { Pointer, Text, Edit, DateTime, Listbox, Gauge, Image, EntryCount };
 
-    explicit ControlsPalette(FormModel &designer, QWidget *parent = nullptr);
+    explicit ControlsPalette(QWidget *parent = nullptr);
 
     // The item type the next press inserts, or "Select" for the pointer tool.
     QString selectedTool() const;
-    // Selects "Pointer" and leaves the designer with no insertion pending.
+    // Selects "Pointer": the next press selects.
     void resetToPointer();
 
     NavigationBar *navigationBar() const { return m_bar; }
@@ -26,7 +25,6 @@ public:
 private:
     void entryClicked(int group, int entry);
 
-    FormModel &m_designer;
     NavigationBar *m_bar;
     int m_standardGroup;
 };

@@ -28,10 +28,10 @@ public:
 
 } // namespace
 
-PropertiesWindow::PropertiesWindow(FormModel &designer, Dialogs &dialogs, QWidget *parent)
+PropertiesWindow::PropertiesWindow(FormDocument &document, Dialogs &dialogs, QWidget *parent)
     : ToolWindow(QStringLiteral("propertiesWindow"), QStringLiteral("Properties"), parent),
       m_itemChooser(new QComboBox), m_tabs(new QTabWidget), m_grid(new PropertyGrid),
-      m_secondTab(new QStackedWidget), m_commandsPage(new CommandsPage(designer, dialogs)),
+      m_secondTab(new QStackedWidget), m_commandsPage(new CommandsPage(document, dialogs)),
       m_listenerBox(new QCheckBox(QStringLiteral("ItemStateListener")))
 {
     m_itemChooser->setObjectName(QStringLiteral("itemChooser"));
@@ -66,7 +66,7 @@ PropertiesWindow::PropertiesWindow(FormModel &designer, Dialogs &dialogs, QWidge
     setWidget(content);
 
     m_sheet = new PropertySheet(
-        designer, dialogs, {m_itemChooser, m_grid, m_secondTab, listenerPage, m_listenerBox, m_commandsPage},
+        document, dialogs, {m_itemChooser, m_grid, m_secondTab, listenerPage, m_listenerBox, m_commandsPage},
         this);
 }
 

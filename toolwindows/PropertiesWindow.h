@@ -4,7 +4,7 @@
 
 class CommandsPage;
 class Dialogs;
-class FormModel;
+class FormDocument;
 class PropertyGrid;
 class PropertySheet;
 class QCheckBox;
@@ -18,7 +18,7 @@ class PropertiesWindow : public ToolWindow {
     Q_OBJECT
 
 public:
-    PropertiesWindow(FormModel &designer, Dialogs &dialogs, QWidget *parent = nullptr);
+    PropertiesWindow(FormDocument &document, Dialogs &dialogs, QWidget *parent = nullptr);
 
     QComboBox *itemChooser() const { return m_itemChooser; }
     QTabWidget *tabs() const { return m_tabs; }

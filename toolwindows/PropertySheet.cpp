@@ -1,6 +1,6 @@
 #include "toolwindows/PropertySheet.h"
 
-#include "designer/model/FormModel.h"
+#include "designer/document/FormDocument.h"
 #include "toolwindows/CommandsPage.h"
 #include "toolwindows/FormValueCheck.h"
 #include "toolwindows/PropertyGrid.h"
@@ -20,13 +20,18 @@ const QString TickerCaption = QStringLiteral("TickerText");
 
 } // namespace
 
-PropertySheet::PropertySheet(FormModel &designer, Dialogs &dialogs, const Views &views, QObject *parent)
-    : QObject(parent), m_designer(designer), m_dialogs(dialogs), m_views(views)
+PropertySheet::PropertySheet(FormDocument &document, Dialogs &dialogs, const Views &views, QObject *parent)
+    : QObject(parent), m_document(document), m_designer(document.model()), m_dialogs(dialogs), m_views(views)
 {
     connect(m_views.chooser, &QComboBox::activated, this, &PropertySheet::chooserActivated);
     connect(m_views.grid, &PropertyGrid::rowEdited, this, &PropertySheet::applyEditedValue);
     connect(m_views.listenerBox, &QCheckBox::clicked, this, &PropertySheet::listenerBoxClicked);
-    connect(m_views.commands, &CommandsPage::formChanged, this, &PropertySheet::formChanged);
+    connect(&m_document, &FormDocument::selectionChanged, this, [this] {
+        if (!m_choosing)
+            clickRefill();
+    });
+    connect(&m_document, &FormDocument::itemsChanged, this, &PropertySheet::refreshChooser);
+    connect(&m_document, &FormDocument::formPropertiesChanged, this, &PropertySheet::refreshChooser);
 }
 
 void PropertySheet::clickRefill()
@@ -45,7 +50,9 @@ void PropertySheet::chooserActivated()
         m_views.commands->updateCommands();
         return;
     }
-    m_designer.selectByName(chosen);
+    m_choosing = true;
+    m_document.selectItem(chosen);
+    m_choosing = false;
     fillRows(SheetFill::Chooser);
     refreshChooser();
     if (m_paletteReset)
@@ -96,13 +103,6 @@ void PropertySheet::refreshChooser()
     chooseEntry(item.isEmpty() ? m_designer.formName() : item);
 }
 
-void PropertySheet::chooseForm()
-{
-    setChooserEntries(m_designer.itemNames() << m_designer.formName());
-    chooseEntry(m_designer.formName());
-    chooserActivated();
-}
-
 void PropertySheet::clear()
 {
     m_views.grid->clear();
@@ -139,25 +139,24 @@ void PropertySheet::applyEditedValue(const QString &caption, const QString &oldV
                               QStringLiteral("The name property needs a value!"));
         restoreRow(caption, oldValue);
         if (formSelected)
-            m_designer.setFormName(oldValue);
+            m_document.setFormName(oldValue);
         else
-            m_designer.setSelectedProperty(NameCaption, oldValue);
+            m_document.setSelectedProperty(NameCaption, oldValue);
     } else if (!FormValueCheck::accepts(m_dialogs, m_views.grid, newValue)) {
         // The form file could not hold the value: the old one stays.
         restoreRow(caption, oldValue);
     } else if (formSelected) {
         if (caption == NameCaption)
-            m_designer.setFormName(newValue);
+            m_document.setFormName(newValue);
         else if (caption == LabelCaption)
-            m_designer.setFormLabel(newValue);
+            m_document.setFormLabel(newValue);
         else if (caption == TickerCaption)
-            m_designer.setTickerText(newValue);
+            m_document.setTickerText(newValue);
     } else {
-        m_designer.setSelectedProperty(caption, newValue);
+        m_document.setSelectedProperty(caption, newValue);
         m_views.grid->viewport()->update();
     }
     refreshChooser();
-    emit formChanged();
 }
 
 void PropertySheet::restoreRow(const QString &caption, const QString &value)
@@ -169,7 +168,6 @@ void PropertySheet::restoreRow(const QString &caption, const QString &value)
 
 void PropertySheet::listenerBoxClicked(bool checked)
 {
-    m_designer.setSelectedProperty(QStringLiteral("ItemStateListener"),
+    m_document.setSelectedProperty(QStringLiteral("ItemStateListener"),
                                    checked ? QStringLiteral("true") : QStringLiteral("false"));
-    emit formChanged();
 }

@@ -8,6 +8,7 @@
 
 class CommandsPage;
 class Dialogs;
+class FormDocument;
 class FormModel;
 class PropertyGrid;
 class QCheckBox;
@@ -16,7 +17,9 @@ class QStackedWidget;
 
 // What the property sheet does: it fills the grid, the item chooser, the
 // second tab and the listener box for the selected object of the form, and
-// writes the user's edits back. Filling never writes to the form.
+// writes the user's edits back. It follows the document: a new selection
+// fills it as a press on the preview does, changed items refresh the chooser.
+// Filling never writes to the form.
 class PropertySheet : public QObject {
     Q_OBJECT
 
@@ -31,14 +34,14 @@ public:
         CommandsPage *commands;
     };
 
-    PropertySheet(FormModel &designer, Dialogs &dialogs, const Views &views, QObject *parent = nullptr);
+    PropertySheet(FormDocument &document, Dialogs &dialogs, const Views &views, QObject *parent = nullptr);
 
     // Returns the palette to its pointer tool; run after each fill.
     void setPaletteReset(std::function<void()> reset) { m_paletteReset = std::move(reset); }
     // The project's picture names, offered for an image item after a click.
     void setImageNames(std::function<QStringList()> names) { m_imageNames = std::move(names); }
 
-    // The sheet's part of a press on the preview, after the designer applied it.
+    // Fills the sheet for the selection as after a press on the preview.
     void clickRefill();
     // The user chose an entry in the item chooser.
     void chooserActivated();
@@ -46,14 +49,8 @@ public:
     void applyEditedValue(const QString &caption, const QString &oldValue, const QString &newValue);
     // Lists every item and the form in the chooser and shows the selected one.
     void refreshChooser();
-    // Chooses the form's entry in the chooser as the user would.
-    void chooseForm();
     // Empties the grid and the chooser.
     void clear();
-
-signals:
-    // The user changed the form here or on the commands page.
-    void formChanged();
 
 private:
     void fillRows(SheetFill fill);
@@ -62,7 +59,9 @@ private:
     void listenerBoxClicked(bool checked);
     void restoreRow(const QString &caption, const QString &value);
 
-    FormModel &m_designer;
+    FormDocument &m_document;
+    const FormModel &m_designer;
+    bool m_choosing = false; // the chooser is setting the selection and fills the sheet itself
     Dialogs &m_dialogs;
     Views m_views;
     QStringList m_chooserEntries; // as shown, sorted

@@ -97,25 +97,27 @@ void BM_DragMove(benchmark::State &state)
     BenchProject project;
     // The designer in a scrolling area the size of the phone's screen, as in the
     // main window: a repaint draws what is visible.
+    FormDocument document;
     QScrollArea screen;
     screen.resize(240, 320);
-    auto *designer = new DesignerCanvas;
+    auto *designer = new DesignerCanvas(document);
     screen.setWidget(designer);
-    designer->model().setProjectPath(project.path());
-    fillForm(designer->model(), 100);
+    FormModel &model = document.modelForLayout();
+    model.setProjectPath(project.path());
+    fillForm(model, 100);
     screen.show();
     while (!screen.windowHandle()->isExposed())
         QCoreApplication::processEvents();
     designer->repaint();
-    designer->model().selectByName(designer->model().items().at(5).name);
+    model.selectByName(model.items().at(5).name);
     const auto send = [designer](QEvent::Type type, int y) {
         const QPoint at(50, y);
         QMouseEvent event(type, at, designer->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(designer, &event);
     };
-    send(QEvent::MouseButtonPress, designer->model().items().at(5).top + 1);
-    const int stops[] = {designer->model().items().at(1).top + 1, designer->model().items().at(3).top + 1};
+    send(QEvent::MouseButtonPress, model.items().at(5).top + 1);
+    const int stops[] = {model.items().at(1).top + 1, model.items().at(3).top + 1};
     int move = 0;
     for (auto _ : state) {
         send(QEvent::MouseMove, stops[++move % 2]);

@@ -45,7 +45,7 @@ class EditingWindow {
 public:
     EditingWindow() : window(dialogs)
     {
-        FormModel &model = designer();
+        FormModel &model = window.document().modelForLayout();
         model.setProjectPath(project.path() + QLatin1Char('/'));
         for (int i = 0; i < FormItems; ++i) {
             model.setAction(ItemTypes[i % 6]);
@@ -59,7 +59,7 @@ public:
         press(0); // the form is selected and the chooser filled
     }
 
-    FormModel &designer() { return window.designer()->model(); }
+    const FormModel &designer() { return window.document().model(); }
 
     int middleOf(int item)
     {
@@ -84,8 +84,8 @@ public:
     // iteration works on a form of the same size.
     void dropLastItem()
     {
-        designer().selectByName(designer().items().at(designer().itemCount() - 1).name);
-        designer().deleteSelected();
+        window.document().selectItem(designer().items().at(designer().itemCount() - 1).name);
+        window.document().deleteSelected();
     }
 
     SilentDialogs dialogs;

@@ -110,12 +110,12 @@ void BM_OpenLargeProject(benchmark::State &state)
     }
     const ProjectExplorer *explorer = fixture.window.explorerWindow();
     if (explorer->formNames().size() != 2000 || explorer->imageNames().size() != 2000 ||
-        fixture.window.designer()->model().formName() != QStringLiteral("Form0"))
+        fixture.window.document().model().formName() != QStringLiteral("Form0"))
         state.SkipWithError(
             qPrintable(QStringLiteral("the tree holds %1 forms and %2 pictures, the form is %3")
                            .arg(explorer->formNames().size())
                            .arg(explorer->imageNames().size())
-                           .arg(fixture.window.designer()->model().formName())));
+                           .arg(fixture.window.document().model().formName())));
 }
 BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond);
 
@@ -135,7 +135,7 @@ void BM_SwitchForms(benchmark::State &state)
         fixture.showForm();
         next = 1 - next;
     }
-    if (fixture.window.designer()->model().itemCount() != 1000)
+    if (fixture.window.document().model().itemCount() != 1000)
         state.SkipWithError("the form lost items");
 }
 BENCHMARK(BM_SwitchForms)->Unit(benchmark::kMillisecond);

@@ -29,6 +29,27 @@ struct FormItem {
     bool listener = false; // whether the item reports state changes
 };
 
+// Every text an item holds, for code that treats them alike.
+inline constexpr QString FormItem::*const FormItemTexts[] = {
+    &FormItem::sample,      &FormItem::name,        &FormItem::type,         &FormItem::label,
+    &FormItem::text,        &FormItem::constraints, &FormItem::maxSize,      &FormItem::mode,
+    &FormItem::timeZone,    &FormItem::layout,      &FormItem::altText,      &FormItem::image,
+    &FormItem::interactive, &FormItem::maxValue,    &FormItem::initialValue, &FormItem::imageList,
+    &FormItem::choices,     &FormItem::choiceType,
+};
+
+// Whether both hold the same form content; their places and selection do not count.
+inline bool sameContent(const FormItem &a, const FormItem &b)
+{
+    if (a.listener != b.listener)
+        return false;
+    for (QString FormItem::*text : FormItemTexts) {
+        if (a.*text != b.*text)
+            return false;
+    }
+    return true;
+}
+
 // One command slot of a form; a slot is free while its caption is empty.
 struct FormCommand {
     QString caption;
@@ -36,6 +57,10 @@ struct FormCommand {
     QString ctype;
 
     bool isFree() const { return caption.isEmpty(); }
+    bool operator==(const FormCommand &other) const
+    {
+        return caption == other.caption && priority == other.priority && ctype == other.ctype;
+    }
 };
 
 namespace ItemType {

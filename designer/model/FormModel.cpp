@@ -13,19 +13,6 @@ FormModel::FormModel()
 {
     m_formName = uniqueName(QStringLiteral("Form"));
     m_formLabel = m_formName;
-    requestRepaint();
-}
-
-void FormModel::requestRepaint() const
-{
-    if (m_repaintHook)
-        m_repaintHook();
-}
-
-void FormModel::notifySelectionChanged(const FormItem &item) const
-{
-    if (m_onSelectionChanged)
-        m_onSelectionChanged(item.name, item.type);
 }
 
 void FormModel::setFormName(const QString &name)
@@ -40,7 +27,6 @@ void FormModel::setFormLabel(const QString &label)
 void FormModel::setTickerText(const QString &text)
 {
     m_tickerText = text;
-    requestRepaint();
 }
 
 void FormModel::setFormSelected(bool selected)
@@ -51,7 +37,6 @@ void FormModel::setFormSelected(bool selected)
 void FormModel::setProjectPath(const QString &path)
 {
     m_projectPath = path;
-    requestRepaint();
 }
 
 FormItem FormModel::copyItem(int index) const
@@ -77,7 +62,6 @@ QStringList FormModel::itemNames() const
 void FormModel::unselectAll()
 {
     m_items.unselectAll();
-    requestRepaint();
 }
 
 const FormItem *FormModel::selectedItem() const
@@ -122,7 +106,6 @@ void FormModel::setSelectedProperty(const QString &name, const QString &value)
         else
             m_items.editFields(i, [&](FormItem &item) { field->setValue(item, value); });
     }
-    requestRepaint();
 }
 
 void FormModel::selectByName(const QString &name)
@@ -133,9 +116,7 @@ void FormModel::selectByName(const QString &name)
         m_items.setSelected(i, matches);
         if (matches)
             m_formSelected = false;
-        notifySelectionChanged(m_items.at(i));
     }
-    requestRepaint();
 }
 
 void FormModel::applyAction(int x, int y)
@@ -153,11 +134,9 @@ void FormModel::applyAction(int x, int y)
             if (item.top < y && item.bottom > y) {
                 m_items.setSelected(i, true);
                 m_formSelected = false;
-                notifySelectionChanged(item);
             }
         }
     }
-    requestRepaint();
 }
 
 FormItem FormModel::newItem(const ItemTypeFields &type)
@@ -177,7 +156,6 @@ void FormModel::deleteSelected()
         if (m_items.at(i).selected)
             m_items.removeAt(i);
     }
-    requestRepaint();
 }
 
 void FormModel::clearForm()
@@ -188,7 +166,6 @@ void FormModel::clearForm()
     m_tickerText.clear();
     m_commands.fill(FormCommand());
     m_designerHeight = InitialHeight;
-    requestRepaint();
 }
 
 QString FormModel::uniqueName(const QString &base) const
@@ -213,13 +190,16 @@ QString FormModel::uniqueName(const QString &base) const
 void FormModel::moveItem(int from, int to)
 {
     m_items.move(from, to);
-    requestRepaint();
+}
+
+void FormModel::replaceItems(int first, int count, std::vector<FormItem> items)
+{
+    m_items.replace(first, count, std::move(items));
 }
 
 void FormModel::addCommand(const QString &caption, const QString &priority, const QString &ctype)
 {
     storeCommand(FormCommand{caption, priority, ctype});
-    requestRepaint();
 }
 
 void FormModel::storeCommand(const FormCommand &command)
@@ -254,7 +234,6 @@ void FormModel::deleteCommand(const QString &caption)
             m_commands.back() = FormCommand();
         }
     }
-    requestRepaint();
 }
 
 void FormModel::replaceCommand(int slot, const QString &caption, const QString &priority,
@@ -264,7 +243,6 @@ void FormModel::replaceCommand(int slot, const QString &caption, const QString &
         m_commands.at(static_cast<size_t>(slot - 1)).isFree())
         return;
     m_commands.at(static_cast<size_t>(slot - 1)) = FormCommand{caption, priority, ctype};
-    requestRepaint();
 }
 
 FormCommand FormModel::findCommand(const QString &caption) const
@@ -322,5 +300,4 @@ void FormModel::readLine(const QString &text)
             storeCommand(FormFile::readCommand(text));
         }
     }
-    requestRepaint();
 }

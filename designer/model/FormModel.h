@@ -7,13 +7,14 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
+#include <vector>
 
 struct ItemTypeFields;
 
 // The model of the one open form: its items, its 32 command slots and its own
 // properties, with every operation the rest of the program performs on them.
-// It knows nothing of widgets; a change is announced through the repaint hook.
+// It knows nothing of widgets and announces nothing: the form document that
+// owns it records and announces each change.
 class FormModel {
 public:
     static constexpr int CommandSlotCount = 32;
@@ -24,18 +25,12 @@ public:
     static constexpr int NoCommandIndex = CommandSlotCount + 1;
     static const QString SelectAction;
 
-    using SelectionChangedHandler = std::function<void(const QString &name, const QString &typ)>;
+    using Commands = std::array<FormCommand, CommandSlotCount>;
 
     FormModel();
     virtual ~FormModel() = default;
     FormModel(const FormModel &) = delete;
     FormModel &operator=(const FormModel &) = delete;
-
-    void setRepaintHook(std::function<void()> hook) { m_repaintHook = std::move(hook); }
-    void setSelectionChangedHandler(SelectionChangedHandler handler)
-    {
-        m_onSelectionChanged = std::move(handler);
-    }
 
     // Form properties.
     const QString &formName() const { return m_formName; }
@@ -50,9 +45,6 @@ public:
     void setAction(const QString &action) { m_action = action; }
     const QString &projectPath() const { return m_projectPath; }
     void setProjectPath(const QString &path);
-    // A flag kept for the main window; it does not disable anything here.
-    bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
 
     // The designer's height: painting raises it for long forms, clearForm resets it.
     int designerHeight() const { return m_designerHeight; }
@@ -81,6 +73,8 @@ public:
 
     // Commands; slots are numbered 1 to 32.
     const FormCommand &command(int slot) const { return m_commands.at(static_cast<size_t>(slot - 1)); }
+    const Commands &commands() const { return m_commands; }
+    void setCommands(const Commands &commands) { m_commands = commands; }
     void addCommand(const QString &caption, const QString &priority, const QString &ctype);
     // The captions of the used slots; none while an item is selected.
     QStringList commandCaptions() const;
@@ -101,13 +95,13 @@ public:
     // Used by painting and dragging, which own these parts of the item state.
     void setItemExtent(int index, int top, int bottom) { m_items.setExtent(index, top, bottom); }
     void moveItem(int from, int to);
+    // Replaces `count` items from `first` on with `items`, names and all, as
+    // undoing and redoing an edit do.
+    void replaceItems(int first, int count, std::vector<FormItem> items);
 
 private:
-    // Every change ends with one repaint request, however many parts it changed.
-    void requestRepaint() const;
     void storeCommand(const FormCommand &command);
     static FormItem newItem(const ItemTypeFields &type);
-    void notifySelectionChanged(const FormItem &item) const;
 
     ItemList m_items;
     std::array<FormCommand, CommandSlotCount> m_commands;
@@ -117,14 +111,10 @@ private:
     bool m_formSelected = true;
     QString m_action;
     QString m_projectPath;
-    bool m_enabled = false;
     int m_designerHeight = InitialHeight;
 
     // For each base name, a number n such that base1 .. base(n-1) are all taken.
     // Valid while no name has left the list since it was recorded.
     mutable QHash<QString, int> m_uniqueNameHints;
     mutable quint64 m_hintsRemovalCount = 0;
-
-    std::function<void()> m_repaintHook;
-    SelectionChangedHandler m_onSelectionChanged;
 };

@@ -18,6 +18,23 @@ void ItemList::removeAt(int index)
     m_items.erase(m_items.begin() + index);
 }
 
+void ItemList::replace(int first, int count, std::vector<FormItem> items)
+{
+    const auto begin = m_items.begin() + first;
+    for (auto it = begin; it != begin + count; ++it) {
+        forgetName(it->name);
+        if (it->selected)
+            --m_selectedCount;
+    }
+    for (const FormItem &item : items) {
+        ++m_nameCounts[item.name];
+        if (item.selected)
+            ++m_selectedCount;
+    }
+    const auto end = m_items.erase(begin, begin + count);
+    m_items.insert(end, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+}
+
 void ItemList::clear()
 {
     if (!m_items.empty())

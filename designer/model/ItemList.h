@@ -18,6 +18,8 @@ public:
 
     void append(FormItem item);
     void removeAt(int index);
+    // Replaces `count` items from `first` on with `items`.
+    void replace(int first, int count, std::vector<FormItem> items);
     void clear();
 
     bool containsName(const QString &name) const { return m_nameCounts.contains(name); }

@@ -85,7 +85,7 @@ private:
 
     MainWindow &window() const { return *m_program->mainWindow(); }
     MainWindowDriver user() const { return MainWindowDriver(window()); }
-    FormModel &form() const { return window().designer()->model(); }
+    const FormModel &form() const { return window().document().model(); }
     QAction *action(const char *name) const
     {
         auto *found = window().findChild<QAction *>(QString::fromLatin1(name));
@@ -216,7 +216,7 @@ private slots:
         // A new project in an empty folder: the explorer lists its first form, which opens.
         createProject(QStringLiteral("Demo"), projectFolder.path());
         QCOMPARE(window().explorerWindow()->formNames(), QStringList{QStringLiteral("Form1.form")});
-        QCOMPARE(projectState().currentFormFile, formFile);
+        QCOMPARE(window().document().filePath(), formFile);
         QCOMPARE(window().header()->text(), QStringLiteral("Form1.form"));
         QCOMPARE(form().formName(), QStringLiteral("Form1"));
 
@@ -274,7 +274,7 @@ private slots:
         QAction *recent = action("actRecent1");
         QVERIFY(recent->isVisible());
         recent->trigger();
-        QCOMPARE(projectState().currentFormFile, formFile);
+        QCOMPARE(window().document().filePath(), formFile);
         QCOMPARE(form().itemNames(), itemsInOrder);
         QCOMPARE(form().items().at(0).label, QStringLiteral("Your name"));
         const FormCommand send = form().findCommand(QStringLiteral("Send"));

@@ -36,7 +36,8 @@ private:
     // position so that items of the same name stay apart; painted once.
     void showForm(const QStringList &names)
     {
-        m_designer = std::make_unique<DesignerCanvas>();
+        m_document = std::make_unique<FormDocument>();
+        m_designer = std::make_unique<DesignerCanvas>(*m_document);
         for (int i = 0; i < names.size(); ++i) {
             add(form(), ItemType::StringItem, {{QStringLiteral("Label"), QString::number(i)}});
             form().selectByName(form().items().at(i).name);
@@ -79,12 +80,18 @@ private:
         m_designer->repaint();
     }
 
-    FormModel &form() const { return m_designer->model(); }
+    // The fixtures set the form up directly; only the canvas's own drops go through the document.
+    FormModel &form() const { return m_document->modelForLayout(); }
 
+    std::unique_ptr<FormDocument> m_document;
     std::unique_ptr<DesignerCanvas> m_designer;
 
 private slots:
-    void cleanup() { m_designer.reset(); }
+    void cleanup()
+    {
+        m_designer.reset();
+        m_document.reset();
+    }
 
     void dragging_data()
     {
@@ -232,11 +239,12 @@ private slots:
         QVERIFY(QDir(project.path()).mkpath(QStringLiteral("res")));
         QVERIFY(FormItems::writePicture(project.filePath(QStringLiteral("res/tall.png")), QSize(2, 16384),
                                         Qt::red));
+        FormDocument document;
         QScrollArea screen;
         screen.resize(240, 320);
-        auto *designer = new DesignerCanvas;
+        auto *designer = new DesignerCanvas(document);
         screen.setWidget(designer);
-        FormModel &form = designer->model();
+        FormModel &form = document.modelForLayout();
         form.setProjectPath(project.path() + QLatin1Char('/'));
         for (int i = 0; i < 8; ++i)
             add(form, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("tall.png")}});

@@ -116,10 +116,7 @@ private slots:
     // The press of the opening sequence: unpainted items cannot be hit.
     void pressAtTheTopAfterOpening()
     {
-        m_form->designer().clearForm();
-        for (const QString &line : EveryItem)
-            m_form->designer().readLine(line);
-        m_form->designer().readLine(FormLine);
+        m_form->document().loadLines(EveryItem + QStringList{FormLine});
         m_form->window->pressOnPreview(m_form->window->designer(), Qt::LeftButton, Qt::NoModifier, 0, 0);
         QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
@@ -177,9 +174,10 @@ private slots:
         QCOMPARE(lastItem().label, QStringLiteral("Level"));
         QVERIFY(lastItem().selected);
         QVERIFY(!m_form->designer().items().at(4).selected);
-        // The views still describe the copied item until the next press.
-        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Gauge1"));
-        QCOMPARE(m_form->chooserEntries().size(), EveryItem.size() + 1);
+        // The views describe the pasted item, which the sheet's edits now change.
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Gauge3"));
+        QCOMPARE(m_form->chooserEntries().size(), EveryItem.size() + 3);
+        QVERIFY(m_form->rows().contains(QStringLiteral("Name=Gauge3")));
 
         m_form->load({FormLine});
         trigger("actPaste");

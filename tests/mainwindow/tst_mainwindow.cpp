@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(menu("menuCreate")->menuAction()->isEnabled(), open);
         QVERIFY(menu("menuWindows")->menuAction()->isEnabled());
         QVERIFY(menu("menuHelp")->menuAction()->isEnabled());
-        QCOMPARE(m_window->designer()->model().isEnabled(), open);
-        // The flag is the model's own: the widget keeps taking presses.
+        QCOMPARE(m_window->document().isEditable(), open);
+        // The flag is the document's own: the widget keeps taking presses.
         QVERIFY(m_window->designer()->isEnabled());
         QCOMPARE(m_window->propertiesWindow()->tabs()->isEnabled(), open);
         QCOMPARE(m_window->propertiesWindow()->itemChooser()->isEnabled(), open);
@@ -217,7 +217,7 @@ private slots:
         for (int other : {0, 3, -1}) {
             m_window->setStatus(other);
             QCOMPARE(action("actSave")->isEnabled(), open);
-            QCOMPARE(m_window->designer()->model().isEnabled(), open);
+            QCOMPARE(m_window->document().isEditable(), open);
         }
     }
 
@@ -300,10 +300,10 @@ private slots:
         QTemporaryDir dir;
         const QString formFile = dir.filePath(QStringLiteral("Main.form"));
         if (formOpen)
-            projectState().currentFormFile = formFile;
+            m_window->document().setFilePath(formFile);
         m_window->setStatus(state);
         if (edited)
-            m_window->designer()->model().setFormName(QStringLiteral("Edited"));
+            m_window->document().setFormName(QStringLiteral("Edited"));
         m_dialogs.questionAnswers.enqueue(answer);
 
         action("actExit")->trigger();
@@ -336,9 +336,9 @@ private slots:
     void quitKeepsTheProgramWhenTheFormCannotBeSaved()
     {
         QTemporaryDir dir;
-        projectState().currentFormFile = dir.filePath(QStringLiteral("missing-folder/Main.form"));
+        m_window->document().setFilePath(dir.filePath(QStringLiteral("missing-folder/Main.form")));
         m_window->setStatus(2);
-        m_window->designer()->model().setFormName(QStringLiteral("Edited"));
+        m_window->document().setFormName(QStringLiteral("Edited"));
         m_dialogs.questionAnswers.enqueue(true);
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());

@@ -46,7 +46,7 @@ private:
     void openForm(const QString &fileName) const
     {
         MainWindowDriver(*m_window).clickNode(fileName);
-        QCOMPARE(QFileInfo(projectState().currentFormFile).fileName(), fileName);
+        QCOMPARE(QFileInfo(m_window->document().filePath()).fileName(), fileName);
     }
 
 private slots:
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(action("actNewForm")->isEnabled());
         QCOMPARE(m_window->windowTitle(), base);
         QCOMPARE(m_window->header()->text(), QStringLiteral("Form1.form"));
-        QVERIFY(m_window->designer()->model().isEnabled());
+        QVERIFY(m_window->document().isEditable());
 
         QTimer::singleShot(0, m_window, [this] {
             NewFormDialog *newForm = m_window->newFormDialog();
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(m_window->explorerWindow()->formNames(),
                  (QStringList{QStringLiteral("Form1.form"), QStringLiteral("Second.form")}));
 
-        m_window->designer()->model().setFormLabel(QStringLiteral("Saved"));
+        m_window->document().setFormLabel(QStringLiteral("Saved"));
         action("actSave")->trigger();
         QFile form(dir.filePath(QStringLiteral("forms/Form1.form")));
         QVERIFY(form.open(QIODevice::ReadOnly));
@@ -100,7 +100,7 @@ private slots:
         m_dialogs.questionAnswers.enqueue(true);
         action("actCloseProject")->trigger();
         QVERIFY(!action("actNewForm")->isEnabled());
-        QVERIFY(!m_window->designer()->model().isEnabled());
+        QVERIFY(!m_window->document().isEditable());
         QCOMPARE(m_window->explorerWindow()->formNames(), QStringList());
 
         m_program.reset();
@@ -111,7 +111,7 @@ private slots:
         recent->trigger();
         QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo"));
         QVERIFY(action("actNewForm")->isEnabled());
-        QCOMPARE(projectState().currentFormFile, dir.filePath(QStringLiteral("forms/Form1.form")));
+        QCOMPARE(m_window->document().filePath(), dir.filePath(QStringLiteral("forms/Form1.form")));
         QCOMPARE(m_window->designer()->model().formLabel(), QStringLiteral("Saved"));
     }
 
@@ -132,7 +132,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("Two.qvp")), "QuorvexProject\r\nTwo\r\nJava\r\n");
         m_dialogs.fileAnswers.enqueue(dir.filePath(QStringLiteral("Two.qvp")));
         action("actOpenProject")->trigger();
-        QCOMPARE(projectState().currentFormFile, formA);
+        QCOMPARE(m_window->document().filePath(), formA);
 
         openForm(QStringLiteral("B.form"));
         QCOMPARE(readFile(formA), bytesA);

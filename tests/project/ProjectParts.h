@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTreeWidget>
 
 #include <memory>
@@ -24,8 +25,9 @@ struct ProjectParts {
     FakeDialogs dialogs;
     ProjectState state;
     QWidget window;
-    DesignerCanvas *designer = new DesignerCanvas(&window);
-    PropertiesWindow *properties = new PropertiesWindow(designer->model(), dialogs, &window);
+    FormDocument document;
+    DesignerCanvas *designer = new DesignerCanvas(document, &window);
+    PropertiesWindow *properties = new PropertiesWindow(document, dialogs, &window);
     ProjectExplorer *explorer = new ProjectExplorer(dialogs, &window);
     QList<QAction *> recentEntries;
     std::unique_ptr<RecentProjects> recent;
@@ -43,24 +45,24 @@ struct ProjectParts {
         for (int i = 0; i < RecentProjects::SlotCount; ++i)
             recentEntries.append(new QAction(&window));
         recent = std::make_unique<RecentProjects>(recentEntries);
-        FormOpener::Hooks hooks;
-        hooks.showFormName = [this](const QString &name) { header = name; };
-        hooks.pressOnForm = [this] {
+        QObject::connect(&document, &FormDocument::filePathChanged, &window, [this](const QString &path) {
+            if (!path.isEmpty())
+                header = QFileInfo(path).fileName();
+        });
+        forms = std::make_unique<FormOpener>(document, *properties, *explorer, dialogs, &window, [this] {
             ++presses;
-            designer->model().setFormSelected(true);
-        };
-        forms = std::make_unique<FormOpener>(designer->model(), *properties, *explorer, state, dialogs,
-                                             &window, std::move(hooks));
+            document.selectItem(QString());
+        });
         ProjectLifecycle::MainWindow mainWindow;
         mainWindow.setStatus = [this](int status) { statuses.append(status); };
         mainWindow.setCaption = [this](const QString &text) { caption = text; };
         mainWindow.baseCaption = QStringLiteral("Base");
         lifecycle = std::make_unique<ProjectLifecycle>(
-            ProjectLifecycle::Parts{designer->model(), *properties, *explorer, *forms, *recent, *watcher},
-            state, dialogs, &window, std::move(mainWindow));
+            ProjectLifecycle::Parts{document, *properties, *explorer, *forms, *recent, *watcher}, state,
+            dialogs, &window, std::move(mainWindow));
     }
 
-    FormModel &model() const { return designer->model(); }
+    const FormModel &model() const { return document.model(); }
     QTreeWidgetItem *formNode(const QString &name) const { return node(1, name); }
     QTreeWidgetItem *imageNode(const QString &name) const { return node(2, name); }
     QTreeWidgetItem *selectedNode() const

@@ -19,16 +19,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
-    FormModel &model() const { return m_parts->model(); }
+    FormDocument &document() const { return m_parts->document; }
+    const FormModel &model() const { return m_parts->model(); }
     void select(const QString &form) const
     {
         m_parts->explorer->tree()->setCurrentItem(m_parts->formNode(form));
     }
-    void insertTextField() const
-    {
-        model().setAction(ItemType::TextField);
-        model().applyAction(0, 0);
-    }
+    void insertTextField() const { document().insertItem(ItemType::TextField); }
 
 private slots:
     void init()
@@ -41,7 +38,7 @@ private slots:
             {{QStringLiteral("A.form"), newFormFile("A")}, {QStringLiteral("B.form"), newFormFile("B")}});
         writeFile(path(QStringLiteral("res/logo.png")), "png");
         QVERIFY(m_parts->lifecycle->loadProject(project));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/A.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("forms/A.form")));
     }
 
     void cleanup()
@@ -76,7 +73,7 @@ private slots:
 
     void selectingOtherNodesSavesNothingAndReselectingReadsTheFormBack()
     {
-        model().setFormLabel(QStringLiteral("Edited"));
+        document().setFormLabel(QStringLiteral("Edited"));
         QTreeWidget *tree = m_parts->explorer->tree();
         for (QTreeWidgetItem *node :
              {tree->topLevelItem(0), tree->topLevelItem(0)->child(0), tree->topLevelItem(0)->child(1),
@@ -84,7 +81,7 @@ private slots:
             tree->setCurrentItem(node);
             QCOMPARE(readFile(path(QStringLiteral("forms/A.form"))), newFormFile("A"));
         }
-        model().setFormSelected(false);
+        document().modelForLayout().setFormSelected(false);
         select(QStringLiteral("A.form"));
         QCOMPARE(model().formLabel(), QStringLiteral("Edited"));
         QVERIFY(readFile(path(QStringLiteral("forms/A.form"))).contains("#Label:Edited#"));
@@ -94,7 +91,7 @@ private slots:
     void aFileOfOnlyTheHeaderLineOpensAsAnEmptyForm()
     {
         insertTextField();
-        model().addCommand(QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("EXIT"));
+        document().addCommand({QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("EXIT")});
         writeFile(path(QStringLiteral("forms/B.form")), "# Quorvex File - do not change.\r\n");
         select(QStringLiteral("B.form"));
         QCOMPARE(model().itemCount(), 0);
@@ -115,19 +112,20 @@ private slots:
         QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot open file")));
         QCOMPARE(model().formName(), QStringLiteral("A"));
         QCOMPARE(m_parts->header, QStringLiteral("A.form"));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/A.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("forms/A.form")));
         QVERIFY(m_parts->forms->save());
         QVERIFY(readFile(path(QStringLiteral("forms/A.form"))).contains("#Type:TextField#"));
     }
 
     void aFormThatCannotBeSavedKeepsItOpen()
     {
-        m_parts->state.currentFormFile = path(QStringLiteral("gone/A.form"));
+        m_parts->document.setFilePath(path(QStringLiteral("gone/A.form")));
+        document().setFormLabel(QStringLiteral("Edited"));
         select(QStringLiteral("B.form"));
         QCOMPARE(m_parts->dialogs.shown.size(), 1);
         QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot create file")));
         QCOMPARE(model().formName(), QStringLiteral("A"));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("gone/A.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("gone/A.form")));
     }
 
     void anInterruptedSaveLeavesTheOldFileWhole()
@@ -170,7 +168,7 @@ private slots:
 
         QCOMPARE(m_parts->explorer->formNames(),
                  (QStringList{QStringLiteral("Start.form"), QStringLiteral("B.form")}));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/Start.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("forms/Start.form")));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
         QVERIFY(m_parts->forms->save());
         QVERIFY(readFile(path(QStringLiteral("forms/Start.form"))).contains("#Type:TextField#"));
@@ -183,7 +181,7 @@ private slots:
         m_parts->explorer->deleteFormAction()->trigger();
         QCOMPARE(m_parts->dialogs.shown,
                  QStringList{QStringLiteral("question|Delete file?|Do you really want to delete the file?")});
-        QCOMPARE(m_parts->state.currentFormFile, QString());
+        QCOMPARE(m_parts->document.filePath(), QString());
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
         QCOMPARE(m_parts->explorer->formNames(), QStringList{QStringLiteral("B.form")});
         QCOMPARE(m_parts->selectedNode()->text(0), QStringLiteral("Forms"));
@@ -191,7 +189,7 @@ private slots:
         QVERIFY(m_parts->forms->save());
         select(QStringLiteral("B.form"));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/B.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("forms/B.form")));
     }
 };
 

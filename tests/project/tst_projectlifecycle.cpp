@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(m_parts->state.folder, folder);
         QCOMPARE(m_parts->model().projectPath(), folder);
         QCOMPARE(m_parts->state.name, QStringLiteral("Demo"));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("forms/Form1.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("forms/Form1.form")));
         QCOMPARE(m_parts->model().formName(), QStringLiteral("Form1"));
         QCOMPARE(m_parts->header, QStringLiteral("Form1.form"));
         QCOMPARE(m_parts->presses, 1);
@@ -154,20 +154,21 @@ private slots:
         const QString first = writeProject(path(QStringLiteral("one")), QStringLiteral("One"),
                                            {{QStringLiteral("A.form"), newFormFile("A")}});
         QVERIFY(m_parts->lifecycle->loadProject(first));
-        m_parts->model().setFormLabel(QStringLiteral("Edited"));
+        m_parts->document.setFormLabel(QStringLiteral("Edited"));
 
         QVERIFY(create(QStringLiteral("Two"), path(QStringLiteral("two"))));
         QVERIFY(readFile(path(QStringLiteral("one/forms/A.form"))).contains("#Label:Edited#"));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("two/forms/Form1.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("two/forms/Form1.form")));
     }
 
     void aFormThatCannotBeSavedStopsTheCreation()
     {
-        m_parts->state.currentFormFile = path(QStringLiteral("missing/A.form"));
+        m_parts->document.setFilePath(path(QStringLiteral("missing/A.form")));
+        m_parts->document.setFormLabel(QStringLiteral("Edited"));
         QVERIFY(!create(QStringLiteral("Demo"), path(QStringLiteral("demo"))));
         QCOMPARE(m_parts->dialogs.shown.size(), 1);
         QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot create file")));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("missing/A.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("missing/A.form")));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("demo"))));
     }
 
@@ -335,7 +336,7 @@ private slots:
                  (QStringList{QStringLiteral("A.form"), QStringLiteral("b.form"), QStringLiteral("C.FORM")}));
         QCOMPARE(m_parts->explorer->imageNames(),
                  (QStringList{QStringLiteral("a.png"), QStringLiteral("LOGO.PNG")}));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("p/Forms/A.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("p/Forms/A.form")));
         QCOMPARE(m_parts->model().formName(), QStringLiteral("A"));
         QVERIFY(m_parts->dialogs.shown.isEmpty());
     }
@@ -352,7 +353,7 @@ private slots:
         QCOMPARE(m_parts->treeLines(), (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"),
                                                     QStringLiteral("Images"), QStringLiteral("  logo.png")}));
         QCOMPARE(m_parts->model().formName(), QStringLiteral("A"));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("one/forms/A.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("one/forms/A.form")));
         QCOMPARE(m_parts->caption, QStringLiteral("Base - Two"));
     }
 
@@ -360,21 +361,21 @@ private slots:
     {
         QVERIFY(m_parts->lifecycle->loadProject(writeProject(
             path(QStringLiteral("p")), QStringLiteral("P"), {{QStringLiteral("A.form"), newFormFile("A")}})));
-        m_parts->model().setFormLabel(QStringLiteral("Edited"));
+        m_parts->document.setFormLabel(QStringLiteral("Edited"));
         const QString question = QStringLiteral(
             "question|Quit|Do you want to close the program? The currrent form will NOT be saved.");
 
         m_parts->dialogs.questionAnswers.enqueue(false);
         m_parts->lifecycle->closeProject();
         QCOMPARE(m_parts->dialogs.shown, QStringList{question});
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("p/forms/A.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("p/forms/A.form")));
         QCOMPARE(m_parts->explorer->formNames(), QStringList{QStringLiteral("A.form")});
         QVERIFY(m_parts->statuses.isEmpty());
 
         m_parts->dialogs.questionAnswers.enqueue(true);
         m_parts->lifecycle->closeProject();
         QCOMPARE(m_parts->statuses, QList<int>{ProjectLifecycle::NoProject});
-        QCOMPARE(m_parts->state.currentFormFile, QString());
+        QCOMPARE(m_parts->document.filePath(), QString());
         QCOMPARE(m_parts->treeLines(),
                  (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"), QStringLiteral("Images")}));
         QCOMPARE(m_parts->model().formName(), QString());
@@ -391,7 +392,7 @@ private slots:
         QVERIFY(m_parts->lifecycle->loadProject(writeProject(
             path(QStringLiteral("p")), QStringLiteral("P"),
             {{QStringLiteral("A.form"), newFormFile("A")}, {QStringLiteral("B.form"), newFormFile("B")}})));
-        m_parts->model().setFormLabel(QStringLiteral("Edited"));
+        m_parts->document.setFormLabel(QStringLiteral("Edited"));
         const int presses = m_parts->presses;
 
         writeFile(path(QStringLiteral("p/forms/C.form")), newFormFile("C"));
@@ -409,7 +410,7 @@ private slots:
                      (QStringList{QStringLiteral("C.form"), QStringLiteral("D.form")}));
         QCOMPARE(m_parts->presses, presses);
         QCOMPARE(m_parts->model().formLabel(), QStringLiteral("Edited"));
-        QCOMPARE(m_parts->state.currentFormFile, path(QStringLiteral("p/forms/A.form")));
+        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("p/forms/A.form")));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("p/forms/A.form"))));
     }
 };

@@ -20,7 +20,8 @@ class MainWindowDriver {
 public:
     explicit MainWindowDriver(MainWindow &window) : m_window(window) {}
 
-    FormModel &designer() const { return m_window.designer()->model(); }
+    FormDocument &document() const { return m_window.document(); }
+    const FormModel &designer() const { return document().model(); }
     PropertiesWindow &properties() const { return *m_window.propertiesWindow(); }
     QComboBox &chooser() const { return *properties().itemChooser(); }
     PropertyGrid &grid() const { return *properties().grid(); }
@@ -29,9 +30,7 @@ public:
     // opening a form does.
     void load(const QStringList &lines)
     {
-        designer().clearForm();
-        for (const QString &line : lines)
-            designer().readLine(line);
+        document().loadLines(lines);
         pressAt(0);
     }
 

@@ -23,7 +23,7 @@ public:
 
     OpenFormWindow() : MainWindowDriver(*window)
     {
-        designer().setProjectPath(projectFolder.path() + QLatin1Char('/'));
+        document().setProjectPath(projectFolder.path() + QLatin1Char('/'));
         window->setStatus(MainWindow::ProjectOpen);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

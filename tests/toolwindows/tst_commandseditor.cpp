@@ -229,8 +229,8 @@ private slots:
     void addToAFullTableStoresNothing()
     {
         for (int i = usedSlots().size() + 1; i <= FormModel::CommandSlotCount; ++i)
-            m_form->designer().addCommand(QStringLiteral("C%1").arg(i), QStringLiteral("0"),
-                                          QStringLiteral("OK"));
+            m_form->document().addCommand(
+                {QStringLiteral("C%1").arg(i), QStringLiteral("0"), QStringLiteral("OK")});
         const QStringList before = usedSlots();
         AddCommandDialog *dialog = page().addDialog();
         const DialogRun result = run(
@@ -314,8 +314,8 @@ private slots:
     void changeInAFullTableReplacesInPlace()
     {
         for (int i = usedSlots().size() + 1; i <= FormModel::CommandSlotCount; ++i)
-            m_form->designer().addCommand(QStringLiteral("C%1").arg(i), QStringLiteral("0"),
-                                          QStringLiteral("OK"));
+            m_form->document().addCommand(
+                {QStringLiteral("C%1").arg(i), QStringLiteral("0"), QStringLiteral("OK")});
         page().updateCommands();
         chooseInList(QStringLiteral("Back"));
         ChangeCommandDialog *dialog = page().changeDialog();

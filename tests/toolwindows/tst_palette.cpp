@@ -1,4 +1,3 @@
-#include "designer/model/FormModel.h"
 #include "toolwindows/ControlsPalette.h"
 #include "widgets/NavigationBar.h"
 
@@ -11,8 +10,7 @@ class TestPalette : public QObject {
 private slots:
     void showsTheSevenEntriesInOrder()
     {
-        FormModel designer;
-        ControlsPalette palette(designer);
+        ControlsPalette palette;
         QCOMPARE(palette.windowTitle(), QStringLiteral("Controls"));
         const NavigationBar *bar = palette.navigationBar();
         QStringList captions;
@@ -49,9 +47,7 @@ private slots:
     {
         QFETCH(int, entry);
         QFETCH(QString, tool);
-        FormModel designer;
-        designer.setAction(QStringLiteral("untouched"));
-        ControlsPalette palette(designer);
+        ControlsPalette palette;
         palette.show();
         QVERIFY(QTest::qWaitForWindowExposed(&palette));
         if (entry >= 0) {
@@ -61,20 +57,15 @@ private slots:
         }
         QCOMPARE(palette.selectedTool(), tool);
         QCOMPARE(palette.navigationBar()->selectedEntry(0), entry);
-        // Only "Pointer" acts on the designer; the others arm an insertion.
-        QCOMPARE(designer.action(), entry == 0 ? QStringLiteral("Edit") : QStringLiteral("untouched"));
     }
 
     void resetReturnsToThePointer()
     {
-        FormModel designer;
-        ControlsPalette palette(designer);
+        ControlsPalette palette;
         palette.navigationBar()->clickEntry(0, ControlsPalette::Image);
-        designer.setAction(QStringLiteral("ImageItem"));
         palette.resetToPointer();
         QCOMPARE(palette.navigationBar()->selectedEntry(0), int(ControlsPalette::Pointer));
         QCOMPARE(palette.selectedTool(), QStringLiteral("Select"));
-        QCOMPARE(designer.action(), QStringLiteral("Edit"));
     }
 };
 

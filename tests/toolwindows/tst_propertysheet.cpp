@@ -192,8 +192,8 @@ private slots:
         QFETCH(bool, checked);
         QFETCH(bool, boxEnabled);
         for (const QString &name : {QStringLiteral("StringItem1"), QStringLiteral("ImageItem1")}) {
-            m_form->designer().selectByName(name);
-            m_form->designer().setSelectedProperty(QStringLiteral("ItemStateListener"),
+            m_form->document().selectItem(name);
+            m_form->document().setSelectedProperty(QStringLiteral("ItemStateListener"),
                                                    QStringLiteral("true"));
         }
         m_form->pressOnItem(1); // the text field: its flag is set, the box checked and enabled

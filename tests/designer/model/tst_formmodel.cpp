@@ -192,19 +192,12 @@ private slots:
         insert(model, QStringLiteral("StringItem"));
         insert(model, QStringLiteral("TextField"));
         layOut(model);
-        QStringList events;
-        model.setSelectionChangedHandler(
-            [&](const QString &name, const QString &typ) { events << name + QLatin1Char('/') + typ; });
         model.setFormSelected(true);
         model.setAction(Select);
         model.applyAction(123, y);
         const QString name = model.selectedName();
         QCOMPARE(name, selected);
         QCOMPARE(model.isFormSelected(), selected.isEmpty());
-        if (selected.isEmpty())
-            QVERIFY(events.isEmpty());
-        else
-            QCOMPARE(events, QStringList{selected + QLatin1Char('/') + model.selectedItem()->type});
     }
 
     void unknownActionOnlyUnselects()
@@ -217,25 +210,20 @@ private slots:
         QVERIFY(!model.selectedItem());
     }
 
-    void selectByNameNotifiesOncePerItem()
+    void selectByNameSelectsTheItemOrTheForm()
     {
         FormModel model;
         insert(model, QStringLiteral("StringItem"));
         insert(model, QStringLiteral("Gauge"));
         model.setFormSelected(false);
-        QStringList events;
-        model.setSelectionChangedHandler([&](const QString &name, const QString &) { events << name; });
 
         model.selectByName(QStringLiteral("nobody"));
         QVERIFY(model.isFormSelected());
         QVERIFY(!model.selectedItem());
-        QCOMPARE(events, (QStringList{QStringLiteral("StringItem1"), QStringLiteral("Gauge1")}));
 
-        events.clear();
         model.selectByName(QStringLiteral("Gauge1"));
         QVERIFY(!model.isFormSelected());
         QCOMPARE(model.selectedItem()->name, QStringLiteral("Gauge1"));
-        QCOMPARE(events.size(), 2);
     }
 
     void equalNamesAreSelectedTogether()
@@ -437,7 +425,6 @@ private slots:
         model.setFormSelected(false);
         model.setAction(QStringLiteral("Gauge"));
         model.setProjectPath(QStringLiteral("/p/"));
-        model.setEnabled(true);
         model.setDesignerHeight(900);
         model.clearForm();
         QCOMPARE(model.itemCount(), 0);
@@ -447,7 +434,6 @@ private slots:
         QVERIFY(!model.isFormSelected());
         QCOMPARE(model.action(), QStringLiteral("Gauge"));
         QCOMPARE(model.projectPath(), QStringLiteral("/p/"));
-        QVERIFY(model.isEnabled());
     }
 
     void copyItemIsADetachedCopy()
@@ -464,29 +450,6 @@ private slots:
         QCOMPARE(model.copyItem(0).label, QStringLiteral("TextField1"));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.copyItem(1));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.copyItem(-1));
-    }
-
-    void changesRequestARepaint()
-    {
-        FormModel model;
-        int repaints = 0;
-        model.setRepaintHook([&] { ++repaints; });
-        const std::vector<std::function<void()>> operations = {
-            [&] { insert(model, QStringLiteral("StringItem")); },
-            [&] { model.setSelectedProperty(QStringLiteral("Label"), QStringLiteral("x")); },
-            [&] { model.selectByName(QStringLiteral("StringItem1")); },
-            [&] { model.addCommand(QStringLiteral("A"), QString(), QString()); },
-            [&] { model.deleteCommand(QStringLiteral("A")); },
-            [&] { model.deleteSelected(); },
-            [&] { model.readLine(QStringLiteral("garbage")); },
-            [&] { model.setTickerText(QStringLiteral("t")); },
-            [&] { model.clearForm(); },
-        };
-        for (const auto &operation : operations) {
-            const int before = repaints;
-            operation();
-            QVERIFY(repaints > before);
-        }
     }
 
     void moveItemKeepsTheRecord_data()

@@ -1,7 +1,6 @@
+#include "designer/document/FormDocument.h"
 #include "designer/model/FormFile.h"
-#include "mainwindow/FormHistory.h"
 #include "project/FormOpener.h"
-#include "project/ProjectState.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/CommandsPage.h"
 
@@ -32,7 +31,7 @@ using Change = std::function<void(OpenFormWindow &)>;
 
 Q_DECLARE_METATYPE(Change)
 
-class TestFormHistory : public QObject {
+class TestUndoRedo : public QObject {
     Q_OBJECT
 
     std::unique_ptr<OpenFormWindow> m_form;
@@ -44,14 +43,13 @@ class TestFormHistory : public QObject {
         return m_form->window->findChild<QAction *>(QString::fromLatin1(name));
     }
     void trigger(const char *name) const { action(name)->trigger(); }
-    FormHistory &history() const { return *m_form->window->history(); }
+    FormDocument &document() const { return m_form->window->document(); }
 
 private slots:
     void init()
     {
         m_form = std::make_unique<OpenFormWindow>();
         m_form->load(TwoItemForm);
-        history().clear(); // as opening a form does
     }
     void cleanup() { m_form.reset(); }
 
@@ -140,7 +138,41 @@ private slots:
         editor->clear(); // refused: the name needs a value
         OpenFormWindow::pressReturn(editor);
         QVERIFY(!action("actUndo")->isEnabled());
-        QVERIFY(!history().isModified());
+        QVERIFY(!document().isModified());
+    }
+
+    // Undo gives back the names the user gave, and the order of items of one type.
+    void undoKeepsRenamesAndMoves()
+    {
+        m_form->pressOnItem(0);
+        auto *editor = m_form->openEditor<QLineEdit>(QStringLiteral("Name"));
+        editor->setText(QStringLiteral("Title"));
+        OpenFormWindow::pressReturn(editor);
+        m_form->pick(ControlsPalette::Text);
+        m_form->pressBelowItems();
+        QCOMPARE(m_form->designer().itemNames(),
+                 (QStringList{QStringLiteral("Title"), QStringLiteral("TextField1"),
+                              QStringLiteral("StringItem1")}));
+        QWidget *preview = m_form->window->designer();
+        const QPoint from = m_form->middleOf(2);
+        const QPoint to = m_form->middleOf(0);
+        QTest::mousePress(preview, Qt::LeftButton, {}, from);
+        QTest::mouseMove(preview, to);
+        QTest::mouseRelease(preview, Qt::LeftButton, {}, to);
+        const QStringList moved{QStringLiteral("StringItem1"), QStringLiteral("Title"),
+                                QStringLiteral("TextField1")};
+        QCOMPARE(m_form->designer().itemNames(), moved);
+        m_form->choose(QStringLiteral("Survey"));
+        editor = m_form->openEditor<QLineEdit>(QStringLiteral("TickerText"));
+        editor->setText(QStringLiteral("Other news"));
+        OpenFormWindow::pressReturn(editor);
+
+        trigger("actUndo");
+        QCOMPARE(m_form->designer().itemNames(), moved);
+        trigger("actUndo");
+        trigger("actUndo");
+        QCOMPARE(m_form->designer().itemNames(),
+                 (QStringList{QStringLiteral("Title"), QStringLiteral("TextField1")}));
     }
 
     void stepsAreUndoneInTurn()
@@ -163,9 +195,8 @@ private slots:
 
     void onlyTheLatestStepsAreKept()
     {
-        for (int i = 0; i <= FormHistory::UndoLimit; ++i) {
-            m_form->designer().setFormLabel(QString::number(i));
-            history().recordChange();
+        for (int i = 0; i <= FormDocument::UndoLimit; ++i) {
+            document().setFormLabel(QString::number(i));
         }
         while (action("actUndo")->isEnabled())
             trigger("actUndo");
@@ -175,18 +206,18 @@ private slots:
     void savingMarksTheCleanState()
     {
         QTemporaryDir dir;
-        projectState().currentFormFile = dir.filePath(QStringLiteral("Survey.form"));
-        QVERIFY(!history().isModified());
+        document().setFilePath(dir.filePath(QStringLiteral("Survey.form")));
+        QVERIFY(!document().isModified());
         m_form->pressOnItem(0);
         trigger("actDelete");
-        QVERIFY(history().isModified());
+        QVERIFY(document().isModified());
         QVERIFY(m_form->window->forms().save());
-        QVERIFY(!history().isModified());
+        QVERIFY(!document().isModified());
         trigger("actUndo");
-        QVERIFY(history().isModified());
+        QVERIFY(document().isModified());
         trigger("actRedo");
-        QVERIFY(!history().isModified());
-        projectState().currentFormFile.clear();
+        QVERIFY(!document().isModified());
+        document().setFilePath(QString());
     }
 
     void openingAnotherFormClearsTheHistory()
@@ -203,7 +234,7 @@ private slots:
         QVERIFY(m_form->window->forms().loadForm(file.fileName()));
         QCOMPARE(m_form->designer().formName(), QStringLiteral("Other"));
         QVERIFY(!action("actUndo")->isEnabled());
-        QVERIFY(!history().isModified());
+        QVERIFY(!document().isModified());
         const QStringList opened = lines();
         trigger("actUndo");
         QCOMPARE(lines(), opened);
@@ -220,7 +251,7 @@ private slots:
         m_form->window->setStatus(MainWindow::ProjectOpen); // a project without forms is opened
         QVERIFY(!action("actUndo")->isEnabled());
         const QStringList empty = lines();
-        history().undo();
+        document().undo();
         QCOMPARE(lines(), empty);
     }
 
@@ -238,12 +269,12 @@ private slots:
         m_form->window->setStatus(MainWindow::NoProject);
         QVERIFY(!action("actUndo")->isEnabled());
         const QStringList withoutProject = lines();
-        history().undo();
+        document().undo();
         QCOMPARE(lines(), withoutProject);
         m_form->window->setStatus(MainWindow::ProjectOpen);
         QVERIFY(action("actUndo")->isEnabled());
     }
 };
 
-QTEST_MAIN(TestFormHistory)
-#include "tst_formhistory.moc"
+QTEST_MAIN(TestUndoRedo)
+#include "tst_undoredo.moc"

@@ -1,0 +1,228 @@
+#include "designer/document/FormDocument.h"
+
+#include "designer/model/FormFile.h"
+
+FormDocument::FormDocument(QObject *parent) : QObject(parent) {}
+
+template <typename Change> void FormDocument::record(Change &&change)
+{
+    const bool wasModified = isModified();
+    const FormContent before = FormContent::of(m_model);
+    change();
+    FormEdit edit = FormEdit::between(before, m_model);
+    if (edit.isEmpty())
+        return;
+    if (edit.changesItems())
+        emit itemsChanged();
+    if (edit.changesFormProperties())
+        emit formPropertiesChanged();
+    m_history.push(std::move(edit));
+    emit undoStateChanged();
+    announceModified(wasModified);
+}
+
+void FormDocument::announceModified(bool wasModified)
+{
+    if (isModified() != wasModified)
+        emit modifiedChanged(isModified());
+}
+
+void FormDocument::setFilePath(const QString &path)
+{
+    if (path == m_filePath)
+        return;
+    m_filePath = path;
+    emit filePathChanged(path);
+}
+
+bool FormDocument::load(const QString &path, QString &error)
+{
+    if (!FormFile::load(m_model, path, error))
+        return false;
+    replaced();
+    setFilePath(path);
+    return true;
+}
+
+void FormDocument::loadLines(const QStringList &lines)
+{
+    m_model.clearForm();
+    for (const QString &line : lines)
+        m_model.readLine(line);
+    replaced();
+}
+
+void FormDocument::clear()
+{
+    m_model.clearForm();
+    replaced();
+    setFilePath(QString());
+}
+
+// The whole form was replaced: nothing of the old history applies to it.
+void FormDocument::replaced()
+{
+    const bool wasModified = isModified();
+    m_history.clear();
+    emit itemsChanged();
+    emit formPropertiesChanged();
+    emit selectionChanged();
+    emit undoStateChanged();
+    announceModified(wasModified);
+}
+
+bool FormDocument::save(QString &error)
+{
+    if (!FormFile::save(m_model, m_filePath, error))
+        return false;
+    const bool wasModified = isModified();
+    m_history.markClean();
+    announceModified(wasModified);
+    return true;
+}
+
+void FormDocument::setEditable(bool editable)
+{
+    m_editable = editable;
+    emit undoStateChanged();
+}
+
+void FormDocument::setProjectPath(const QString &path)
+{
+    m_model.setProjectPath(path);
+    // The items' pictures come from the project's folder.
+    emit itemsChanged();
+}
+
+void FormDocument::selectAt(int x, int y)
+{
+    m_model.setFormSelected(true);
+    m_model.setAction(FormModel::SelectAction);
+    m_model.applyAction(x, y);
+    emit selectionChanged();
+}
+
+void FormDocument::selectItem(const QString &name)
+{
+    m_model.selectByName(name);
+    emit selectionChanged();
+}
+
+void FormDocument::insertItem(const QString &type)
+{
+    record([&] {
+        m_model.setFormSelected(false);
+        m_model.setAction(type);
+        m_model.applyAction(0, 0);
+    });
+    emit selectionChanged();
+}
+
+void FormDocument::deleteSelected()
+{
+    record([&] {
+        m_model.deleteSelected();
+        m_model.setFormSelected(true);
+    });
+    emit selectionChanged();
+}
+
+void FormDocument::moveItem(int from, int to)
+{
+    record([&] { m_model.moveItem(from, to); });
+}
+
+void FormDocument::paste(const QString &line)
+{
+    record([&] { m_model.readLine(line); });
+    emit selectionChanged();
+}
+
+void FormDocument::setSelectedProperty(const QString &name, const QString &value)
+{
+    record([&] { m_model.setSelectedProperty(name, value); });
+}
+
+void FormDocument::setFormName(const QString &name)
+{
+    record([&] { m_model.setFormName(name); });
+}
+
+void FormDocument::setFormLabel(const QString &label)
+{
+    record([&] { m_model.setFormLabel(label); });
+}
+
+void FormDocument::setTickerText(const QString &text)
+{
+    record([&] { m_model.setTickerText(text); });
+}
+
+void FormDocument::addCommand(const FormCommand &command)
+{
+    record([&] { m_model.addCommand(command.caption, command.priority, command.ctype); });
+}
+
+void FormDocument::changeCommand(const QString &caption, const FormCommand &changed)
+{
+    record([&] {
+        if (m_model.indexOfCommand(QString()) == FormModel::NoCommandIndex) {
+            // No room to store the new version after the others: it takes the
+            // old one's slot, so that no command is lost.
+            m_model.replaceCommand(m_model.indexOfCommand(caption), changed.caption, changed.priority,
+                                   changed.ctype);
+        } else {
+            // The new version goes after all others; the old one is the first
+            // slot with its caption.
+            m_model.addCommand(changed.caption, changed.priority, changed.ctype);
+            m_model.deleteCommand(caption);
+        }
+    });
+}
+
+void FormDocument::deleteCommand(const QString &caption)
+{
+    record([&] { m_model.deleteCommand(caption); });
+}
+
+QString FormDocument::selectedName() const
+{
+    return m_model.isFormSelected() ? QString() : m_model.selectedName();
+}
+
+void FormDocument::undo()
+{
+    if (!canUndo())
+        return;
+    const bool wasModified = isModified();
+    const QString selected = selectedName();
+    const FormEdit *edit = m_history.undo();
+    edit->undo(m_model);
+    restored(*edit, selected);
+    announceModified(wasModified);
+}
+
+void FormDocument::redo()
+{
+    if (!canRedo())
+        return;
+    const bool wasModified = isModified();
+    const QString selected = selectedName();
+    const FormEdit *edit = m_history.redo();
+    edit->redo(m_model);
+    restored(*edit, selected);
+    announceModified(wasModified);
+}
+
+// The item selected before undoing or redoing stays selected where one of its
+// name is left; otherwise the form is.
+void FormDocument::restored(const FormEdit &edit, const QString &selected)
+{
+    m_model.selectByName(selected);
+    if (edit.changesItems())
+        emit itemsChanged();
+    if (edit.changesFormProperties())
+        emit formPropertiesChanged();
+    emit selectionChanged();
+    emit undoStateChanged();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "designer/document/EditHistory.h"
+#include "designer/model/FormModel.h"
+
+#include <QObject>
+
+// The open form: its model, the file it is saved to, its undo history and
+// whether it differs from that file. Every edit goes through it, records its
+// own undo step and is announced, so the views showing the form follow it by
+// its signals instead of being refreshed by whoever changed it.
+class FormDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // The history keeps at most this many edits, and at most about this much
+    // memory (one edit of a huge value can outweigh a hundred small ones).
+    static constexpr int UndoLimit = 100;
+    static constexpr qsizetype UndoByteLimit = qsizetype(64) * 1024 * 1024;
+
+    explicit FormDocument(QObject *parent = nullptr);
+
+    const FormModel &model() const { return m_model; }
+    // For painting, which records where each item is drawn and how tall the
+    // form is: neither is an edit of the form.
+    FormModel &modelForLayout() { return m_model; }
+
+    // The form file; empty while the form has none.
+    const QString &filePath() const { return m_filePath; }
+    // The file was renamed or deleted (an empty path): the form stays as it is.
+    void setFilePath(const QString &path);
+    // Replaces the form with the file's and forgets the history. A file that
+    // cannot be read changes nothing; `error` says why.
+    bool load(const QString &path, QString &error);
+    // Replaces the form with the one these lines describe, as opening its
+    // file does, and forgets the history; the file path stays.
+    void loadLines(const QStringList &lines);
+    // An empty form without a file or history (no project is open).
+    void clear();
+    // Writes the form to its file, replacing it atomically.
+    bool save(QString &error);
+    // Whether the form differs from its file as last opened or saved: an
+    // undone edit counts as none.
+    bool isModified() const { return !m_history.isClean(); }
+
+    // Whether the form may be edited and its edits undone: a project is open.
+    bool isEditable() const { return m_editable; }
+    void setEditable(bool editable);
+    // The project folder, whose pictures the form shows.
+    void setProjectPath(const QString &path);
+
+    // Selecting is no edit: it leaves the history as it is.
+    // The pointer pressed at y: the items drawn there, or the form.
+    void selectAt(int x, int y);
+    // The item of that name, or the form for a name no item has.
+    void selectItem(const QString &name);
+
+    // The edits, each one undo step; one that changes nothing adds none.
+    // A new item of that type at the end of the form, selected.
+    void insertItem(const QString &type);
+    // Removes the selected items; the form becomes the selection.
+    void deleteSelected();
+    void moveItem(int from, int to);
+    // A form file line from the clipboard: an item, the form's properties or a command.
+    void paste(const QString &line);
+    void setSelectedProperty(const QString &name, const QString &value);
+    void setFormName(const QString &name);
+    void setFormLabel(const QString &label);
+    void setTickerText(const QString &text);
+    void addCommand(const FormCommand &command);
+    // The command with that caption becomes `changed`, placed after the others
+    // when there is a free slot, in the old one's slot when there is none.
+    void changeCommand(const QString &caption, const FormCommand &changed);
+    void deleteCommand(const QString &caption);
+
+    bool canUndo() const { return m_editable && m_history.canUndo(); }
+    bool canRedo() const { return m_editable && m_history.canRedo(); }
+    void undo();
+    void redo();
+    int undoCount() const { return m_history.count(); }
+    qsizetype undoBytes() const { return m_history.bytes(); }
+
+signals:
+    // Items were added, removed, moved or changed.
+    void itemsChanged();
+    // The selection was set (it may be the one it was).
+    void selectionChanged();
+    // The form's name, label, ticker text or commands changed.
+    void formPropertiesChanged();
+    void modifiedChanged(bool modified);
+    // canUndo() or canRedo() may have changed.
+    void undoStateChanged();
+    void filePathChanged(const QString &path);
+
+private:
+    template <typename Change> void record(Change &&change);
+    void replaced();
+    void restored(const FormEdit &edit, const QString &selected);
+    QString selectedName() const;
+    void announceModified(bool wasModified);
+
+    FormModel m_model;
+    EditHistory m_history{UndoLimit, UndoByteLimit};
+    QString m_filePath;
+    bool m_editable = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "designer/model/FormModel.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// What a form holds that an edit can change: its items (names included), its
+// command slots and its own properties.
+struct FormContent {
+    std::vector<FormItem> items;
+    FormModel::Commands commands;
+    QString name;
+    QString label;
+    QString tickerText;
+
+    static FormContent of(const FormModel &model);
+};
+
+// One undoable edit: the run of items it replaced and, where they changed, the
+// command slots and the form's own properties, each as before and after. It
+// holds only what changed, and every value exactly as it was, so undoing
+// restores the form as it stood, item names included.
+class FormEdit {
+public:
+    // The difference between `before` and the model as it is now; empty when
+    // the edit changed nothing.
+    static FormEdit between(const FormContent &before, const FormModel &after);
+
+    bool isEmpty() const { return !m_itemsChanged && !m_commands && !m_formProperties; }
+    bool changesItems() const { return m_itemsChanged; }
+    bool changesFormProperties() const { return m_commands || m_formProperties; }
+    // About the memory the edit holds.
+    qsizetype bytes() const { return m_bytes; }
+
+    void undo(FormModel &model) const;
+    void redo(FormModel &model) const;
+
+private:
+    struct FormProperties {
+        QString name;
+        QString label;
+        QString tickerText;
+        bool operator==(const FormProperties &other) const
+        {
+            return name == other.name && label == other.label && tickerText == other.tickerText;
+        }
+    };
+    static void apply(FormModel &model, const FormProperties &properties);
+
+    bool m_itemsChanged = false;
+    int m_first = 0;
+    std::vector<FormItem> m_removed;
+    std::vector<FormItem> m_inserted;
+    std::optional<std::pair<FormModel::Commands, FormModel::Commands>> m_commands;
+    std::optional<std::pair<FormProperties, FormProperties>> m_formProperties;
+    qsizetype m_bytes = 0;
+};

@@ -41,8 +41,6 @@ public:
     // The project's picture names, offered for an image item after a click.
     void setImageNames(std::function<QStringList()> names) { m_imageNames = std::move(names); }
 
-    // Fills the sheet for the selection as after a press on the preview.
-    void clickRefill();
     // The user chose an entry in the item chooser.
     void chooserActivated();
     // The user committed a new value in a row of the grid.
@@ -53,6 +51,8 @@ public:
     void clear();
 
 private:
+    // Fills the sheet for the selection as after a press on the preview.
+    void clickRefill();
     void fillRows(SheetFill fill);
     void setChooserEntries(const QStringList &names);
     void chooseEntry(const QString &text);

@@ -12,11 +12,13 @@ template <typename Change> void FormDocument::record(Change &&change)
     FormEdit edit = FormEdit::between(before, m_model);
     if (edit.isEmpty())
         return;
-    if (edit.changesItems())
-        emit itemsChanged();
-    if (edit.changesFormProperties())
-        emit formPropertiesChanged();
+    const bool items = edit.changesItems();
+    const bool formProperties = edit.changesFormProperties();
     m_history.push(std::move(edit));
+    if (items)
+        emit itemsChanged();
+    if (formProperties)
+        emit formPropertiesChanged();
     emit undoStateChanged();
     announceModified(wasModified);
 }

@@ -194,37 +194,32 @@ QString FormDocument::selectedName() const
 
 void FormDocument::undo()
 {
-    if (!canUndo())
-        return;
-    const bool wasModified = isModified();
-    const QString selected = selectedName();
-    const FormEdit *edit = m_history.undo();
-    edit->undo(m_model);
-    restored(*edit, selected);
-    announceModified(wasModified);
+    step(&EditHistory::undo, &FormEdit::undo);
 }
 
 void FormDocument::redo()
 {
-    if (!canRedo())
+    step(&EditHistory::redo, &FormEdit::redo);
+}
+
+// Undoes or redoes the edit the history gives. The item selected before stays
+// selected where one of its name is left; otherwise the form is.
+void FormDocument::step(const FormEdit *(EditHistory::*take)(), void (FormEdit::*apply)(FormModel &) const)
+{
+    if (!m_editable)
         return;
     const bool wasModified = isModified();
     const QString selected = selectedName();
-    const FormEdit *edit = m_history.redo();
-    edit->redo(m_model);
-    restored(*edit, selected);
-    announceModified(wasModified);
-}
-
-// The item selected before undoing or redoing stays selected where one of its
-// name is left; otherwise the form is.
-void FormDocument::restored(const FormEdit &edit, const QString &selected)
-{
+    const FormEdit *edit = (m_history.*take)();
+    if (!edit)
+        return;
+    (edit->*apply)(m_model);
     m_model.selectByName(selected);
-    if (edit.changesItems())
+    if (edit->changesItems())
         emit itemsChanged();
-    if (edit.changesFormProperties())
+    if (edit->changesFormProperties())
         emit formPropertiesChanged();
     emit selectionChanged();
     emit undoStateChanged();
+    announceModified(wasModified);
 }

@@ -95,7 +95,7 @@ signals:
 private:
     template <typename Change> void record(Change &&change);
     void replaced();
-    void restored(const FormEdit &edit, const QString &selected);
+    void step(const FormEdit *(EditHistory::*take)(), void (FormEdit::*apply)(FormModel &) const);
     QString selectedName() const;
     void announceModified(bool wasModified);
 

@@ -90,27 +90,27 @@ FormEdit FormEdit::between(const FormContent &before, const FormModel &after)
 
 void FormEdit::undo(FormModel &model) const
 {
-    if (m_itemsChanged)
-        model.replaceItems(m_first, int(m_inserted.size()), m_removed);
-    if (m_commands)
-        model.setCommands(m_commands->first);
-    if (m_formProperties)
-        apply(model, m_formProperties->first);
+    apply(model, Before);
 }
 
 void FormEdit::redo(FormModel &model) const
 {
-    if (m_itemsChanged)
-        model.replaceItems(m_first, int(m_removed.size()), m_inserted);
-    if (m_commands)
-        model.setCommands(m_commands->second);
-    if (m_formProperties)
-        apply(model, m_formProperties->second);
+    apply(model, After);
 }
 
-void FormEdit::apply(FormModel &model, const FormProperties &properties)
+void FormEdit::apply(FormModel &model, Side side) const
 {
-    model.setFormName(properties.name);
-    model.setFormLabel(properties.label);
-    model.setTickerText(properties.tickerText);
+    const bool before = side == Before;
+    if (m_itemsChanged) {
+        const std::vector<FormItem> &gone = before ? m_inserted : m_removed;
+        model.replaceItems(m_first, int(gone.size()), before ? m_removed : m_inserted);
+    }
+    if (m_commands)
+        model.setCommands(before ? m_commands->first : m_commands->second);
+    if (m_formProperties) {
+        const FormProperties &properties = before ? m_formProperties->first : m_formProperties->second;
+        model.setFormName(properties.name);
+        model.setFormLabel(properties.label);
+        model.setTickerText(properties.tickerText);
+    }
 }

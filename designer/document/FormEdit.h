@@ -47,7 +47,8 @@ private:
             return name == other.name && label == other.label && tickerText == other.tickerText;
         }
     };
-    static void apply(FormModel &model, const FormProperties &properties);
+    enum Side { Before, After };
+    void apply(FormModel &model, Side side) const;
 
     bool m_itemsChanged = false;
     int m_first = 0;

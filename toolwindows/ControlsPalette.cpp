@@ -1,7 +1,7 @@
 #include "toolwindows/ControlsPalette.h"
 
-#include "designer/model/FormItem.h"
 #include "designer/model/FormModel.h"
+#include "designer/model/ItemTypes.h"
 #include "widgets/NavigationBar.h"
 
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #include "toolwindows/PropertyVocabulary.h"
 
-#include "designer/model/FormItem.h"
+#include "designer/model/ItemTypes.h"
 
 namespace PropertyVocabulary {
 
@@ -68,7 +68,7 @@ QList<PropertyRow> formRows()
 QList<PropertyRow> itemRows(const QString &type, SheetFill fill, const QStringList &imageNames)
 {
     QList<PropertyRow> rows;
-    if (!ItemType::isItemType(type))
+    if (!ItemTypes::find(type))
         return rows;
     rows << text("Name") << text("Label");
     if (type == ItemType::StringItem) {

@@ -2,14 +2,13 @@
 
 #include "designer/model/FormItem.h"
 #include "designer/model/ItemList.h"
+#include "designer/model/ItemTypes.h"
 
 #include <QHash>
 #include <QStringList>
 
 #include <array>
 #include <functional>
-
-struct ItemTypeFields;
 
 // The model of the one open form: its items, its 32 command slots and its own
 // properties, with every operation the rest of the program performs on them.
@@ -106,7 +105,7 @@ private:
     // Every change ends with one repaint request, however many parts it changed.
     void requestRepaint() const;
     void storeCommand(const FormCommand &command);
-    static FormItem newItem(const ItemTypeFields &type);
+    static FormItem newItem(const ItemTypeDescriptor &type);
     void notifySelectionChanged(const FormItem &item) const;
 
     ItemList m_items;

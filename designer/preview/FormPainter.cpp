@@ -1,6 +1,6 @@
 #include "designer/preview/FormPainter.h"
 
-#include "designer/model/FormItem.h"
+#include "designer/model/ItemTypes.h"
 #include "designer/preview/PreviewText.h"
 
 #include <QPainter>

@@ -96,7 +96,9 @@ PreviewRenderer::Scene PreviewRenderer::layOut(FormModel &model, const std::opti
         const int top = y;
         y = measure.item(item, y);
         const qint64 picture = item.type == ItemType::ImageItem ? pictures.picture(item.image).cacheKey() : 0;
-        scene.items.push_back({top, y, item.selected, picture, item.type, ItemFields::valuesOf(item)});
+        const ItemTypeDescriptor *type = ItemTypes::find(item.type);
+        scene.items.push_back({top, y, item.selected, picture, type,
+                               type ? ItemTypes::valuesOf(*type, item) : ItemTypes::FieldValues()});
         model.setItemExtent(i, top, y);
         y = down(y, 10);
         if (H < y) {

@@ -1,0 +1,121 @@
+#include "designer/model/ItemTypes.h"
+
+#include <QSet>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+bool has(const std::vector<const ItemField *> &fields, const ItemField *field)
+{
+    return std::find(fields.cbegin(), fields.cend(), field) != fields.cend();
+}
+
+} // namespace
+
+class TestItemTypes : public QObject {
+    Q_OBJECT
+
+    static const ItemTypeDescriptor &typeNamed(const QString &name)
+    {
+        const ItemTypeDescriptor *type = ItemTypes::find(name);
+        if (!type)
+            qFatal("no item type %s", qPrintable(name));
+        return *type;
+    }
+
+    static void addRowPerType()
+    {
+        QTest::addColumn<QString>("name");
+        for (const ItemTypeDescriptor &type : ItemTypes::all())
+            QTest::newRow(qPrintable(type.name)) << type.name;
+    }
+
+private slots:
+    void fieldsOfEveryType_data() { addRowPerType(); }
+
+    // Name and Label first; each key once, or a line would give two fields one value.
+    void fieldsOfEveryType()
+    {
+        QFETCH(QString, name);
+        const ItemTypeDescriptor &type = typeNamed(name);
+        QVERIFY(type.fields.size() > 2);
+        QCOMPARE(type.fields.at(0)->property, QStringLiteral("Name"));
+        QCOMPARE(type.fields.at(1)->property, QStringLiteral("Label"));
+        QSet<QString> keys;
+        for (const ItemField *field : type.fields) {
+            QVERIFY2(!keys.contains(field->key), qPrintable(field->key));
+            keys.insert(field->key);
+            QVERIFY(field->key.endsWith(QLatin1Char(':')));
+            QVERIFY((field->text == nullptr) != (field->flag == nullptr));
+        }
+        for (const NewValue &value : type.newValues)
+            QVERIFY2(has(type.fields, value.field), qPrintable(value.field->property));
+    }
+
+    void findTakesOnlyExactNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("the form") << QStringLiteral("Form");
+        QTest::newRow("a command") << QStringLiteral("Command");
+        QTest::newRow("other case") << QStringLiteral("stringitem");
+        QTest::newRow("a longer name") << QStringLiteral("GaugeX");
+        QTest::newRow("the select action") << QStringLiteral("Select");
+    }
+
+    void findTakesOnlyExactNames()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!ItemTypes::find(name));
+        for (const ItemTypeDescriptor &type : ItemTypes::all())
+            QCOMPARE(ItemTypes::find(type.name), &type);
+    }
+
+    // The property access reaches every field of every type by both its names,
+    // and no two fields share a name, a key or a script member.
+    void everyFieldOnceByItsNames()
+    {
+        const std::vector<const ItemField *> &fields = ItemTypes::fields();
+        QSet<QString> properties, setProperties, keys;
+        QSet<QByteArray> members;
+        for (const ItemField *field : fields) {
+            QCOMPARE(ItemTypes::fieldByProperty(field->property), field);
+            QCOMPARE(ItemTypes::fieldBySetProperty(field->setProperty), field);
+            properties.insert(field->property);
+            setProperties.insert(field->setProperty);
+            keys.insert(field->key);
+            members.insert(QByteArray(field->member));
+        }
+        const int count = int(fields.size());
+        QCOMPARE(properties.size(), count);
+        QCOMPARE(setProperties.size(), count);
+        QCOMPARE(keys.size(), count);
+        QCOMPARE(members.size(), count);
+        for (const ItemTypeDescriptor &type : ItemTypes::all()) {
+            for (const ItemField *field : type.fields)
+                QVERIFY(has(fields, field));
+        }
+        QVERIFY(!ItemTypes::fieldByProperty(QStringLiteral("Type")));
+        QVERIFY(!ItemTypes::fieldBySetProperty(QStringLiteral("Listener")));
+    }
+
+    // The preview compares these to see what changed: only the type's own fields count.
+    void valuesFollowTheFieldsOfTheType()
+    {
+        FormItem item;
+        item.name = QStringLiteral("s");
+        item.label = QStringLiteral("Hello");
+        item.text = QStringLiteral("World");
+        item.initialValue = QStringLiteral("a gauge's");
+        item.listener = true;
+        const ItemTypes::FieldValues values = ItemTypes::valuesOf(typeNamed(ItemType::StringItem), item);
+        QCOMPARE(QStringList(values.cbegin(), values.cend()),
+                 (QStringList{QStringLiteral("s"), QStringLiteral("Hello"), QStringLiteral("World"),
+                              QString(), QString(), QString()}));
+    }
+};
+
+QTEST_MAIN(TestItemTypes)
+#include "tst_itemtypes.moc"

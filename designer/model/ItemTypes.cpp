@@ -23,7 +23,8 @@ ItemField unread(ItemField field)
     return field;
 }
 
-// Every field once; each type lists the ones it has.
+// Every field once; each type lists the ones it has, and its sheet rows point
+// at them.
 struct Fields {
     const ItemField name = unread(textual("Name", "Name", &C::name));
     const ItemField label = textual("Label", "LabelM", &C::label);
@@ -57,6 +58,35 @@ const Fields &known()
     return fields;
 }
 
+QStringList texts(std::initializer_list<const char *> values)
+{
+    QStringList list;
+    for (const char *value : values)
+        list << QString::fromLatin1(value);
+    return list;
+}
+
+SheetRow row(const ItemField &field)
+{
+    return SheetRow{&field, {}, false, false};
+}
+
+// Each choice is a complete value, stored as picked.
+SheetRow choice(const ItemField &field, std::initializer_list<const char *> choices)
+{
+    return SheetRow{&field, texts(choices), false, false};
+}
+
+SheetRow listOnly(const ItemField &field, std::initializer_list<const char *> choices)
+{
+    return SheetRow{&field, texts(choices), true, false};
+}
+
+SheetRow pictureChoice(const ItemField &field)
+{
+    return SheetRow{&field, {}, false, true};
+}
+
 // Name and Label lead the fields of every type; the count of the others is
 // checked here, where it is known when compiling.
 template <std::size_t N> ItemTypeDescriptor describe(const QString &name, const ItemField *const (&own)[N])
@@ -67,13 +97,25 @@ template <std::size_t N> ItemTypeDescriptor describe(const QString &name, const 
     type.name = name;
     type.fields = {&f.name, &f.label};
     type.fields.insert(type.fields.end(), std::begin(own), std::end(own));
+    type.hasListener = std::find(type.fields.cbegin(), type.fields.cend(), &f.listener) != type.fields.cend();
     return type;
+}
+
+// Name and Label lead the rows of every type too.
+std::vector<SheetRow> sheet(std::initializer_list<SheetRow> own)
+{
+    const Fields &f = known();
+    std::vector<SheetRow> rows{row(f.name), row(f.label)};
+    rows.insert(rows.end(), own);
+    return rows;
 }
 
 ItemTypeDescriptor stringItem(const Fields &f)
 {
     ItemTypeDescriptor type = describe(ItemType::StringItem, {&f.text});
     type.newValues = {{&f.text, QStringLiteral("Text")}};
+    type.clickRows = sheet({row(f.text)});
+    type.chooserRows = type.clickRows;
     return type;
 }
 
@@ -84,6 +126,10 @@ ItemTypeDescriptor textField(const Fields &f)
     type.newSample = QStringLiteral("Text");
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.constraints, QStringLiteral("ANY")}};
+    type.clickRows =
+        sheet({row(f.text), listOnly(f.constraints, {"ANY", "EMAILADDR", "NUMERIC", "PHONENUMBER", "URL"}),
+               row(f.maxSize)});
+    type.chooserRows = type.clickRows;
     return type;
 }
 
@@ -93,6 +139,8 @@ ItemTypeDescriptor dateField(const Fields &f)
     type.newSample = QStringLiteral("Date");
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.mode, QStringLiteral("DATE_TIME")}};
+    type.clickRows = sheet({row(f.timeZone), choice(f.mode, {"DATE", "TIME", "DATE_TIME"})});
+    type.chooserRows = type.clickRows;
     return type;
 }
 
@@ -103,6 +151,9 @@ ItemTypeDescriptor choiceGroup(const Fields &f)
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.choices, QStringLiteral("Choice1,Choice2,Choice3")},
                       {&f.choiceType, QStringLiteral("EXCLUSIVE")}};
+    type.clickRows =
+        sheet({row(f.choices), row(f.imageList), choice(f.choiceType, {"EXCLUSIVE", "MULTIPLE"})});
+    type.chooserRows = type.clickRows;
     return type;
 }
 
@@ -113,14 +164,39 @@ ItemTypeDescriptor gauge(const Fields &f)
     type.newValues = {{&f.initialValue, QStringLiteral("25")},
                       {&f.maxValue, QStringLiteral("100")},
                       {&f.interactive, QStringLiteral("True")}};
+    type.clickRows = sheet({row(f.initialValue), row(f.maxValue), choice(f.interactive, {"False", "True"})});
+    type.chooserRows = type.clickRows;
     return type;
 }
 
+// A click offers the project's pictures and the layouts combined with line
+// breaks; the chooser a placeholder picture and the single layouts.
 ItemTypeDescriptor imageItem(const Fields &f)
 {
     ItemTypeDescriptor type = describe(ItemType::ImageItem, {&f.image, &f.layout, &f.altText});
     type.newSample = QStringLiteral("c:\\stars.png");
     type.newValues = {{&f.layout, QStringLiteral("LAYOUT_DEFAULT")}};
+    const std::initializer_list<const char *> combinedLayouts = {
+        "LAYOUT_DEFAULT",
+        "LAYOUT_LEFT",
+        "LAYOUT_CENTER",
+        "LAYOUT_RIGHT",
+        "LAYOUT_LEFT | LAYOUT_NEWLINE_BEFORE",
+        "LAYOUT_LEFT | LAYOUT_NEWLINE_AFTER",
+        "LAYOUT_LEFT | LAYOUT_NEWLINE_BEFORE | LAYOUT_NEWLINE_AFTER",
+        "LAYOUT_CENTER | LAYOUT_NEWLINE_BEFORE",
+        "LAYOUT_CENTER | LAYOUT_NEWLINE_AFTER",
+        "LAYOUT_CENTER | LAYOUT_NEWLINE_BEFORE | LAYOUT_NEWLINE_AFTER",
+        "LAYOUT_RIGHT | LAYOUT_NEWLINE_BEFORE",
+        "LAYOUT_RIGHT | LAYOUT_NEWLINE_AFTER",
+        "LAYOUT_RIGHT | LAYOUT_NEWLINE_BEFORE | LAYOUT_NEWLINE_AFTER",
+    };
+    const std::initializer_list<const char *> singleLayouts = {
+        "LAYOUT_DEFAULT",       "LAYOUT_CENTER",         "LAYOUT_LEFT",
+        "LAYOUT_NEWLINE_AFTER", "LAYOUT_NEWLINE_BEFORE", "LAYOUT_RIGHT"};
+    type.clickRows = sheet({pictureChoice(f.image), row(f.altText), choice(f.layout, combinedLayouts)});
+    type.chooserRows =
+        sheet({choice(f.image, {"Image.png"}), choice(f.layout, singleLayouts), row(f.altText)});
     return type;
 }
 

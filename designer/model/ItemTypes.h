@@ -23,7 +23,7 @@ inline const QString ImageItem = QStringLiteral("ImageItem");
 // that holds it. Every value is text; the listener flag is the text "true" or
 // "false".
 struct ItemField {
-    QString property;    // for selectedProperty
+    QString property;    // for selectedProperty, and the caption of its row on the sheet
     QString setProperty; // for setSelectedProperty: the same but for the listener flag
     QString key;         // in a form line, colon included
     const char *member;  // in the script record
@@ -34,6 +34,18 @@ struct ItemField {
     QString value(const FormItem &item) const;
     // A flag is set only by the exact text "true".
     void setValue(FormItem &item, const QString &value) const;
+};
+
+// The property sheet is filled after a click on the preview and after a choice
+// in the item chooser; the rows of a type may differ between the two.
+enum class SheetFill { Click, Chooser };
+
+// A row of the property sheet showing one field of the selected item.
+struct SheetRow {
+    const ItemField *field;
+    QStringList choices;         // offered in a drop-down; empty for a text row
+    bool listOnly = false;       // the value can only be picked from the choices
+    bool pictureChoices = false; // the choices are the project's picture names instead
 };
 
 // What a newly inserted item holds in one field; the others start empty.
@@ -50,10 +62,21 @@ struct ItemTypeDescriptor {
     // Name and Label, then the type's own fields, in the order of the form line.
     std::vector<const ItemField *> fields;
     std::vector<NewValue> newValues;
+    std::vector<SheetRow> clickRows;
+    std::vector<SheetRow> chooserRows;
+    // Whether the type has the listener flag among its fields: such items
+    // report state changes and may take commands.
+    bool hasListener = false;
+
+    const std::vector<SheetRow> &rows(SheetFill fill) const
+    {
+        return fill == SheetFill::Click ? clickRows : chooserRows;
+    }
 };
 
 // The registry of item types, one descriptor each: the form lines, the
-// property access, the script record and the preview read them from here.
+// property access, the script record, the property sheet and the preview read
+// them from here.
 namespace ItemTypes {
 
 // The registry refuses a type with more fields: the preview keeps that many

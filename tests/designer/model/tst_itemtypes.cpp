@@ -52,6 +52,45 @@ private slots:
         }
         for (const NewValue &value : type.newValues)
             QVERIFY2(has(type.fields, value.field), qPrintable(value.field->property));
+        const bool flagged =
+            std::any_of(type.fields.cbegin(), type.fields.cend(), [](const ItemField *f) { return f->flag; });
+        QCOMPARE(type.hasListener, flagged);
+    }
+
+    void sheetRowsOfEveryType_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("chooser");
+        for (const ItemTypeDescriptor &type : ItemTypes::all()) {
+            QTest::addRow("%s click", qPrintable(type.name)) << type.name << false;
+            QTest::addRow("%s chooser", qPrintable(type.name)) << type.name << true;
+        }
+    }
+
+    // Each field of its own type once, every one but the flag (the sheet's
+    // check box shows that), Name and Label first.
+    void sheetRowsOfEveryType()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, chooser);
+        const ItemTypeDescriptor &type = typeNamed(name);
+        const std::vector<SheetRow> &rows = type.rows(chooser ? SheetFill::Chooser : SheetFill::Click);
+        QVERIFY(rows.size() >= 2);
+        QCOMPARE(rows.at(0).field, type.fields.at(0));
+        QCOMPARE(rows.at(1).field, type.fields.at(1));
+        std::vector<const ItemField *> shown;
+        for (const SheetRow &row : rows) {
+            QVERIFY2(has(type.fields, row.field), qPrintable(row.field->property));
+            QVERIFY2(!has(shown, row.field), qPrintable(row.field->property));
+            shown.push_back(row.field);
+            QVERIFY(!row.field->flag);
+            if (row.listOnly)
+                QVERIFY(!row.choices.isEmpty() && !row.pictureChoices);
+            if (row.pictureChoices)
+                QVERIFY(row.choices.isEmpty());
+        }
+        for (const ItemField *field : type.fields)
+            QVERIFY2(field->flag || has(shown, field), qPrintable(field->property));
     }
 
     void findTakesOnlyExactNames_data()

@@ -48,6 +48,11 @@ struct SheetRow {
     bool pictureChoices = false; // the choices are the project's picture names instead
 };
 
+struct PaletteEntry {
+    QString caption;
+    QString icon; // the name of its icon among the program's icons
+};
+
 // What a newly inserted item holds in one field; the others start empty.
 struct NewValue {
     const ItemField *field;
@@ -56,7 +61,8 @@ struct NewValue {
 
 // Everything the program knows of one item type.
 struct ItemTypeDescriptor {
-    QString name;       // "Type:" of its form lines, "Typ" in scripts, the base of new items' names
+    QString name; // "Type:" of its form lines, "Typ" in scripts, the base of new items' names
+    PaletteEntry palette;
     QString newSample;  // `sample` of a newly inserted item
     QString readSample; // `sample` of an item read from a line
     // Name and Label, then the type's own fields, in the order of the form line.
@@ -75,8 +81,8 @@ struct ItemTypeDescriptor {
 };
 
 // The registry of item types, one descriptor each: the form lines, the
-// property access, the script record, the property sheet and the preview read
-// them from here.
+// property access, the script record, the property sheet, the palette and the
+// preview read them from here.
 namespace ItemTypes {
 
 // The registry refuses a type with more fields: the preview keeps that many
@@ -84,7 +90,7 @@ namespace ItemTypes {
 constexpr std::size_t MaxFieldsPerType = 6;
 using FieldValues = std::array<QString, MaxFieldsPerType>;
 
-// Every type.
+// Every type, in the order of the palette.
 const std::vector<ItemTypeDescriptor> &all();
 // Null for a name that is not an item type.
 const ItemTypeDescriptor *find(const QString &name);

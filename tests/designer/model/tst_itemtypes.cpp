@@ -93,6 +93,19 @@ private slots:
             QVERIFY2(field->flag || has(shown, field), qPrintable(field->property));
     }
 
+    void paletteEntriesAreDistinct()
+    {
+        QSet<QString> captions;
+        QSet<QString> icons;
+        for (const ItemTypeDescriptor &type : ItemTypes::all()) {
+            QVERIFY(!type.palette.caption.isEmpty() && !type.palette.icon.isEmpty());
+            captions.insert(type.palette.caption);
+            icons.insert(type.palette.icon);
+        }
+        QCOMPARE(captions.size(), int(ItemTypes::all().size()));
+        QCOMPARE(icons.size(), int(ItemTypes::all().size()));
+    }
+
     void findTakesOnlyExactNames_data()
     {
         QTest::addColumn<QString>("name");

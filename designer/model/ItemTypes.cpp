@@ -90,12 +90,13 @@ SheetRow pictureChoice(const ItemField &field)
 // Name and Label lead the fields of every type; the count of the others is
 // checked here, where it is known when compiling.
 template <std::size_t N>
-ItemTypeDescriptor describe(const QString &name, const char *caption, const char *icon,
+ItemTypeDescriptor describe(ItemKind kind, const QString &name, const char *caption, const char *icon,
                             const ItemField *const (&own)[N])
 {
     static_assert(2 + N <= ItemTypes::MaxFieldsPerType, "the preview keeps at most MaxFieldsPerType values");
     const Fields &f = known();
     ItemTypeDescriptor type;
+    type.kind = kind;
     type.name = name;
     type.palette = PaletteEntry{QString::fromLatin1(caption), QString::fromLatin1(icon)};
     type.fields = {&f.name, &f.label};
@@ -115,7 +116,8 @@ std::vector<SheetRow> sheet(std::initializer_list<SheetRow> own)
 
 ItemTypeDescriptor stringItem(const Fields &f)
 {
-    ItemTypeDescriptor type = describe(ItemType::StringItem, "Text", "palette-text", {&f.text});
+    ItemTypeDescriptor type =
+        describe(ItemKind::StringItem, ItemType::StringItem, "Text", "palette-text", {&f.text});
     type.newValues = {{&f.text, QStringLiteral("Text")}};
     type.clickRows = sheet({row(f.text)});
     type.chooserRows = type.clickRows;
@@ -124,7 +126,7 @@ ItemTypeDescriptor stringItem(const Fields &f)
 
 ItemTypeDescriptor textField(const Fields &f)
 {
-    ItemTypeDescriptor type = describe(ItemType::TextField, "Edit", "palette-edit",
+    ItemTypeDescriptor type = describe(ItemKind::TextField, ItemType::TextField, "Edit", "palette-edit",
                                        {&f.text, &f.constraints, &f.maxSize, &f.listener});
     type.newSample = QStringLiteral("Text");
     type.readSample = QStringLiteral("123");
@@ -138,8 +140,8 @@ ItemTypeDescriptor textField(const Fields &f)
 
 ItemTypeDescriptor dateField(const Fields &f)
 {
-    ItemTypeDescriptor type =
-        describe(ItemType::DateField, "Date/Time", "palette-datetime", {&f.timeZone, &f.mode, &f.listener});
+    ItemTypeDescriptor type = describe(ItemKind::DateField, ItemType::DateField, "Date/Time",
+                                       "palette-datetime", {&f.timeZone, &f.mode, &f.listener});
     type.newSample = QStringLiteral("Date");
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.mode, QStringLiteral("DATE_TIME")}};
@@ -150,8 +152,9 @@ ItemTypeDescriptor dateField(const Fields &f)
 
 ItemTypeDescriptor choiceGroup(const Fields &f)
 {
-    ItemTypeDescriptor type = describe(ItemType::ChoiceGroup, "Listbox", "palette-listbox",
-                                       {&f.choices, &f.imageList, &f.choiceType, &f.listener});
+    ItemTypeDescriptor type =
+        describe(ItemKind::ChoiceGroup, ItemType::ChoiceGroup, "Listbox", "palette-listbox",
+                 {&f.choices, &f.imageList, &f.choiceType, &f.listener});
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.choices, QStringLiteral("Choice1,Choice2,Choice3")},
                       {&f.choiceType, QStringLiteral("EXCLUSIVE")}};
@@ -163,7 +166,7 @@ ItemTypeDescriptor choiceGroup(const Fields &f)
 
 ItemTypeDescriptor gauge(const Fields &f)
 {
-    ItemTypeDescriptor type = describe(ItemType::Gauge, "Gauge", "palette-gauge",
+    ItemTypeDescriptor type = describe(ItemKind::Gauge, ItemType::Gauge, "Gauge", "palette-gauge",
                                        {&f.initialValue, &f.maxValue, &f.interactive, &f.listener});
     type.newValues = {{&f.initialValue, QStringLiteral("25")},
                       {&f.maxValue, QStringLiteral("100")},
@@ -177,8 +180,8 @@ ItemTypeDescriptor gauge(const Fields &f)
 // breaks; the chooser a placeholder picture and the single layouts.
 ItemTypeDescriptor imageItem(const Fields &f)
 {
-    ItemTypeDescriptor type =
-        describe(ItemType::ImageItem, "Image", "palette-image", {&f.image, &f.layout, &f.altText});
+    ItemTypeDescriptor type = describe(ItemKind::ImageItem, ItemType::ImageItem, "Image", "palette-image",
+                                       {&f.image, &f.layout, &f.altText});
     type.newSample = QStringLiteral("c:\\stars.png");
     type.newValues = {{&f.layout, QStringLiteral("LAYOUT_DEFAULT")}};
     const std::initializer_list<const char *> combinedLayouts = {

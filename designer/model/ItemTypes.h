@@ -36,6 +36,10 @@ struct ItemField {
     void setValue(FormItem &item, const QString &value) const;
 };
 
+// How the preview draws an item: it holds one painter per kind, and a kind
+// added here without a painter there does not compile.
+enum class ItemKind { StringItem, TextField, DateField, ChoiceGroup, Gauge, ImageItem, Count };
+
 // The property sheet is filled after a click on the preview and after a choice
 // in the item chooser; the rows of a type may differ between the two.
 enum class SheetFill { Click, Chooser };
@@ -61,6 +65,7 @@ struct NewValue {
 
 // Everything the program knows of one item type.
 struct ItemTypeDescriptor {
+    ItemKind kind;
     QString name; // "Type:" of its form lines, "Typ" in scripts, the base of new items' names
     PaletteEntry palette;
     QString newSample;  // `sample` of a newly inserted item
@@ -82,7 +87,7 @@ struct ItemTypeDescriptor {
 
 // The registry of item types, one descriptor each: the form lines, the
 // property access, the script record, the property sheet, the palette and the
-// preview read them from here.
+// preview all read them from here.
 namespace ItemTypes {
 
 // The registry refuses a type with more fields: the preview keeps that many

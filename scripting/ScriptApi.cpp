@@ -1,7 +1,7 @@
 #include "scripting/ScriptApi.h"
 
 #include "designer/model/FormModel.h"
-#include "designer/model/ItemFields.h"
+#include "designer/model/ItemTypes.h"
 #include "scripting/Tokens.h"
 
 using script::HostCall;
@@ -10,11 +10,6 @@ using script::Text;
 
 namespace {
 
-const char *const kComponentDeclaration =
-    "record wert, Name, "
-    "Typ,LabelM,Text,Constraints,MaxSize,Mode,TimeZone,Layout,AlternText,Image,Interactive,"
-    "maxValue,initValue,imageList,ItemList,ChoiceType:String;yoben,yunten:integer; selected:boolean; "
-    "ItemStateChangedListener:boolean; end;";
 const char *const kCommandDeclaration = "record caption,priority,ctype:String; end;";
 
 void setField(const HostValue &record, const char *name, const QString &value)
@@ -26,7 +21,7 @@ void fillComponent(const HostValue &record, const FormItem &item)
 {
     setField(record, "wert", item.sample);
     setField(record, "Typ", item.type);
-    for (const ItemField *field : ItemFields::all()) {
+    for (const ItemField *field : ItemTypes::fields()) {
         if (field->flag)
             record.field(field->member).setBoolean(item.*field->flag);
         else
@@ -103,7 +98,7 @@ script::Text StringReplace(const script::Text &mainstring, const script::Text &f
 void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
                        const script::ConsoleCallbacks &console)
 {
-    engine.registerType("TMIDPComponent", kComponentDeclaration);
+    engine.registerType("TMIDPComponent", ItemRecordDeclaration);
     engine.registerType("TCommand", kCommandDeclaration);
 
     engine.registerRoutine("function GetControl(i:integer):TMIDPComponent;", [&form](HostCall &call) {

@@ -7,6 +7,15 @@
 
 class FormModel;
 
+// TMIDPComponent, the record a script sees an item as, letter for letter as
+// scripts have always known it. Every field of the item types has its member
+// here, under the name the registry gives it.
+inline constexpr char ItemRecordDeclaration[] =
+    "record wert, Name, "
+    "Typ,LabelM,Text,Constraints,MaxSize,Mode,TimeZone,Layout,AlternText,Image,Interactive,"
+    "maxValue,initValue,imageList,ItemList,ChoiceType:String;yoben,yunten:integer; selected:boolean; "
+    "ItemStateChangedListener:boolean; end;";
+
 // What scripts may use besides the language: the two record types and the
 // fourteen routines that read the open form and write the generated source.
 // Call it from the engine's compile handler; every routine answers from the

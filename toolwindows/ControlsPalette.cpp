@@ -1,43 +1,16 @@
 #include "toolwindows/ControlsPalette.h"
 
-#include "designer/model/FormItem.h"
 #include "designer/model/FormModel.h"
+#include "designer/model/ItemTypes.h"
 #include "widgets/NavigationBar.h"
 
 #include <QScrollArea>
 
 namespace {
 
-struct PaletteEntry {
-    const char *caption;
-    const char *icon;
-};
-
-const PaletteEntry kEntries[ControlsPalette::EntryCount] = {
-    {"Pointer", "palette-pointer"},    {"Text", "palette-text"},       {"Edit", "palette-edit"},
-    {"Date/Time", "palette-datetime"}, {"Listbox", "palette-listbox"}, {"Gauge", "palette-gauge"},
-    {"Image", "palette-image"},
-};
-
-// The item type each entry inserts; the pointer inserts nothing.
-QString itemTypeOf(int entry)
+QIcon paletteIcon(const QString &name)
 {
-    switch (entry) {
-    case ControlsPalette::Text:
-        return ItemType::StringItem;
-    case ControlsPalette::Edit:
-        return ItemType::TextField;
-    case ControlsPalette::DateTime:
-        return ItemType::DateField;
-    case ControlsPalette::Listbox:
-        return ItemType::ChoiceGroup;
-    case ControlsPalette::Gauge:
-        return ItemType::Gauge;
-    case ControlsPalette::Image:
-        return ItemType::ImageItem;
-    default:
-        return FormModel::SelectAction;
-    }
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 
 } // namespace
@@ -49,10 +22,10 @@ ControlsPalette::ControlsPalette(QWidget *parent)
     m_bar->setObjectName(QStringLiteral("paletteBar"));
     m_bar->setIconSize(QSize(28, 28));
     m_standardGroup = m_bar->addGroup(QStringLiteral("Standard"));
-    for (const PaletteEntry &entry : kEntries) {
-        const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(entry.icon)));
-        m_bar->addEntry(m_standardGroup, icon, QString::fromLatin1(entry.caption));
-    }
+    m_bar->addEntry(m_standardGroup, paletteIcon(QStringLiteral("palette-pointer")),
+                    QStringLiteral("Pointer"));
+    for (const ItemTypeDescriptor &type : ItemTypes::all())
+        m_bar->addEntry(m_standardGroup, paletteIcon(type.palette.icon), type.palette.caption);
     connect(m_bar, &NavigationBar::entryClicked, this, &ControlsPalette::entryClicked);
 
     auto *scroll = new QScrollArea;
@@ -63,7 +36,12 @@ ControlsPalette::ControlsPalette(QWidget *parent)
 
 QString ControlsPalette::selectedTool() const
 {
-    return itemTypeOf(m_bar->selectedEntry(m_standardGroup));
+    // The item types follow the pointer in the order of the registry.
+    const int entry = m_bar->selectedEntry(m_standardGroup);
+    const std::vector<ItemTypeDescriptor> &types = ItemTypes::all();
+    if (entry <= Pointer || entry > int(types.size()))
+        return FormModel::SelectAction;
+    return types.at(static_cast<size_t>(entry - 1)).name;
 }
 
 void ControlsPalette::resetToPointer()

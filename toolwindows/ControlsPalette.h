@@ -5,13 +5,14 @@
 class NavigationBar;
 
 // The controls palette: chooses what the next press on the preview does, select
-// or insert an item of one of the six types.
+// or insert an item of one of the registered types.
 class ControlsPalette : public ToolWindow {
     Q_OBJECT
 
 public:
-    // Entry indexes of the "Standard" group, which are also the icon indexes.
-    enum Entry { Pointer, Text, Edit, DateTime, Listbox, Gauge, Image, EntryCount };
+    // Entry indexes of the "Standard" group: the pointer, then one entry per
+    // item type in the order of the registry, named here for code that picks one.
+    enum Entry { Pointer, Text, Edit, DateTime, Listbox, Gauge, Image };
 
     explicit ControlsPalette(QWidget *parent = nullptr);
 

@@ -1,8 +1,15 @@
 #pragma once
 
-#include "toolwindows/PropertyVocabulary.h"
-
+#include <QStringList>
 #include <QTreeWidget>
+
+// One row of the grid. Its caption is also the property name under which its
+// value is read from and written to the form.
+struct PropertyRow {
+    QString caption;
+    QStringList choices;   // offered in a drop-down; empty for a text row
+    bool listOnly = false; // the value can only be picked from the choices
+};
 
 // The property grid: two columns, "Property" and "Value". A value is edited in
 // place with a line (at most 255 characters typed) or a drop-down of choices,

@@ -65,10 +65,9 @@ void PropertySheet::fillRows(SheetFill fill)
     PropertyGrid *grid = m_views.grid;
     grid->clear();
     if (m_designer.isFormSelected()) {
-        const QList<PropertyRow> rows = PropertyVocabulary::formRows();
-        grid->addRow(rows.at(0), m_designer.formName());
-        grid->addRow(rows.at(1), m_designer.formLabel());
-        grid->addRow(rows.at(2), m_designer.tickerText());
+        grid->addRow({NameCaption, {}, false}, m_designer.formName());
+        grid->addRow({LabelCaption, {}, false}, m_designer.formLabel());
+        grid->addRow({TickerCaption, {}, false}, m_designer.tickerText());
         m_views.commands->setButtonsEnabled(true);
         m_views.secondTab->setCurrentWidget(m_views.commands);
         m_views.commands->updateCommands();
@@ -77,23 +76,21 @@ void PropertySheet::fillRows(SheetFill fill)
         return;
     }
 
-    const QString type = m_designer.selectedType();
-    const QList<PropertyRow> rows =
-        PropertyVocabulary::itemRows(type, fill, m_imageNames ? m_imageNames() : QStringList());
-    if (rows.isEmpty())
+    const FormItem *item = m_designer.selectedItem();
+    const ItemTypeDescriptor *type = item ? ItemTypes::find(item->type) : nullptr;
+    if (!type)
         return;
-    for (const PropertyRow &row : rows) {
-        const QString value = m_designer.selectedProperty(row.caption);
-        grid->addRow(row, value);
+    for (const SheetRow &row : type->rows(fill)) {
+        const QStringList choices =
+            row.pictureChoices ? (m_imageNames ? m_imageNames() : QStringList()) : row.choices;
+        grid->addRow({row.field->property, choices, row.listOnly}, row.field->value(*item));
     }
-    const bool hasListener = PropertyVocabulary::hasListener(type);
-    m_views.commands->setButtonsEnabled(hasListener);
+    m_views.commands->setButtonsEnabled(type->hasListener);
     m_views.secondTab->setCurrentWidget(m_views.listenerPage);
-    const QString flag = m_designer.selectedProperty(QStringLiteral("Listener"));
     // After a click only the types that carry the flag show it.
-    const bool showFlag = hasListener || fill == SheetFill::Chooser;
-    m_views.listenerBox->setChecked(showFlag && flag == QLatin1String("true"));
-    m_views.listenerBox->setEnabled(hasListener);
+    const bool showFlag = type->hasListener || fill == SheetFill::Chooser;
+    m_views.listenerBox->setChecked(showFlag && item->listener);
+    m_views.listenerBox->setEnabled(type->hasListener);
 }
 
 void PropertySheet::refreshChooser()

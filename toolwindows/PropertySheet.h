@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolwindows/PropertyVocabulary.h"
+#include "designer/model/ItemTypes.h"
 
 #include <QObject>
 

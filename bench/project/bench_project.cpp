@@ -3,7 +3,7 @@
 // between two forms of 1,000 items each in the explorer, which saves the one
 // and opens the other (target: under 50 ms). Both run in the real main window.
 #include "designer/DesignerCanvas.h"
-#include "designer/model/FormItem.h"
+#include "designer/model/ItemTypes.h"
 #include "designer/model/TextFile.h"
 #include "mainwindow/MainWindow.h"
 #include "project/ProjectLifecycle.h"

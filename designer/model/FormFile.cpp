@@ -1,7 +1,7 @@
 #include "designer/model/FormFile.h"
 
 #include "designer/model/FormModel.h"
-#include "designer/model/ItemFields.h"
+#include "designer/model/ItemTypes.h"
 #include "designer/model/TextFile.h"
 
 namespace FormFile {
@@ -28,9 +28,9 @@ QString lineType(const QString &line)
 QString itemLine(const FormItem &item)
 {
     QString line = ObjectPrefix + QLatin1Char('#') + field(QStringLiteral("Type:"), item.type);
-    if (const ItemTypeFields *type = ItemFields::ofType(item.type)) {
-        for (const ItemField &itemField : type->fields)
-            line += field(itemField.key, itemField.value(item));
+    if (const ItemTypeDescriptor *type = ItemTypes::find(item.type)) {
+        for (const ItemField *itemField : type->fields)
+            line += field(itemField->key, itemField->value(item));
     }
     return line;
 }
@@ -50,14 +50,14 @@ QString commandLine(const FormCommand &command)
            field(QStringLiteral("CType:"), command.ctype);
 }
 
-FormItem readItem(const ItemTypeFields &type, const QString &line)
+FormItem readItem(const ItemTypeDescriptor &type, const QString &line)
 {
     FormItem item;
-    item.type = type.type;
+    item.type = type.name;
     item.sample = type.readSample;
-    for (const ItemField &itemField : type.fields) {
-        if (itemField.readBack)
-            itemField.setValue(item, keyValue(line, itemField.key));
+    for (const ItemField *itemField : type.fields) {
+        if (itemField->readBack)
+            itemField->setValue(item, keyValue(line, itemField->key));
     }
     return item;
 }

@@ -4,7 +4,7 @@
 #include <QStringView>
 
 class FormModel;
-struct ItemTypeFields;
+struct ItemTypeDescriptor;
 struct FormCommand;
 struct FormItem;
 
@@ -38,7 +38,7 @@ QString commandLine(const FormCommand &command);
 
 // The item of an item line of the given type, with the fields a line gives
 // back; its name and selection are the model's to set.
-FormItem readItem(const ItemTypeFields &type, const QString &line);
+FormItem readItem(const ItemTypeDescriptor &type, const QString &line);
 FormFields readForm(const QString &line);
 FormCommand readCommand(const QString &line);
 

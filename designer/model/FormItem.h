@@ -62,18 +62,3 @@ struct FormCommand {
         return caption == other.caption && priority == other.priority && ctype == other.ctype;
     }
 };
-
-namespace ItemType {
-inline const QString StringItem = QStringLiteral("StringItem");
-inline const QString TextField = QStringLiteral("TextField");
-inline const QString DateField = QStringLiteral("DateField");
-inline const QString ChoiceGroup = QStringLiteral("ChoiceGroup");
-inline const QString Gauge = QStringLiteral("Gauge");
-inline const QString ImageItem = QStringLiteral("ImageItem");
-
-inline bool isItemType(const QString &name)
-{
-    return name == StringItem || name == TextField || name == DateField || name == ChoiceGroup ||
-           name == Gauge || name == ImageItem;
-}
-} // namespace ItemType

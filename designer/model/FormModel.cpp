@@ -1,7 +1,6 @@
 #include "designer/model/FormModel.h"
 
 #include "designer/model/FormFile.h"
-#include "designer/model/ItemFields.h"
 
 #include <stdexcept>
 #include <string>
@@ -91,13 +90,13 @@ QString FormModel::selectedType() const
 QString FormModel::selectedProperty(const QString &name) const
 {
     const FormItem *item = selectedItem();
-    const ItemField *field = ItemFields::byProperty(name);
+    const ItemField *field = ItemTypes::fieldByProperty(name);
     return item && field ? field->value(*item) : QString();
 }
 
 void FormModel::setSelectedProperty(const QString &name, const QString &value)
 {
-    const ItemField *field = ItemFields::bySetProperty(name);
+    const ItemField *field = ItemTypes::fieldBySetProperty(name);
     for (int i = 0; field && i < itemCount(); ++i) {
         if (!m_items.at(i).selected)
             continue;
@@ -123,9 +122,9 @@ void FormModel::applyAction(int x, int y)
 {
     Q_UNUSED(x) // a new item always goes to the end, wherever the click was
     m_items.unselectAll();
-    if (const ItemTypeFields *type = ItemFields::ofType(m_action)) {
+    if (const ItemTypeDescriptor *type = ItemTypes::find(m_action)) {
         FormItem item = newItem(*type);
-        item.name = uniqueName(m_action);
+        item.name = uniqueName(type->name);
         item.label = item.name;
         m_items.append(std::move(item));
     } else if (m_action == SelectAction) {
@@ -139,14 +138,14 @@ void FormModel::applyAction(int x, int y)
     }
 }
 
-FormItem FormModel::newItem(const ItemTypeFields &type)
+FormItem FormModel::newItem(const ItemTypeDescriptor &type)
 {
     FormItem item;
-    item.type = type.type;
+    item.type = type.name;
     item.sample = type.newSample;
     item.selected = true;
-    for (const ItemField &field : type.fields)
-        field.setValue(item, field.newValue);
+    for (const NewValue &value : type.newValues)
+        value.field->setValue(item, value.value);
     return item;
 }
 
@@ -286,8 +285,8 @@ void FormModel::readLine(const QString &text)
     if (FormFile::isObjectLine(text)) {
         m_items.unselectAll();
         const QString type = FormFile::lineType(text);
-        if (const ItemTypeFields *fields = ItemFields::ofType(type)) {
-            FormItem item = FormFile::readItem(*fields, text);
+        if (const ItemTypeDescriptor *itemType = ItemTypes::find(type)) {
+            FormItem item = FormFile::readItem(*itemType, text);
             item.name = uniqueName(type); // names are never taken from the line
             item.selected = true;
             m_items.append(std::move(item));

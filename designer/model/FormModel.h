@@ -2,14 +2,13 @@
 
 #include "designer/model/FormItem.h"
 #include "designer/model/ItemList.h"
+#include "designer/model/ItemTypes.h"
 
 #include <QHash>
 #include <QStringList>
 
 #include <array>
 #include <vector>
-
-struct ItemTypeFields;
 
 // The model of the one open form: its items, its 32 command slots and its own
 // properties, with every operation the rest of the program performs on them.
@@ -101,7 +100,7 @@ public:
 
 private:
     void storeCommand(const FormCommand &command);
-    static FormItem newItem(const ItemTypeFields &type);
+    static FormItem newItem(const ItemTypeDescriptor &type);
 
     ItemList m_items;
     std::array<FormCommand, CommandSlotCount> m_commands;

@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 using Preview::area;
 using Preview::down;
@@ -79,21 +81,30 @@ void FormPainter::selectionFrame(int top, int bottom)
     frame(area(5, top - 3, W - 5, bottom + 5), White);
 }
 
-int FormPainter::item(const FormItem &item, int y)
+int FormPainter::item(ItemKind kind, const FormItem &item, int y)
 {
-    if (item.type == ItemType::StringItem)
-        return wrapped(item.label + QLatin1Char(' ') + item.text, y);
-    if (item.type == ItemType::TextField)
-        return textField(item, y);
-    if (item.type == ItemType::DateField)
-        return dateField(item, y);
-    if (item.type == ItemType::ImageItem)
-        return imageItem(item, y);
-    if (item.type == ItemType::Gauge)
-        return gauge(item, y);
-    if (item.type == ItemType::ChoiceGroup)
-        return choiceGroup(item, y);
-    return y;
+    struct KindPainter {
+        ItemKind kind;
+        int (FormPainter::*paint)(const FormItem &, int);
+    };
+    // Indexed by kind: a kind without its painter, or one out of place, does not compile.
+    static constexpr KindPainter painters[] = {
+        {ItemKind::StringItem, &FormPainter::stringItem}, {ItemKind::TextField, &FormPainter::textField},
+        {ItemKind::DateField, &FormPainter::dateField},   {ItemKind::ChoiceGroup, &FormPainter::choiceGroup},
+        {ItemKind::Gauge, &FormPainter::gauge},           {ItemKind::ImageItem, &FormPainter::imageItem},
+    };
+    static_assert(std::size(painters) == std::size_t(ItemKind::Count), "every kind of item needs a painter");
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < std::size(painters); ++i) {
+                if (painters[i].kind != ItemKind(i))
+                    return false;
+            }
+            return true;
+        }(),
+        "the painters stand in the order of their kinds");
+    const auto index = static_cast<std::size_t>(kind);
+    return index < std::size(painters) ? (this->*painters[index].paint)(item, y) : y;
 }
 
 // A 1-pixel border along the inside of `rect`, the inside left as it is.
@@ -171,6 +182,11 @@ int FormPainter::line(const QString &lineText, int y)
 {
     text(10, y, lineText, Black, ScreenColour);
     return down(y, h + 1);
+}
+
+int FormPainter::stringItem(const FormItem &item, int y)
+{
+    return wrapped(item.label + QLatin1Char(' ') + item.text, y);
 }
 
 int FormPainter::textField(const FormItem &item, int y)

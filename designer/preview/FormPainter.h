@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/model/ItemTypes.h"
 #include "designer/preview/PreviewPictures.h"
 
 #include <QRect>
@@ -48,8 +49,8 @@ public:
 
     void insertionMarker(int y);
     void selectionFrame(int top, int bottom);
-    // Draws the item from y down and returns y below it.
-    int item(const FormItem &item, int y);
+    // Draws the item, with the painter of its kind, from y down and returns y below it.
+    int item(ItemKind kind, const FormItem &item, int y);
 
 private:
     bool shows(int top, int bottom) const
@@ -64,6 +65,7 @@ private:
     int wrapped(const QString &label, int y);
     int line(const QString &lineText, int y);
 
+    int stringItem(const FormItem &item, int y);
     int textField(const FormItem &item, int y);
     int dateField(const FormItem &item, int y);
     int imageItem(const FormItem &item, int y);

@@ -94,9 +94,13 @@ PreviewRenderer::Scene PreviewRenderer::layOut(FormModel &model, const std::opti
         if (dropTarget && item.name == *dropTarget)
             scene.markers.push_back({i, item.top - 2});
         const int top = y;
-        y = measure.item(item, y);
-        const qint64 picture = item.type == ItemType::ImageItem ? pictures.picture(item.image).cacheKey() : 0;
-        scene.items.push_back({top, y, item.selected, picture, item.type, ItemFields::valuesOf(item)});
+        const ItemTypeDescriptor *type = ItemTypes::find(item.type);
+        if (type)
+            y = measure.item(type->kind, item, y);
+        const bool showsPicture = type && type->kind == ItemKind::ImageItem;
+        const qint64 picture = showsPicture ? pictures.picture(item.image).cacheKey() : 0;
+        scene.items.push_back({top, y, item.selected, picture, type,
+                               type ? ItemTypes::valuesOf(*type, item) : ItemTypes::FieldValues()});
         model.setItemExtent(i, top, y);
         y = down(y, 10);
         if (H < y) {
@@ -203,7 +207,8 @@ void PreviewRenderer::draw(const FormModel &model, const Scene &scene, PreviewPi
         if (!changed.intersects(footprint(look)))
             continue;
         const FormItem &item = model.items().at(int(i));
-        form.item(item, look.top);
+        if (look.type)
+            form.item(look.type->kind, item, look.top);
         if (item.selected)
             form.selectionFrame(look.top, look.bottom);
     }

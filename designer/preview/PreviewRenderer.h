@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/model/ItemFields.h"
+#include "designer/model/ItemTypes.h"
 #include "designer/preview/FormPainter.h"
 #include "designer/preview/PreviewPictures.h"
 #include "designer/preview/PreviewText.h"
@@ -62,8 +62,8 @@ private:
         int bottom;
         bool selected;
         qint64 picture;
-        QString type;
-        ItemFields::FieldValues fields;
+        const ItemTypeDescriptor *type; // null for a name that is no item type: nothing is drawn
+        ItemTypes::FieldValues fields;
         bool operator==(const ItemLook &other) const;
     };
     struct Marker {

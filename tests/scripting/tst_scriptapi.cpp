@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // A form of three items (a selected, placed gauge last) and two commands.
@@ -162,6 +164,55 @@ private slots:
         QVERIFY2(result.compiled, qPrintable(result.error));
         QVERIFY2(result.executed, qPrintable(result.error));
         QCOMPARE(result.lines, lines);
+    }
+
+    // Scripts name the record's members, so its declaration stays as it is.
+    void itemRecordKeepsItsDeclaration()
+    {
+        QCOMPARE(
+            QLatin1String(ItemRecordDeclaration),
+            QLatin1String("record wert, Name, Typ,LabelM,Text,Constraints,MaxSize,Mode,TimeZone,Layout,"
+                          "AlternText,Image,Interactive,maxValue,initValue,imageList,ItemList,ChoiceType:"
+                          "String;yoben,yunten:integer; selected:boolean; ItemStateChangedListener:"
+                          "boolean; end;"));
+    }
+
+    void everyItemFieldReachesTheRecord_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("setProperty");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<bool>("flag");
+        for (const ItemField *field : ItemTypes::fields()) {
+            const auto &types = ItemTypes::all();
+            const auto type = std::find_if(types.cbegin(), types.cend(), [&](const ItemTypeDescriptor &t) {
+                return std::find(t.fields.cbegin(), t.fields.cend(), field) != t.fields.cend();
+            });
+            QTest::newRow(field->member) << type->name << field->setProperty
+                                         << QString::fromLatin1(field->member) << (field->flag != nullptr);
+        }
+    }
+
+    // A value set through the property access is what a script reads from
+    // GetControl; a field without its member in the record does not compile.
+    void everyItemFieldReachesTheRecord()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, setProperty);
+        QFETCH(QString, member);
+        QFETCH(bool, flag);
+        FormModel form;
+        form.setAction(type);
+        form.applyAction(0, 0);
+        const QString value = flag ? QStringLiteral("true") : QStringLiteral("set ") + member;
+        form.setSelectedProperty(setProperty, value);
+        const QString read = flag ? QStringLiteral("if c.%1 then Writeln('true') else Writeln('false');")
+                                  : QStringLiteral("Writeln(c.%1);");
+        const RunResult result = runScript(
+            form,
+            QStringLiteral("var c: TMIDPComponent; begin c := GetControl(0); %1 end.").arg(read.arg(member)));
+        QVERIFY2(result.compiled && result.executed, qPrintable(result.error));
+        QCOMPARE(result.lines, QStringList{value});
     }
 
     void controlIndexOutsideTheListStopsTheScript_data()

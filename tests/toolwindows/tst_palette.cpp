@@ -1,3 +1,4 @@
+#include "designer/model/ItemTypes.h"
 #include "toolwindows/ControlsPalette.h"
 #include "widgets/NavigationBar.h"
 
@@ -57,6 +58,27 @@ private slots:
         }
         QCOMPARE(palette.selectedTool(), tool);
         QCOMPARE(palette.navigationBar()->selectedEntry(0), entry);
+    }
+
+    void everyItemTypeHasItsEntry_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("type");
+        int entry = ControlsPalette::Pointer;
+        for (const ItemTypeDescriptor &type : ItemTypes::all())
+            QTest::newRow(qPrintable(type.name)) << ++entry << type.name;
+    }
+
+    // After the pointer, one entry per registered type in the registry's order.
+    void everyItemTypeHasItsEntry()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, type);
+        ControlsPalette palette;
+        QCOMPARE(palette.navigationBar()->entryCount(0), int(ItemTypes::all().size()) + 1);
+        QCOMPARE(palette.navigationBar()->entryCaption(0, entry), ItemTypes::find(type)->palette.caption);
+        palette.navigationBar()->clickEntry(0, entry);
+        QCOMPARE(palette.selectedTool(), type);
     }
 
     void resetReturnsToThePointer()

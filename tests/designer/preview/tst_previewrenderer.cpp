@@ -179,6 +179,29 @@ private slots:
         QCOMPARE(model.items().at(1).top, lines * m_h + pixels + 10);
     }
 
+    void everyItemTypeIsDrawn_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const ItemTypeDescriptor &type : ItemTypes::all())
+            QTest::newRow(qPrintable(type.name)) << type.name;
+    }
+
+    // Without a label, what is drawn is the type's own: each has a painter
+    // that takes room and draws in it.
+    void everyItemTypeIsDrawn()
+    {
+        QFETCH(QString, type);
+        QImage image;
+        const auto [top, bottom] = paintOne(type, {{QStringLiteral("Label"), QString()}}, &image);
+        QVERIFY(bottom > top);
+        bool drawn = false;
+        for (int y = top; y < bottom && !drawn; ++y) {
+            for (int x = 0; x < W - 1 && !drawn; ++x)
+                drawn = pixel(image, x, y) != Screen;
+        }
+        QVERIFY(drawn);
+    }
+
     void tickerBar()
     {
         FormModel model;

@@ -102,7 +102,7 @@ void BM_OpenLargeProject(benchmark::State &state)
     const QString project = fixture.path(QStringLiteral("Large.qvp"));
     for (auto _ : state) {
         state.PauseTiming();
-        projectState().currentFormFile.clear(); // the previous round's form stays unsaved
+        fixture.window.document().setFilePath(QString()); // the previous round's form stays unsaved
         state.ResumeTiming();
         if (!fixture.window.lifecycle().loadProject(project))
             state.SkipWithError("the project did not open");

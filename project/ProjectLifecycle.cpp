@@ -192,6 +192,7 @@ void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms
 
 void ProjectLifecycle::emptyDesigner()
 {
-    m_parts.properties.clearSheet();
+    // The sheet follows the emptied form; it is cleared after, as no form is open.
     m_parts.forms.emptyForm();
+    m_parts.properties.clearSheet();
 }

@@ -1,6 +1,8 @@
 #include "project/ProjectParts.h"
 #include "support/TemporarySettings.h"
+#include "toolwindows/PropertyGrid.h"
 
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -381,6 +383,9 @@ private slots:
         QCOMPARE(m_parts->model().formName(), QString());
         QCOMPARE(m_parts->caption, QStringLiteral("Base"));
         QCOMPARE(m_parts->header, QStringLiteral("A.form"));
+        // The sheet is empty: no form is open.
+        QCOMPARE(m_parts->properties->grid()->rowCount(), 0);
+        QCOMPARE(m_parts->properties->itemChooser()->count(), 0);
         QCOMPARE(m_parts->state.name, QStringLiteral("P"));
         // Nothing is saved, then or later.
         QVERIFY(m_parts->forms->save());

@@ -131,7 +131,7 @@ void MainWindow::createActions()
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
 
     m_undo = addAction("actUndo", QStringLiteral("Undo"), QStringLiteral("Ctrl+Z"));
-    m_redo = addAction("actRedo", QStringLiteral("Redo"), QStringLiteral("Ctrl+Y"));
+    m_redo = addAction("actRedo", QStringLiteral("Redo"));
     m_redo->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     connect(m_undo, &QAction::triggered, m_document, &FormDocument::undo);

@@ -21,7 +21,7 @@ const QString TickerCaption = QStringLiteral("TickerText");
 } // namespace
 
 PropertySheet::PropertySheet(FormDocument &document, Dialogs &dialogs, const Views &views, QObject *parent)
-    : QObject(parent), m_document(document), m_designer(document.model()), m_dialogs(dialogs), m_views(views)
+    : QObject(parent), m_document(document), m_dialogs(dialogs), m_views(views)
 {
     connect(m_views.chooser, &QComboBox::activated, this, &PropertySheet::chooserActivated);
     connect(m_views.grid, &PropertyGrid::rowEdited, this, &PropertySheet::applyEditedValue);
@@ -32,6 +32,11 @@ PropertySheet::PropertySheet(FormDocument &document, Dialogs &dialogs, const Vie
     });
     connect(&m_document, &FormDocument::itemsChanged, this, &PropertySheet::refreshChooser);
     connect(&m_document, &FormDocument::formPropertiesChanged, this, &PropertySheet::refreshChooser);
+}
+
+const FormModel &PropertySheet::form() const
+{
+    return m_document.model();
 }
 
 void PropertySheet::clickRefill()
@@ -64,10 +69,10 @@ void PropertySheet::fillRows(SheetFill fill)
 {
     PropertyGrid *grid = m_views.grid;
     grid->clear();
-    if (m_designer.isFormSelected()) {
-        grid->addRow({NameCaption, {}, false}, m_designer.formName());
-        grid->addRow({LabelCaption, {}, false}, m_designer.formLabel());
-        grid->addRow({TickerCaption, {}, false}, m_designer.tickerText());
+    if (form().isFormSelected()) {
+        grid->addRow({NameCaption, {}, false}, form().formName());
+        grid->addRow({LabelCaption, {}, false}, form().formLabel());
+        grid->addRow({TickerCaption, {}, false}, form().tickerText());
         m_views.commands->setButtonsEnabled(true);
         m_views.secondTab->setCurrentWidget(m_views.commands);
         m_views.commands->updateCommands();
@@ -76,7 +81,7 @@ void PropertySheet::fillRows(SheetFill fill)
         return;
     }
 
-    const FormItem *item = m_designer.selectedItem();
+    const FormItem *item = form().selectedItem();
     const ItemTypeDescriptor *type = item ? ItemTypes::find(item->type) : nullptr;
     if (!type)
         return;
@@ -95,9 +100,9 @@ void PropertySheet::fillRows(SheetFill fill)
 
 void PropertySheet::refreshChooser()
 {
-    setChooserEntries(m_designer.itemNames() << m_designer.formName());
-    const QString item = m_designer.isFormSelected() ? QString() : m_designer.selectedName();
-    chooseEntry(item.isEmpty() ? m_designer.formName() : item);
+    setChooserEntries(form().itemNames() << form().formName());
+    const QString item = form().isFormSelected() ? QString() : form().selectedName();
+    chooseEntry(item.isEmpty() ? form().formName() : item);
 }
 
 void PropertySheet::clear()
@@ -130,7 +135,7 @@ void PropertySheet::chooseEntry(const QString &text)
 
 void PropertySheet::applyEditedValue(const QString &caption, const QString &oldValue, const QString &newValue)
 {
-    const bool formSelected = m_designer.isFormSelected();
+    const bool formSelected = form().isFormSelected();
     if (caption == NameCaption && newValue.isEmpty()) {
         m_dialogs.information(m_views.grid, QStringLiteral("Name needed!"),
                               QStringLiteral("The name property needs a value!"));

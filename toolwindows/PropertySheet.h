@@ -51,6 +51,7 @@ public:
     void clear();
 
 private:
+    const FormModel &form() const;
     // Fills the sheet for the selection as after a press on the preview.
     void clickRefill();
     void fillRows(SheetFill fill);
@@ -60,7 +61,6 @@ private:
     void restoreRow(const QString &caption, const QString &value);
 
     FormDocument &m_document;
-    const FormModel &m_designer;
     bool m_choosing = false; // the chooser is setting the selection and fills the sheet itself
     Dialogs &m_dialogs;
     Views m_views;

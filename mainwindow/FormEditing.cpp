@@ -2,22 +2,19 @@
 
 #include "designer/document/FormDocument.h"
 #include "toolwindows/ControlsPalette.h"
-#include "widgets/Dialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-FormEditing::FormEditing(FormDocument &document, Dialogs &dialogs, ControlsPalette &palette, QWidget *parent)
-    : m_document(document), m_dialogs(dialogs), m_palette(palette), m_parent(parent)
+FormEditing::FormEditing(FormDocument &document, ControlsPalette &palette)
+    : m_document(document), m_palette(palette)
 {
 }
 
 void FormEditing::press(int x, int y)
 {
-    if (!m_document.isEditable()) {
-        m_dialogs.information(m_parent, QStringLiteral("Information"), QStringLiteral("No active project."));
+    if (!m_document.isEditable())
         return;
-    }
     // The pointer tool selects with the form as the fallback; an item tool inserts.
     const QString tool = m_palette.selectedTool();
     if (tool == FormModel::SelectAction)

@@ -1,19 +1,17 @@
 #pragma once
 
 class ControlsPalette;
-class Dialogs;
 class FormDocument;
-class QWidget;
 
 // What the main window does to the open form by mouse and "Edit" menu: a press
 // on the preview inserts or selects an item, and the clipboard commands copy,
 // paste, delete and cut the selected item.
 class FormEditing {
 public:
-    FormEditing(FormDocument &document, Dialogs &dialogs, ControlsPalette &palette, QWidget *parent);
+    FormEditing(FormDocument &document, ControlsPalette &palette);
 
     // A press at y on the preview: the palette's tool selects or inserts.
-    // Refused while no project is open.
+    // Ignored while the form cannot be edited.
     void press(int x, int y);
 
     // The selected item as one form file line on the clipboard.
@@ -26,7 +24,5 @@ public:
 
 private:
     FormDocument &m_document;
-    Dialogs &m_dialogs;
     ControlsPalette &m_palette;
-    QWidget *m_parent;
 };

@@ -242,6 +242,7 @@ void MainWindow::createCentralArea()
         if (!path.isEmpty())
             m_header->setText(QFileInfo(path).fileName());
     });
+    connect(m_document, &FormDocument::filePathChanged, this, &MainWindow::updateFormCommands);
 
     // Below the header everything sits at fixed places on the phone picture.
     auto *phoneArea = new QWidget;
@@ -284,7 +285,7 @@ void MainWindow::createToolWindows()
     sheet->setPaletteReset([this] { m_paletteWindow->resetToPointer(); });
     sheet->setImageNames([this] { return m_explorerWindow->imageNames(); });
 
-    m_editing = std::make_unique<FormEditing>(*m_document, m_dialogs, *m_paletteWindow, this);
+    m_editing = std::make_unique<FormEditing>(*m_document, *m_paletteWindow);
     connect(m_cut, &QAction::triggered, this, [this] { m_editing->cut(); });
     connect(m_copy, &QAction::triggered, this, [this] { m_editing->copy(); });
     connect(m_paste, &QAction::triggered, this, [this] { m_editing->paste(); });
@@ -299,18 +300,18 @@ void MainWindow::createToolWindows()
 void MainWindow::createProjectParts()
 {
     m_recent = std::make_unique<RecentProjects>(m_recentProjects);
-    m_forms = std::make_unique<FormOpener>(
-        *m_document, *m_propertiesWindow, *m_explorerWindow, m_dialogs, this,
-        [this] { pressOnPreview(m_explorerWindow->tree(), Qt::LeftButton, Qt::NoModifier, 0, 0); });
+    // An opened form is selected as a press with the pointer selects it,
+    // whatever tool the palette holds.
+    m_forms = std::make_unique<FormOpener>(*m_document, *m_propertiesWindow, *m_explorerWindow, m_dialogs,
+                                           this, [this] { m_document->selectAt(0, 0); });
     auto *watcher = new ProjectWatcher(*m_explorerWindow, this);
     ProjectLifecycle::MainWindow mainWindow;
     mainWindow.setStatus = [this](int state) { setStatus(state); };
     mainWindow.setCaption = [this](const QString &caption) { setWindowTitle(caption); };
     mainWindow.baseCaption = baseCaption();
-    m_lifecycle = std::make_unique<ProjectLifecycle>(ProjectLifecycle::Parts{*m_document, *m_propertiesWindow,
-                                                                             *m_explorerWindow, *m_forms,
-                                                                             *m_recent, *watcher},
-                                                     projectState(), m_dialogs, this, std::move(mainWindow));
+    m_lifecycle = std::make_unique<ProjectLifecycle>(
+        ProjectLifecycle::Parts{*m_document, *m_explorerWindow, *m_forms, *m_recent, *watcher},
+        projectState(), m_dialogs, this, std::move(mainWindow));
     m_newProjectDialog = new NewProjectDialog(*m_lifecycle, m_dialogs, this);
     m_newFormDialog = new NewFormDialog(*m_explorerWindow, m_dialogs, this);
 
@@ -356,14 +357,23 @@ void MainWindow::setStatus(int state)
 {
     if (state != NoProject && state != ProjectOpen)
         return;
-    const bool open = state == ProjectOpen;
-    for (QAction *action : {m_newForm, m_save, m_cut, m_copy, m_paste, m_delete, m_scripting, m_closeProject})
-        action->setEnabled(open);
-    m_editMenu->menuAction()->setEnabled(open);
-    m_createMenu->menuAction()->setEnabled(open);
-    m_document->setEditable(open);
-    m_propertiesWindow->tabs()->setEnabled(open);
-    m_propertiesWindow->itemChooser()->setEnabled(open);
+    m_projectOpen = state == ProjectOpen;
+    for (QAction *action : {m_newForm, m_scripting, m_closeProject})
+        action->setEnabled(m_projectOpen);
+    m_createMenu->menuAction()->setEnabled(m_projectOpen);
+    updateFormCommands();
+}
+
+void MainWindow::updateFormCommands()
+{
+    // Without a file an edit could be saved nowhere.
+    const bool formOpen = m_projectOpen && !m_document->filePath().isEmpty();
+    for (QAction *action : {m_save, m_cut, m_copy, m_paste, m_delete})
+        action->setEnabled(formOpen);
+    m_editMenu->menuAction()->setEnabled(formOpen);
+    m_document->setEditable(formOpen);
+    m_propertiesWindow->tabs()->setEnabled(formOpen);
+    m_propertiesWindow->itemChooser()->setEnabled(formOpen);
 }
 
 void MainWindow::setScriptingWindow(ScriptingWindow *window)
@@ -379,18 +389,24 @@ void MainWindow::setAboutBox(AboutBox *about)
 
 void MainWindow::pressOnPreview(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
+    if (!m_projectOpen) {
+        m_dialogs.information(this, QStringLiteral("Information"), QStringLiteral("No active project."));
+        return;
+    }
     m_editing->press(x, y);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    m_document->requestPendingInput();
     const QString question =
         m_document->isEditable()
             ? QStringLiteral("Do you want to quit the program? The currrent form will be "
                              "saved first.")
             : QStringLiteral("Do you want to quit the program?");
     // A form that could not be saved keeps the program open, so no edit is lost.
-    if (m_dialogs.question(this, QStringLiteral("Quit"), question) && m_forms->saveChanges())
+    if (m_dialogs.question(this, QStringLiteral("Quit"), question, Dialogs::DefaultAnswer::Yes) &&
+        m_forms->saveChanges())
         event->accept();
     else
         event->ignore();

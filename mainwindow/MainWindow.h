@@ -50,7 +50,7 @@ public:
     FormOpener &forms() const { return *m_forms; }
 
     // Enables the commands for a state (NoProject or ProjectOpen); any other
-    // value changes nothing.
+    // value changes nothing. The form's commands also need a form open.
     void setStatus(int state);
     void dockToolWindows();
     // The windows the program block creates after the main window.
@@ -73,6 +73,8 @@ private:
     void createCentralArea();
     void createToolWindows();
     void createProjectParts();
+    // Enables what edits the form: a project and a form in it are open.
+    void updateFormCommands();
     void connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area);
     void showHelp();
     void searchForUpdates();
@@ -88,6 +90,7 @@ private:
     HelpWindow *m_helpWindow = nullptr;
     ScriptingWindow *m_scriptingWindow = nullptr;
     bool m_scriptingWindowPlaced = false; // first shown centred over this window
+    bool m_projectOpen = false;
     AboutBox *m_aboutBox = nullptr;
     FormDocument *m_document = nullptr;
     NewProjectDialog *m_newProjectDialog = nullptr;

@@ -21,7 +21,8 @@ Result addNewForm(Dialogs &dialogs, QWidget *parent, const QString &path)
     const QString fileName = QFileInfo(path).fileName();
     if (QFileInfo::exists(path) &&
         !dialogs.question(parent, QStringLiteral("File Exists"),
-                          QStringLiteral("A file %1 already exists. Overwrite it?").arg(fileName)))
+                          QStringLiteral("A file %1 already exists. Overwrite it?").arg(fileName),
+                          Dialogs::DefaultAnswer::No))
         return Result::Kept;
     const QString formName =
         fileName.endsWith(FormFile::Extension) ? fileName.chopped(FormFile::Extension.size()) : fileName;

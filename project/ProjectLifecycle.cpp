@@ -12,7 +12,6 @@
 #include "project/ProjectWatcher.h"
 #include "project/RecentProjects.h"
 #include "toolwindows/ProjectExplorer.h"
-#include "toolwindows/PropertiesWindow.h"
 #include "widgets/Dialogs.h"
 
 #include <QDir>
@@ -66,7 +65,7 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
 {
     const QString projectFolder = withTrailingSeparator(location);
     m_mainWindow.setCaption(m_mainWindow.baseCaption);
-    emptyDesigner();
+    m_parts.forms.closeForm();
     m_parts.watcher.watch(QString());
     m_parts.explorer.createBaseTree();
 
@@ -99,6 +98,7 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
     m_parts.watcher.watch(projectFolder);
     m_mainWindow.setStatus(ProjectOpen);
     m_parts.explorer.selectFirst();
+    m_parts.recent.storeQStart(projectFile);
 }
 
 bool ProjectLifecycle::loadProject(const QString &requestedPath)
@@ -117,7 +117,12 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
         m_dialogs.error(m_parent, Error, cannotOpenFileMessage(path, error));
         return false;
     }
+    // Up to here nothing has changed: the project that was open stays open.
+    // Its form keeps its edits, as when another form is opened.
+    if (!m_parts.forms.saveChanges())
+        return false;
     const QString projectFolder = withTrailingSeparator(QFileInfo(path).absolutePath());
+    m_parts.forms.closeForm();
     m_state.folder = projectFolder;
     m_parts.document.setProjectPath(projectFolder);
     m_state.name = content.name;
@@ -125,6 +130,7 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
     m_mainWindow.setCaption(m_mainWindow.baseCaption + QStringLiteral(" - ") + content.name);
     fillTree(projectFolder, false);
     m_parts.watcher.watch(projectFolder);
+    m_mainWindow.setStatus(ProjectOpen);
     m_parts.explorer.selectFirst();
     m_parts.recent.readQStart();
     return true;
@@ -136,32 +142,26 @@ void ProjectLifecycle::openProject()
     const QString path =
         m_dialogs.openFile(m_parent, QStringLiteral("Open project"), openProjectStartFolder(m_state.folder),
                            QStringLiteral("Telvanic project (*.qvp)"));
-    if (!path.isEmpty() && open(path))
+    if (!path.isEmpty() && loadProject(path))
         m_parts.recent.storeQStart(path);
 }
 
 void ProjectLifecycle::openRecent(const QString &path)
 {
-    open(path);
-}
-
-bool ProjectLifecycle::open(const QString &path)
-{
-    m_mainWindow.setStatus(ProjectOpen);
-    if (loadProject(path))
-        return true;
-    m_mainWindow.setStatus(NoProject);
-    return false;
+    loadProject(path);
 }
 
 void ProjectLifecycle::closeProject()
 {
-    if (!m_dialogs.question(m_parent, QStringLiteral("Quit"),
-                            QStringLiteral("Do you want to close the program? The currrent form will NOT be "
-                                           "saved.")))
+    m_parts.document.requestPendingInput();
+    if (!m_dialogs.question(m_parent, QStringLiteral("Close project"),
+                            QStringLiteral("Do you want to close the project? The currrent form will NOT be "
+                                           "saved."),
+                            Dialogs::DefaultAnswer::No))
         return;
     m_mainWindow.setCaption(m_mainWindow.baseCaption);
-    emptyDesigner();
+    m_parts.document.setProjectPath(QString());
+    m_parts.forms.closeForm();
     m_parts.watcher.watch(QString());
     m_parts.explorer.createBaseTree();
     m_mainWindow.setStatus(NoProject);
@@ -188,11 +188,4 @@ void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms
     }
     tree->setUpdatesEnabled(true);
     tree->expandAll();
-}
-
-void ProjectLifecycle::emptyDesigner()
-{
-    // The sheet follows the emptied form; it is cleared after, as no form is open.
-    m_parts.forms.emptyForm();
-    m_parts.properties.clearSheet();
 }

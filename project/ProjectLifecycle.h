@@ -10,7 +10,6 @@ class FormOpener;
 class ProjectWatcher;
 class QWidget;
 class RecentProjects;
-class PropertiesWindow;
 class ProjectExplorer;
 struct ProjectState;
 
@@ -30,7 +29,6 @@ public:
     // The windows and objects a project's life reaches.
     struct Parts {
         FormDocument &document;
-        PropertiesWindow &properties;
         ProjectExplorer &explorer;
         FormOpener &forms;
         RecentProjects &recent;
@@ -46,7 +44,9 @@ public:
     bool prepareCreate(const QString &name, const QString &location);
     // Creates the project in the folder `location` after prepareCreate agreed.
     void createProject(const QString &name, const QString &location);
-    // Opens the project file at `path`; false when it does not exist or is no project file.
+    // Opens the project file at `path` in place of the open project; false,
+    // with the open project left open, when it does not exist, is no project
+    // file or the open form's edits cannot be saved.
     bool loadProject(const QString &path);
     // The "Open project" command: a file dialog, then loadProject and the recent list.
     void openProject();
@@ -56,12 +56,9 @@ public:
     void closeProject();
 
 private:
-    // Opens the project in the state "project open"; back to "no project" on failure.
-    bool open(const QString &path);
     // Points the explorer at the project's folders and fills it from them; `announceForms` reports
     // every form file after the first as added to the project.
     void fillTree(const QString &projectFolder, bool announceForms);
-    void emptyDesigner();
 
     Parts m_parts;
     ProjectState &m_state;

@@ -302,7 +302,8 @@ bool ScriptingWindow::userStopsScript(const QString &caption)
     QApplication::restoreOverrideCursor();
     const bool stop = m_dialogs.question(
         this, QStringLiteral("Script running"),
-        QStringLiteral("The script \"%1\" is still running. Do you want to stop it?").arg(caption));
+        QStringLiteral("The script \"%1\" is still running. Do you want to stop it?").arg(caption),
+        Dialogs::DefaultAnswer::Yes);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return stop;
 }

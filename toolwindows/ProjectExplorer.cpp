@@ -158,6 +158,28 @@ void ProjectExplorer::selectFirst()
         m_tree->setCurrentItem(m_formsNode->child(0));
 }
 
+void ProjectExplorer::showOpenForm(const QString &fileName)
+{
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    QTreeWidgetItem *current = selected.isEmpty() ? nullptr : selected.first();
+    if (current && (!isFormNode(current) || current->text(0) == fileName))
+        return;
+    QTreeWidgetItem *openNode = nullptr;
+    for (int i = 0; i < m_formsNode->childCount() && !fileName.isEmpty(); ++i) {
+        if (m_formsNode->child(i)->text(0) == fileName) {
+            openNode = m_formsNode->child(i);
+            break;
+        }
+    }
+    m_quietSelection = true;
+    if (openNode)
+        m_tree->setCurrentItem(openNode);
+    else
+        m_tree->clearSelection();
+    m_quietSelection = false;
+    updateMenuEntries(openNode);
+}
+
 QStringList ProjectExplorer::formNames() const
 {
     QStringList names;
@@ -232,7 +254,8 @@ QString ProjectExplorer::renameForm(const QString &oldName, QString newName)
 QString ProjectExplorer::renamePicture(const QString &oldName, QString newName)
 {
     if (!m_dialogs.question(this, QStringLiteral("Change filename"),
-                            QStringLiteral("Do you really want to change the filename?")))
+                            QStringLiteral("Do you really want to change the filename?"),
+                            Dialogs::DefaultAnswer::Yes))
         return oldName;
     const QString oldExtension = extensionOf(oldName);
     if (extensionOf(newName) != oldExtension)
@@ -273,7 +296,8 @@ void ProjectExplorer::deleteForm()
     if (selected.isEmpty() || !isFormNode(selected.first()))
         return;
     if (!m_dialogs.question(this, QStringLiteral("Delete file?"),
-                            QStringLiteral("Do you really want to delete the file?")))
+                            QStringLiteral("Do you really want to delete the file?"),
+                            Dialogs::DefaultAnswer::No))
         return;
     const QString name = selected.first()->text(0);
     const QString path = m_formsFolder + name;

@@ -42,6 +42,10 @@ public:
     void removePicture(const QString &fileName);
     // Selects the first form node, which opens that form; nothing without forms.
     void selectFirst();
+    // Makes the form node of that name the selected one without opening it, so
+    // that the tree shows the open form (none for an empty name). A selected
+    // node that is no form node stays selected.
+    void showOpenForm(const QString &fileName);
 
     // The texts of the form and image nodes in tree order.
     QStringList formNames() const;

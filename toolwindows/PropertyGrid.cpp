@@ -30,21 +30,9 @@ public:
     {
         if (index.column() != ValueColumn)
             return nullptr;
-        const QStringList choices = index.data(ChoicesRole).toStringList();
-        if (choices.isEmpty()) {
-            auto *line = new QLineEdit(parent);
-            line->setFrame(false);
-            return line;
-        }
-        auto *combo = new QComboBox(parent);
-        combo->setEditable(!index.data(ListOnlyRole).toBool());
-        combo->addItems(choices);
-        // The column is narrow; the drop-down shows the choices whole.
-        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
-        // Picking a choice commits it at once.
-        connect(combo, &QComboBox::activated, this,
-                [this, combo] { emit const_cast<PropertyValueDelegate *>(this)->commitData(combo); });
-        return combo;
+        QWidget *editor = valueEditor(parent, index);
+        m_grid->m_openEditor = editor;
+        return editor;
     }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -75,6 +63,25 @@ public:
     }
 
 private:
+    QWidget *valueEditor(QWidget *parent, const QModelIndex &index) const
+    {
+        const QStringList choices = index.data(ChoicesRole).toStringList();
+        if (choices.isEmpty()) {
+            auto *line = new QLineEdit(parent);
+            line->setFrame(false);
+            return line;
+        }
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(!index.data(ListOnlyRole).toBool());
+        combo->addItems(choices);
+        // The column is narrow; the drop-down shows the choices whole.
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
+        // Picking a choice commits it at once.
+        connect(combo, &QComboBox::activated, this,
+                [this, combo] { emit const_cast<PropertyValueDelegate *>(this)->commitData(combo); });
+        return combo;
+    }
+
     PropertyGrid *m_grid;
 };
 
@@ -132,6 +139,12 @@ void PropertyGrid::setValue(int index, const QString &value)
     QTreeWidgetItem *item = topLevelItem(index);
     item->setText(ValueColumn, value);
     item->setToolTip(ValueColumn, value);
+}
+
+void PropertyGrid::commitOpenEditor()
+{
+    if (m_openEditor)
+        commitData(m_openEditor);
 }
 
 void PropertyGrid::commitValue(int index, const QString &newValue)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -30,6 +31,9 @@ public:
     // Index of the first row with that caption, -1 when there is none.
     int rowOf(const QString &caption) const;
     void setValue(int index, const QString &value);
+    // Commits the value in an open editor as if it lost the focus; the editor
+    // stays open. Nothing happens when no editor is open.
+    void commitOpenEditor();
 
 signals:
     void rowEdited(const QString &caption, const QString &oldValue, const QString &newValue);
@@ -38,4 +42,6 @@ private:
     friend class PropertyValueDelegate;
     // Called by the editor when the user commits a value.
     void commitValue(int index, const QString &newValue);
+
+    QPointer<QWidget> m_openEditor;
 };

@@ -30,6 +30,7 @@ PropertySheet::PropertySheet(FormDocument &document, Dialogs &dialogs, const Vie
         if (!m_choosing)
             clickRefill();
     });
+    connect(&m_document, &FormDocument::pendingInputRequested, m_views.grid, &PropertyGrid::commitOpenEditor);
     connect(&m_document, &FormDocument::itemsChanged, this, &PropertySheet::refreshChooser);
     connect(&m_document, &FormDocument::formPropertiesChanged, this, &PropertySheet::refreshChooser);
 }

@@ -14,10 +14,12 @@ void QtDialogs::error(QWidget *parent, const QString &caption, const QString &te
     QMessageBox::critical(parent, caption, text);
 }
 
-bool QtDialogs::question(QWidget *parent, const QString &caption, const QString &text)
+bool QtDialogs::question(QWidget *parent, const QString &caption, const QString &text,
+                         DefaultAnswer defaultAnswer)
 {
     // The program's questions carry the information icon, as its messages do.
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -30,7 +30,7 @@ class SilentDialogs : public Dialogs {
 public:
     void information(QWidget *, const QString &, const QString &) override {}
     void error(QWidget *, const QString &, const QString &) override {}
-    bool question(QWidget *, const QString &, const QString &) override { return false; }
+    bool question(QWidget *, const QString &, const QString &, DefaultAnswer) override { return false; }
     bool textInput(QWidget *, const QString &, const QString &, QString &) override { return false; }
     QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString chooseFolder(QWidget *, const QString &, const QString &) override { return {}; }
@@ -51,6 +51,7 @@ public:
             model.setAction(ItemTypes[i % 6]);
             model.applyAction(0, 0);
         }
+        window.document().setFilePath(project.filePath(QStringLiteral("Form1.form")));
         window.setStatus(MainWindow::ProjectOpen);
         window.show();
         while (!window.windowHandle()->isExposed())

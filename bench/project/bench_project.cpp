@@ -25,7 +25,10 @@ class NoDialogs : public Dialogs {
 public:
     void information(QWidget *, const QString &, const QString &text) override { fail(text); }
     void error(QWidget *, const QString &, const QString &text) override { fail(text); }
-    bool question(QWidget *, const QString &, const QString &text) override { return fail(text); }
+    bool question(QWidget *, const QString &, const QString &text, DefaultAnswer) override
+    {
+        return fail(text);
+    }
     bool textInput(QWidget *, const QString &, const QString &, QString &) override { return false; }
     QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString chooseFolder(QWidget *, const QString &, const QString &) override { return {}; }

@@ -39,6 +39,7 @@ void FormDocument::setFilePath(const QString &path)
 
 bool FormDocument::load(const QString &path, QString &error)
 {
+    requestPendingInput();
     if (!FormFile::load(m_model, path, error))
         return false;
     replaced();
@@ -48,6 +49,7 @@ bool FormDocument::load(const QString &path, QString &error)
 
 void FormDocument::loadLines(const QStringList &lines)
 {
+    requestPendingInput();
     m_model.clearForm();
     for (const QString &line : lines)
         m_model.readLine(line);
@@ -56,6 +58,7 @@ void FormDocument::loadLines(const QStringList &lines)
 
 void FormDocument::clear()
 {
+    requestPendingInput();
     m_model.clearForm();
     replaced();
     setFilePath(QString());
@@ -75,6 +78,7 @@ void FormDocument::replaced()
 
 bool FormDocument::save(QString &error)
 {
+    requestPendingInput();
     if (!FormFile::save(m_model, m_filePath, error))
         return false;
     const bool wasModified = isModified();
@@ -98,6 +102,7 @@ void FormDocument::setProjectPath(const QString &path)
 
 void FormDocument::selectAt(int x, int y)
 {
+    requestPendingInput();
     m_model.setFormSelected(true);
     m_model.setAction(FormModel::SelectAction);
     m_model.applyAction(x, y);
@@ -106,12 +111,14 @@ void FormDocument::selectAt(int x, int y)
 
 void FormDocument::selectItem(const QString &name)
 {
+    requestPendingInput();
     m_model.selectByName(name);
     emit selectionChanged();
 }
 
 void FormDocument::insertItem(const QString &type)
 {
+    requestPendingInput();
     record([&] {
         m_model.setFormSelected(false);
         m_model.setAction(type);
@@ -122,6 +129,7 @@ void FormDocument::insertItem(const QString &type)
 
 void FormDocument::deleteSelected()
 {
+    requestPendingInput();
     record([&] {
         m_model.deleteSelected();
         m_model.setFormSelected(true);
@@ -136,6 +144,7 @@ void FormDocument::moveItem(int from, int to)
 
 void FormDocument::paste(const QString &line)
 {
+    requestPendingInput();
     record([&] { m_model.readLine(line); });
     emit selectionChanged();
 }
@@ -208,6 +217,7 @@ void FormDocument::step(const FormEdit *(EditHistory::*take)(), void (FormEdit::
 {
     if (!m_editable)
         return;
+    requestPendingInput();
     const bool wasModified = isModified();
     const QString selected = selectedName();
     const FormEdit *edit = (m_history.*take)();

@@ -21,6 +21,11 @@ public:
     explicit FormDocument(QObject *parent = nullptr);
 
     const FormModel &model() const { return m_model; }
+
+    // Asks every view holding typed input the form lacks (an open editor) to
+    // store it now. The document asks before it saves, is replaced or changes
+    // its selection, so nothing typed is lost or lands in the wrong item.
+    void requestPendingInput() { emit pendingInputRequested(); }
     // For painting, which records where each item is drawn and how tall the
     // form is: neither is an edit of the form.
     FormModel &modelForLayout() { return m_model; }
@@ -91,6 +96,8 @@ signals:
     // canUndo() or canRedo() may have changed.
     void undoStateChanged();
     void filePathChanged(const QString &path);
+    // Views store the input they hold now, as edits of the document.
+    void pendingInputRequested();
 
 private:
     template <typename Change> void record(Change &&change);

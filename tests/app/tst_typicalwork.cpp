@@ -259,8 +259,9 @@ private slots:
         // recent projects from the next start on; the program ends.
         m_dialogs.questionAnswers.enqueue(true);
         action("actCloseProject")->trigger();
-        QCOMPARE(takeShown(), QStringList{QStringLiteral("question|Quit|Do you want to close the program? "
-                                                         "The currrent form will NOT be saved.")});
+        QCOMPARE(takeShown(),
+                 QStringList{QStringLiteral("question|Close project|Do you want to close the project? "
+                                            "The currrent form will NOT be saved.")});
         QCOMPARE(form().itemCount(), 0);
         QCOMPARE(window().explorerWindow()->formNames(), QStringList());
         m_dialogs.fileAnswers.enqueue(projectFile);

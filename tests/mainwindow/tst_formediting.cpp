@@ -1,9 +1,14 @@
 #include "support/OpenFormWindow.h"
 #include "toolwindows/CommandsPage.h"
 
+#include "designer/model/FormFile.h"
+
 #include <QAction>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QListWidget>
+
+#include <functional>
 
 namespace {
 
@@ -27,7 +32,11 @@ const QString FormLine = QStringLiteral("RIZEZirorezObject#Type:Form#Name:Main#L
 const QString CommandLine =
     QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Exit#Priority:1#CType:Exit#");
 
+using Leave = std::function<void(OpenFormWindow &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Leave)
 
 class TestFormEditing : public QObject {
     Q_OBJECT
@@ -137,6 +146,51 @@ private slots:
         QCOMPARE(m_form->pickedEntry(), int(ControlsPalette::Gauge));
         QCOMPARE(m_form->rows(), rows);
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("TextField1"));
+    }
+
+    // A value typed into the grid and not yet committed (the editor still has
+    // the focus) is stored before anything saves the form or changes its selection.
+    void aValueStillBeingTypedIsKept_data()
+    {
+        QTest::addColumn<Leave>("leave");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Save") << Leave([](OpenFormWindow &form) {
+            form.window->findChild<QAction *>(QStringLiteral("actSave"))->trigger();
+        }) << true;
+        QTest::newRow("quit") << Leave([](OpenFormWindow &form) {
+            form.dialogs.questionAnswers.enqueue(true);
+            form.window->close();
+        }) << true;
+        QTest::newRow("press on another item")
+            << Leave([](OpenFormWindow &form) { form.pressOnItem(0); }) << false;
+        QTest::newRow("another item chosen")
+            << Leave([](OpenFormWindow &form) { form.choose(QStringLiteral("Gauge1")); }) << false;
+        QTest::newRow("insert") << Leave([](OpenFormWindow &form) {
+            form.pick(ControlsPalette::Gauge);
+            form.pressAt(1);
+        }) << false;
+    }
+
+    void aValueStillBeingTypedIsKept()
+    {
+        QFETCH(Leave, leave);
+        QFETCH(bool, written);
+        m_form->pressOnItem(1);
+        auto *editor = m_form->openEditor<QLineEdit>(QStringLiteral("Label"));
+        QVERIFY(editor);
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Typed"));
+        QCOMPARE(m_form->designer().items().at(1).label, QStringLiteral("Name")); // not yet committed
+
+        leave(*m_form);
+        QCOMPARE(m_form->designer().items().at(1).label, QStringLiteral("Typed"));
+        if (written) {
+            FormModel saved;
+            QString error;
+            QVERIFY2(FormFile::load(saved, m_form->document().filePath(), error), qPrintable(error));
+            QCOMPARE(saved.items().at(1).label, QStringLiteral("Typed"));
+        }
     }
 
     void copyPlacesTheItemLine_data()

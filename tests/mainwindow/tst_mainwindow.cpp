@@ -187,15 +187,20 @@ private slots:
     void setStatusEnablesTheCommands_data()
     {
         QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("formOpen");
         QTest::addColumn<bool>("open");
-        QTest::newRow("no project") << 1 << false;
-        QTest::newRow("project open") << 2 << true;
+        QTest::newRow("no project") << 1 << false << false;
+        QTest::newRow("no project, a file left") << 1 << true << false;
+        QTest::newRow("project open") << 2 << true << true;
     }
 
     void setStatusEnablesTheCommands()
     {
         QFETCH(int, state);
+        QFETCH(bool, formOpen);
         QFETCH(bool, open);
+        if (formOpen)
+            m_window->document().setFilePath(QStringLiteral("/nowhere/Main.form"));
         m_window->setStatus(3 - state); // start from the other state
         m_window->setStatus(state);
         for (const char *name : {"actNewForm", "actSave", "actCut", "actCopy", "actPaste", "actDelete",
@@ -219,6 +224,27 @@ private slots:
             QCOMPARE(action("actSave")->isEnabled(), open);
             QCOMPARE(m_window->document().isEditable(), open);
         }
+    }
+
+    // With a project open but no form (none in the project, or the open one
+    // deleted) nothing edits a form that could be saved nowhere.
+    void withoutAFormOnlyTheProjectCommandsWork()
+    {
+        m_window->setStatus(2);
+        for (const char *name : {"actNewForm", "actScripting", "actCloseProject"})
+            QVERIFY2(action(name)->isEnabled(), name);
+        for (const char *name : {"actSave", "actCut", "actCopy", "actPaste", "actDelete"})
+            QVERIFY2(!action(name)->isEnabled(), name);
+        QVERIFY(!menu("menuEdit")->menuAction()->isEnabled());
+        QVERIFY(!m_window->document().isEditable());
+        QVERIFY(!m_window->propertiesWindow()->tabs()->isEnabled());
+
+        m_window->document().setFilePath(QStringLiteral("/nowhere/Main.form"));
+        QVERIFY(action("actSave")->isEnabled());
+        QVERIFY(m_window->document().isEditable());
+        m_window->document().setFilePath(QString());
+        QVERIFY(!action("actSave")->isEnabled());
+        QVERIFY(!m_window->document().isEditable());
     }
 
     void windowsEntriesShowAndHideTheToolWindows_data()
@@ -280,7 +306,7 @@ private slots:
         QTest::newRow("no project, No") << 1 << false << true << false << shortQuestion << false << false;
         QTest::newRow("no project, Yes") << 1 << false << true << true << shortQuestion << true << false;
         QTest::newRow("project without form, Yes")
-            << 2 << false << true << true << longQuestion << true << false;
+            << 2 << false << true << true << shortQuestion << true << false;
         QTest::newRow("form open, No") << 2 << true << true << false << longQuestion << false << false;
         QTest::newRow("form open, Yes") << 2 << true << true << true << longQuestion << true << true;
         // The question stands as it is; only the needless write is left out.

@@ -95,7 +95,9 @@ private slots:
         m_dialogs.fileAnswers.enqueue(projectFile);
         action("actOpenProject")->trigger();
         QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo"));
-        QVERIFY(!action("actRecent1")->isVisible()); // listed from the next refresh on
+        // The created project is listed, as a project opened with "Open project" is.
+        QVERIFY(action("actRecent1")->isVisible());
+        QCOMPARE(action("actRecent1")->toolTip(), projectFile);
 
         m_dialogs.questionAnswers.enqueue(true);
         action("actCloseProject")->trigger();

@@ -58,8 +58,8 @@ struct ProjectParts {
         mainWindow.setCaption = [this](const QString &text) { caption = text; };
         mainWindow.baseCaption = QStringLiteral("Base");
         lifecycle = std::make_unique<ProjectLifecycle>(
-            ProjectLifecycle::Parts{document, *properties, *explorer, *forms, *recent, *watcher}, state,
-            dialogs, &window, std::move(mainWindow));
+            ProjectLifecycle::Parts{document, *explorer, *forms, *recent, *watcher}, state, dialogs, &window,
+            std::move(mainWindow));
     }
 
     const FormModel &model() const { return document.model(); }

@@ -1,5 +1,6 @@
 #include "project/ProjectParts.h"
 #include "support/TemporarySettings.h"
+#include "toolwindows/PropertyGrid.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -60,6 +61,110 @@ private slots:
         QCOMPARE(model().copyItem(0).name, QStringLiteral("TextField1"));
         QCOMPARE(m_parts->presses, 3);
         QVERIFY(m_parts->dialogs.shown.isEmpty());
+    }
+
+    void aValueStillBeingTypedGoesWithTheFormItLeaves()
+    {
+        m_parts->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_parts->window));
+        PropertyGrid *grid = m_parts->properties->grid();
+        grid->editItem(grid->topLevelItem(grid->rowOf(QStringLiteral("Label"))), 1);
+        auto *editor = grid->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Typed"));
+
+        select(QStringLiteral("B.form"));
+        QCOMPARE(model().formName(), QStringLiteral("B"));
+        QVERIFY(readFile(path(QStringLiteral("forms/A.form"))).contains("#Label:Typed#"));
+    }
+
+    // Another program changes or deletes the open form's file: the user is
+    // told and chooses, and a question that destroys edits defaults to No.
+    void theOpenFileChangedByAnotherProgram_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("label");     // shown afterwards; empty when the form is closed
+        QTest::addColumn<QByteArray>("onDisk"); // the label in the file afterwards, empty when none
+        const QString changed = QStringLiteral("File changed");
+        const QString deleted = QStringLiteral("File deleted");
+        QTest::newRow("changed, no edits: reloaded")
+            << false << false << false << QString() << QStringLiteral("Other") << QByteArray("Other");
+        QTest::newRow("changed, edits, reload")
+            << true << false << true << changed << QStringLiteral("Other") << QByteArray("Other");
+        QTest::newRow("changed, edits, keep mine")
+            << true << false << false << changed << QStringLiteral("Edited") << QByteArray("Edited");
+        QTest::newRow("deleted, saved again")
+            << true << true << true << deleted << QStringLiteral("Edited") << QByteArray("Edited");
+        QTest::newRow("deleted, closed") << true << true << false << deleted << QString() << QByteArray();
+    }
+
+    void theOpenFileChangedByAnotherProgram()
+    {
+        QFETCH(bool, edited);
+        QFETCH(bool, deleted);
+        QFETCH(bool, answer);
+        QFETCH(QString, question);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, onDisk);
+        const QString file = path(QStringLiteral("forms/A.form"));
+        if (edited)
+            document().setFormLabel(QStringLiteral("Edited"));
+        m_parts->dialogs.questionAnswers.enqueue(answer);
+
+        if (deleted)
+            QVERIFY(QFile::remove(file));
+        else
+            writeFile(file, QByteArray(newFormFile("A")).replace("#Label:A#", "#Label:Other#"));
+        if (question.isEmpty()) {
+            QTRY_COMPARE(model().formLabel(), label);
+            QVERIFY(m_parts->dialogs.shown.isEmpty());
+        } else {
+            QTRY_COMPARE(m_parts->dialogs.shown.size(), 1);
+            QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("question|") + question));
+            QCOMPARE(m_parts->dialogs.noByDefault,
+                     question == QStringLiteral("File changed") ? QStringList{question} : QStringList());
+        }
+        QCOMPARE(model().formLabel(), label);
+        QCOMPARE(m_parts->document.filePath(), label.isEmpty() ? QString() : file);
+        // The tree shows the form that is open, and no other.
+        QTRY_COMPARE(m_parts->selectedNode(),
+                     label.isEmpty() ? nullptr : m_parts->formNode(QStringLiteral("A.form")));
+
+        // A save writes what the user chose to keep, and asks nothing more.
+        QVERIFY(m_parts->forms->save());
+        QTest::qWait(400);
+        QCOMPARE(m_parts->dialogs.shown.size(), question.isEmpty() ? 0 : 1);
+        if (onDisk.isEmpty())
+            QVERIFY(!QFileInfo::exists(file));
+        else
+            QVERIFY(readFile(file).contains(QByteArray("#Label:").append(onDisk).append('#')));
+    }
+
+    // A change not yet noticed when the user saves is put to the user first.
+    void aSaveNeverWritesOverAnotherProgramsChangeUnasked_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::newRow("reload") << true << QByteArray("Other");
+        QTest::newRow("keep mine") << false << QByteArray("Edited");
+    }
+
+    void aSaveNeverWritesOverAnotherProgramsChangeUnasked()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QByteArray, onDisk);
+        const QString file = path(QStringLiteral("forms/A.form"));
+        document().setFormLabel(QStringLiteral("Edited"));
+        writeFile(file, QByteArray(newFormFile("A")).replace("#Label:A#", "#Label:Other#"));
+        m_parts->dialogs.questionAnswers.enqueue(answer);
+
+        QVERIFY(m_parts->forms->save());
+        QCOMPARE(m_parts->dialogs.shown.size(), 1);
+        QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("question|File changed")));
+        QVERIFY(readFile(file).contains(QByteArray("#Label:").append(onDisk).append('#')));
     }
 
     void theSavedFormByteForByte()
@@ -181,11 +286,15 @@ private slots:
         m_parts->explorer->deleteFormAction()->trigger();
         QCOMPARE(m_parts->dialogs.shown,
                  QStringList{QStringLiteral("question|Delete file?|Do you really want to delete the file?")});
+        QCOMPARE(m_parts->dialogs.noByDefault, QStringList{QStringLiteral("Delete file?")});
         QCOMPARE(m_parts->document.filePath(), QString());
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));
         QCOMPARE(m_parts->explorer->formNames(), QStringList{QStringLiteral("B.form")});
         QCOMPARE(m_parts->selectedNode()->text(0), QStringLiteral("Forms"));
-        QCOMPARE(model().formName(), QStringLiteral("A")); // still shown, saved nowhere
+        // The form is closed: nothing of it is left to edit or save.
+        QCOMPARE(model().formName(), QString());
+        QCOMPARE(model().itemCount(), 0);
+        QCOMPARE(m_parts->properties->grid()->rowCount(), 0);
         QVERIFY(m_parts->forms->save());
         select(QStringLiteral("B.form"));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("forms/A.form"))));

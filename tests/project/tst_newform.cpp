@@ -151,6 +151,7 @@ private slots:
         QCOMPARE(m_dialogs.shown,
                  QStringList{
                      QStringLiteral("question|File Exists|A file Form1.form already exists. Overwrite it?")});
+        QCOMPARE(m_dialogs.noByDefault, QStringList{QStringLiteral("File Exists")});
         QCOMPARE(readFile(path), content);
     }
 

@@ -70,10 +70,11 @@ private slots:
         QCOMPARE(m_parts->model().formName(), QStringLiteral("Form1"));
         QCOMPARE(m_parts->header, QStringLiteral("Form1.form"));
         QCOMPARE(m_parts->presses, 1);
-        // A created project keeps the plain caption and stays out of the recent list.
+        // A created project keeps the plain caption and enters the recent list.
         QCOMPARE(m_parts->caption, QStringLiteral("Base"));
         QCOMPARE(m_parts->statuses, QList<int>{ProjectLifecycle::ProjectOpen});
-        QVERIFY(!QFileInfo::exists(m_settings->recentProjectsFile()));
+        QSettings settings(QStringLiteral("Varnholt"), QStringLiteral("Lumora"));
+        QCOMPARE(settings.value(QStringLiteral("File1")).toString(), path(QStringLiteral("Demo.qvp")));
     }
 
     void createProjectMessages_data()
@@ -257,9 +258,7 @@ private slots:
 
         QTest::newRow("project") << QByteArray("QuorvexProject\r\nP\r\nJava\r\n")
                                  << QList<int>{ProjectLifecycle::ProjectOpen} << QStringLiteral("p/P.qvp");
-        QTest::newRow("not a project")
-            << QByteArray("nothing") << QList<int>{ProjectLifecycle::ProjectOpen, ProjectLifecycle::NoProject}
-            << QString();
+        QTest::newRow("not a project") << QByteArray("nothing") << QList<int>{} << QString();
     }
 
     void openProjectStoresOnlyProjectsThatOpened()
@@ -343,20 +342,66 @@ private slots:
         QVERIFY(m_parts->dialogs.shown.isEmpty());
     }
 
-    void aProjectWithoutFormsKeepsTheShownForm()
+    // The form of the project that was open is saved, then closed: nothing of
+    // it stays on screen to be saved into the other project's files.
+    void aProjectWithoutFormsShowsNoForm()
     {
         QVERIFY(
             m_parts->lifecycle->loadProject(writeProject(path(QStringLiteral("one")), QStringLiteral("One"),
                                                          {{QStringLiteral("A.form"), newFormFile("A")}})));
+        m_parts->document.setFormLabel(QStringLiteral("Edited"));
         writeFile(path(QStringLiteral("two/res/logo.png")), "png");
         QVERIFY(m_parts->lifecycle->loadProject(
             writeProject(path(QStringLiteral("two")), QStringLiteral("Two"), {})));
 
         QCOMPARE(m_parts->treeLines(), (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"),
                                                     QStringLiteral("Images"), QStringLiteral("  logo.png")}));
-        QCOMPARE(m_parts->model().formName(), QStringLiteral("A"));
-        QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("one/forms/A.form")));
+        QVERIFY(readFile(path(QStringLiteral("one/forms/A.form"))).contains("#Label:Edited#"));
+        QCOMPARE(m_parts->model().formName(), QString());
+        QCOMPARE(m_parts->document.filePath(), QString());
+        QCOMPARE(m_parts->properties->grid()->rowCount(), 0);
         QCOMPARE(m_parts->caption, QStringLiteral("Base - Two"));
+        QVERIFY(m_parts->dialogs.shown.isEmpty());
+    }
+
+    // Opening a project that fails, for any reason, changes nothing: the open
+    // project stays open and usable with its form.
+    void aFailedOpenKeepsTheOpenProject_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("formSaves");
+        QTest::newRow("no project file") << QByteArray() << true;
+        QTest::newRow("not a project") << QByteArray("nothing") << true;
+        QTest::newRow("open form cannot be saved")
+            << QByteArray("QuorvexProject\r\nOther\r\nJava\r\n") << false;
+    }
+
+    void aFailedOpenKeepsTheOpenProject()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, formSaves);
+        QVERIFY(m_parts->lifecycle->loadProject(writeProject(
+            path(QStringLiteral("p")), QStringLiteral("P"), {{QStringLiteral("A.form"), newFormFile("A")}})));
+        const QStringList tree = m_parts->treeLines();
+        const QList<int> statuses = m_parts->statuses;
+        const QString formFile =
+            path(formSaves ? QStringLiteral("p/forms/A.form") : QStringLiteral("gone/A.form"));
+        m_parts->document.setFilePath(formFile);
+        m_parts->document.setFormLabel(QStringLiteral("Edited"));
+        const QString other = path(QStringLiteral("other/Other.qvp"));
+        if (!content.isEmpty())
+            writeFile(other, content);
+        QDir().mkpath(path(QStringLiteral("other/forms")));
+
+        QVERIFY(!m_parts->lifecycle->loadProject(other));
+        QCOMPARE(m_parts->dialogs.shown.size(), 1);
+        QCOMPARE(m_parts->statuses, statuses);
+        QCOMPARE(m_parts->treeLines(), tree);
+        QCOMPARE(m_parts->caption, QStringLiteral("Base - P"));
+        QCOMPARE(m_parts->state.name, QStringLiteral("P"));
+        QCOMPARE(m_parts->document.filePath(), formFile);
+        QCOMPARE(m_parts->model().formLabel(), QStringLiteral("Edited"));
+        QCOMPARE(m_parts->selectedNode(), m_parts->formNode(QStringLiteral("A.form")));
     }
 
     void closeProject()
@@ -365,11 +410,13 @@ private slots:
             path(QStringLiteral("p")), QStringLiteral("P"), {{QStringLiteral("A.form"), newFormFile("A")}})));
         m_parts->document.setFormLabel(QStringLiteral("Edited"));
         const QString question = QStringLiteral(
-            "question|Quit|Do you want to close the program? The currrent form will NOT be saved.");
+            "question|Close project|Do you want to close the project? The currrent form will NOT be saved.");
 
+        m_parts->statuses.clear();
         m_parts->dialogs.questionAnswers.enqueue(false);
         m_parts->lifecycle->closeProject();
         QCOMPARE(m_parts->dialogs.shown, QStringList{question});
+        QCOMPARE(m_parts->dialogs.noByDefault, QStringList{QStringLiteral("Close project")});
         QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("p/forms/A.form")));
         QCOMPARE(m_parts->explorer->formNames(), QStringList{QStringLiteral("A.form")});
         QVERIFY(m_parts->statuses.isEmpty());

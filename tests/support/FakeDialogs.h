@@ -16,6 +16,7 @@ public:
     QQueue<QString> fileAnswers;
     QQueue<QString> folderAnswers;
     QStringList startFolders; // of the file and folder dialogs, in order
+    QStringList noByDefault;  // captions of the questions whose default answer is No
 
     void information(QWidget *, const QString &caption, const QString &text) override
     {
@@ -25,9 +26,12 @@ public:
     {
         record(QStringLiteral("error"), caption, text);
     }
-    bool question(QWidget *, const QString &caption, const QString &text) override
+    bool question(QWidget *, const QString &caption, const QString &text,
+                  DefaultAnswer defaultAnswer) override
     {
         record(QStringLiteral("question"), caption, text);
+        if (defaultAnswer == DefaultAnswer::No)
+            noByDefault.append(caption);
         return !questionAnswers.isEmpty() && questionAnswers.dequeue();
     }
     bool textInput(QWidget *, const QString &title, const QString &prompt, QString &text) override

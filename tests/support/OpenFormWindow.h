@@ -16,7 +16,7 @@ struct MainWindowWithFakeDialogs {
 };
 
 // The main window with a project open (a temporary folder) and a form in the
-// designer, driven as the user drives it.
+// designer, its file Form1.form in that folder, driven as the user drives it.
 class OpenFormWindow : public MainWindowWithFakeDialogs, public MainWindowDriver {
 public:
     QTemporaryDir projectFolder;
@@ -24,6 +24,7 @@ public:
     OpenFormWindow() : MainWindowDriver(*window)
     {
         document().setProjectPath(projectFolder.path() + QLatin1Char('/'));
+        document().setFilePath(projectFolder.filePath(QStringLiteral("Form1.form")));
         window->setStatus(MainWindow::ProjectOpen);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

@@ -47,7 +47,10 @@ void NewFormDialog::execCentred()
 
 void NewFormDialog::create()
 {
-    const QString name = m_name->text();
+    // A name typed with the extension names the same file as one without.
+    QString name = m_name->text();
+    if (name.endsWith(FormFile::Extension, Qt::CaseInsensitive) && name.size() > FormFile::Extension.size())
+        name.chop(FormFile::Extension.size());
     if (const QString problem = plainFileNameProblem(name); !problem.isEmpty()) {
         m_dialogs.information(this, QStringLiteral("Information"), problem);
         return;

@@ -4,6 +4,7 @@
 #include "project/ProjectLifecycle.h"
 #include "widgets/Dialogs.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +80,12 @@ void NewProjectDialog::chooseLocation()
 void NewProjectDialog::create()
 {
     const QString name = m_name->text();
-    const QString location = m_location->text();
+    // "~" is the home folder, as in a shell.
+    QString location = m_location->text();
+    if (location == QLatin1String("~") || location.startsWith(QLatin1String("~/"))) {
+        location = QDir::homePath() + location.mid(1);
+        m_location->setText(location);
+    }
     if (name.isEmpty() || !m_lifecycle.prepareCreate(name, location))
         return;
     // The questions and messages of the creation come with the dialog gone.

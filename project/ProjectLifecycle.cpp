@@ -53,7 +53,17 @@ bool ProjectLifecycle::prepareCreate(const QString &name, const QString &locatio
         m_dialogs.information(m_parent, Information, QStringLiteral("Choose a valid project path."));
         return false;
     }
-    if (const QString problem = plainFileNameProblem(name); !problem.isEmpty()) {
+    // A relative path would depend on the folder the program happened to start in.
+    if (QDir::isRelativePath(location)) {
+        m_dialogs.information(
+            m_parent, Information,
+            QStringLiteral("The location \"%1\" is not a full path. Choose a folder, or type "
+                           "its full path.")
+                .arg(location));
+        return false;
+    }
+    // The project's name goes into no form file line, so it may hold a "#".
+    if (const QString problem = fileNameProblem(name); !problem.isEmpty()) {
         m_dialogs.information(m_parent, Information, problem);
         return false;
     }

@@ -39,7 +39,7 @@ public:
                      MainWindow mainWindow);
 
     // The checks of "Create Project" that come before anything changes: a usable
-    // location and project name, and the open form saved. False, with the
+    // location (a full path) and project name, and the open form saved. False, with the
     // reason shown, when the project cannot be created.
     bool prepareCreate(const QString &name, const QString &location);
     // Creates the project in the folder `location` after prepareCreate agreed.

@@ -2,11 +2,16 @@
 
 namespace {
 
-const QString ForbiddenCharacters = QStringLiteral("/\\:*?\"<>|#");
+const QString ForbiddenCharacters = QStringLiteral("/\\:*?\"<>|");
+
+QString forbiddenCharacterProblem(const QString &name, QChar c)
+{
+    return QStringLiteral("The name \"%1\" cannot be used: names may not contain \"%2\".").arg(name, c);
+}
 
 } // namespace
 
-QString plainFileNameProblem(const QString &name)
+QString fileNameProblem(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("The name is empty.");
@@ -17,8 +22,16 @@ QString plainFileNameProblem(const QString &name)
             return QStringLiteral("The name \"%1\" cannot be used: it contains a control character.")
                 .arg(name);
         if (ForbiddenCharacters.contains(c))
-            return QStringLiteral("The name \"%1\" cannot be used: names may not contain \"%2\".")
-                .arg(name, c);
+            return forbiddenCharacterProblem(name, c);
     }
+    return QString();
+}
+
+QString plainFileNameProblem(const QString &name)
+{
+    if (const QString problem = fileNameProblem(name); !problem.isEmpty())
+        return problem;
+    if (name.contains(QLatin1Char('#')))
+        return forbiddenCharacterProblem(name, QLatin1Char('#'));
     return QString();
 }

@@ -152,6 +152,57 @@ private slots:
                                       "openFile|Open project|Telvanic project (*.qvp)")}); // nothing else
     }
 
+    // Opens a project of two empty forms, A and B, with "Open project".
+    QString openTwoForms(const QTemporaryDir &dir)
+    {
+        for (const char *name : {"A", "B"}) {
+            writeFile(dir.filePath(QStringLiteral("forms/%1.form").arg(QLatin1String(name))),
+                      "# Quorvex File - do not change.\r\nRIZEZirorezObject#Type:Form#Name:" +
+                          QByteArray(name) + "#Label:x#FormTickerText:#\r\n");
+        }
+        const QString projectFile = dir.filePath(QStringLiteral("Two.qvp"));
+        writeFile(projectFile, "QuorvexProject\r\nTwo\r\nJava\r\n");
+        m_dialogs.fileAnswers.enqueue(projectFile);
+        action("actOpenProject")->trigger();
+        return projectFile;
+    }
+
+    void theHeaderFollowsARenameOfTheOpenForm()
+    {
+        QTemporaryDir dir;
+        openTwoForms(dir);
+        QCOMPARE(m_window->header()->text(), QStringLiteral("A.form"));
+        QTreeWidget *tree = m_window->explorerWindow()->tree();
+        QTreeWidgetItem *node =
+            tree->findItems(QStringLiteral("A.form"), Qt::MatchExactly | Qt::MatchRecursive).first();
+        tree->editItem(node);
+        auto *editor = tree->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Start"));
+        MainWindowDriver::pressReturn(editor);
+        QCOMPARE(node->text(0), QStringLiteral("Start.form"));
+        QCOMPARE(m_window->document().filePath(), dir.filePath(QStringLiteral("forms/Start.form")));
+        QCOMPARE(m_window->header()->text(), QStringLiteral("Start.form"));
+        // The watcher's later look at the folder keeps it so.
+        QTest::qWait(300);
+        QCOMPARE(m_window->header()->text(), QStringLiteral("Start.form"));
+        QCOMPARE(m_window->explorerWindow()->formNames(),
+                 (QStringList{QStringLiteral("Start.form"), QStringLiteral("B.form")}));
+    }
+
+    // An item tool picked and then left for another form inserts nothing there.
+    void anItemToolLeftPickedInsertsNothingIntoTheNextForm()
+    {
+        QTemporaryDir dir;
+        openTwoForms(dir);
+        MainWindowDriver driver(*m_window);
+        driver.pick(ControlsPalette::Gauge);
+        openForm(QStringLiteral("B.form"));
+        QCOMPARE(m_window->document().model().itemCount(), 0);
+        QVERIFY(!m_window->document().isModified());
+        QCOMPARE(driver.pickedEntry(), int(ControlsPalette::Pointer));
+    }
+
     void aRecentProjectThatIsGoneLeavesNoProjectOpen()
     {
         QSettings(QStringLiteral("Varnholt"), QStringLiteral("Lumora"))

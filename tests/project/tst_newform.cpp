@@ -65,8 +65,11 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("formName");
         QTest::newRow("plain") << QStringLiteral("Main") << QStringLiteral("Main.form") << QByteArray("Main");
+        // A name typed with the extension gets it only once.
         QTest::newRow("with the extension")
-            << QStringLiteral("Main.form") << QStringLiteral("Main.form.form") << QByteArray("Main.form");
+            << QStringLiteral("Main.form") << QStringLiteral("Main.form") << QByteArray("Main");
+        QTest::newRow("with the extension in capitals")
+            << QStringLiteral("Main.FORM") << QStringLiteral("Main.form") << QByteArray("Main");
         QTest::newRow("accents") << QStringLiteral("Écran") << QStringLiteral("Écran.form")
                                  << QStringLiteral("Écran").toUtf8();
     }

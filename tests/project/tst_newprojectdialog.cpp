@@ -2,9 +2,11 @@
 #include "project/ProjectParts.h"
 #include "support/TemporarySettings.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -83,6 +85,45 @@ private slots:
         m_dialog->show();
         QCOMPARE(m_dialog->nameField()->text(), QStringLiteral("Demo"));
         QVERIFY(m_dialog->createButton()->isEnabled());
+    }
+
+    // "~" is the home folder; a relative path, which would depend on the
+    // folder the program started in, is refused.
+    void typedLocations_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folder"); // the project's folder in the home folder, empty when refused
+        QTest::newRow("~/x") << QStringLiteral("~/demo") << QStringLiteral("/demo/");
+        QTest::newRow("relative") << QStringLiteral("projects/demo") << QString();
+        QTest::newRow("~user stays as typed") << QStringLiteral("~nobody/x") << QString();
+    }
+
+    void typedLocations()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, folder);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+        qputenv("HOME", home.path().toLocal8Bit());
+        if (!folder.isEmpty())
+            folder.prepend(home.path());
+        m_dialog->nameField()->setText(QStringLiteral("Demo"));
+        m_dialog->locationField()->setText(typed);
+        m_dialog->createButton()->click();
+        if (folder.isEmpty()) {
+            QVERIFY(m_dialog->isVisible());
+            QCOMPARE(m_parts->dialogs.shown,
+                     QStringList{QStringLiteral("information|Information|The location \"%1\" is not a full "
+                                                "path. Choose a folder, or type its full path.")
+                                     .arg(typed)});
+            QVERIFY(m_parts->statuses.isEmpty());
+        } else {
+            QVERIFY(!m_dialog->isVisible());
+            QCOMPARE(m_parts->state.folder, folder);
+            QVERIFY(QFileInfo::exists(folder + QStringLiteral("Demo.qvp")));
+            QCOMPARE(m_dialog->locationField()->text(), folder.chopped(1));
+        }
     }
 };
 

@@ -97,12 +97,9 @@ private slots:
                            QStringLiteral("The name \"a/b\" cannot be used: names may not contain "
                                           "\"/\".")}
             << QStringList() << false;
-        QTest::newRow("# in the name")
-            << QString() << QStringLiteral("a#b") << QStringList()
-            << QStringList{information + QStringLiteral("The name \"a#b\" cannot be "
-                                                        "used: names may not contain "
-                                                        "\"#\".")}
-            << QStringList() << false;
+        // A project name enters no form line: "#" is a character like any other.
+        QTest::newRow("# in the name") << QString() << QStringLiteral("a#b") << QStringList() << QStringList()
+                                       << QStringList{QStringLiteral("Form1.form")} << true;
         QTest::newRow("name of dots")
             << QString() << QStringLiteral("..") << QStringList()
             << QStringList{information +

@@ -217,6 +217,7 @@ private slots:
         QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot open file")));
         QCOMPARE(model().formName(), QStringLiteral("A"));
         QCOMPARE(m_parts->header, QStringLiteral("A.form"));
+        QCOMPARE(m_parts->selectedNode(), m_parts->formNode(QStringLiteral("A.form")));
         QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("forms/A.form")));
         QVERIFY(m_parts->forms->save());
         QVERIFY(readFile(path(QStringLiteral("forms/A.form"))).contains("#Type:TextField#"));
@@ -231,6 +232,8 @@ private slots:
         QVERIFY(m_parts->dialogs.shown.first().startsWith(QStringLiteral("error|Error|Cannot create file")));
         QCOMPARE(model().formName(), QStringLiteral("A"));
         QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("gone/A.form")));
+        // The tree shows the form that stayed open, not the one clicked.
+        QCOMPARE(m_parts->selectedNode(), m_parts->formNode(QStringLiteral("A.form")));
     }
 
     void anInterruptedSaveLeavesTheOldFileWhole()

@@ -46,6 +46,11 @@ FormCommand readCommand(const QString &line);
 // break ends the line.
 bool canHold(QStringView value);
 
+// Whether an item may keep this name when it is read back: an identifier in
+// generated code, an ASCII letter or "_" followed by ASCII letters, digits
+// and "_".
+bool isIdentifier(QStringView name);
+
 // Reads the file into the model, which is emptied first. On failure the model is
 // left untouched and `error` says why.
 bool load(FormModel &model, const QString &path, QString &error);

@@ -167,6 +167,15 @@ void FormModel::clearForm()
     m_designerHeight = InitialHeight;
 }
 
+QString FormModel::readName(const QString &type, const QString &saved) const
+{
+    // Files written before names were read back may repeat a name or hold
+    // one no code could use: those items are numbered as they always were.
+    if (FormFile::isIdentifier(saved) && !m_items.containsName(saved))
+        return saved;
+    return uniqueName(type);
+}
+
 QString FormModel::uniqueName(const QString &base) const
 {
     // The first n from 1 upward whose name no item has. The hint skips the
@@ -287,7 +296,7 @@ void FormModel::readLine(const QString &text)
         const QString type = FormFile::lineType(text);
         if (const ItemTypeDescriptor *itemType = ItemTypes::find(type)) {
             FormItem item = FormFile::readItem(*itemType, text);
-            item.name = uniqueName(type); // names are never taken from the line
+            item.name = readName(type, keyValue(text, u"Name:"));
             item.selected = true;
             m_items.append(std::move(item));
         } else if (type == FormFile::FormType) {

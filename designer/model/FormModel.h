@@ -101,6 +101,9 @@ public:
 private:
     void storeCommand(const FormCommand &command);
     static FormItem newItem(const ItemTypeDescriptor &type);
+    // The name a read item keeps: the saved one when it is an identifier no
+    // other item has, else a fresh one.
+    QString readName(const QString &type, const QString &saved) const;
 
     ItemList m_items;
     std::array<FormCommand, CommandSlotCount> m_commands;

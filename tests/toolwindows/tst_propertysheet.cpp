@@ -13,21 +13,23 @@
 
 namespace {
 
-// One item of every type, then the form; the reader names the items
-// StringItem1, TextField1 and so on.
+// One item of every type, then the form, the items named StringItem1,
+// TextField1 and so on.
 const QStringList SurveyForm = {
-    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:Hello#Text:World#"),
-    QStringLiteral("RIZEZirorezObject#Type:TextField#Name:x#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#"
-                   "ItemStateListener:true#"),
-    QStringLiteral("RIZEZirorezObject#Type:DateField#Name:x#Label:When#TimeZone:UTC#Mode:DATE_TIME#"
+    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:Hello#Text:World#"),
+    QStringLiteral(
+        "RIZEZirorezObject#Type:TextField#Name:TextField1#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#"
+        "ItemStateListener:true#"),
+    QStringLiteral("RIZEZirorezObject#Type:DateField#Name:DateField1#Label:When#TimeZone:UTC#Mode:DATE_TIME#"
                    "ItemStateListener:false#"),
-    QStringLiteral("RIZEZirorezObject#Type:ChoiceGroup#Name:x#Label:Pick#ItemList:A,B#ImageList:#"
+    QStringLiteral("RIZEZirorezObject#Type:ChoiceGroup#Name:ChoiceGroup1#Label:Pick#ItemList:A,B#ImageList:#"
                    "ChoiceType:EXCLUSIVE#ItemStateListener:true#"),
     QStringLiteral(
-        "RIZEZirorezObject#Type:Gauge#Name:x#Label:Level#InitValue:25#MaxValue:100#Interactive:True#"
+        "RIZEZirorezObject#Type:Gauge#Name:Gauge1#Label:Level#InitValue:25#MaxValue:100#Interactive:True#"
         "ItemStateListener:false#"),
-    QStringLiteral("RIZEZirorezObject#Type:ImageItem#Name:x#Label:Logo#Image:logo.png#Layout:LAYOUT_CENTER#"
-                   "AlternText:Our logo#"),
+    QStringLiteral(
+        "RIZEZirorezObject#Type:ImageItem#Name:ImageItem1#Label:Logo#Image:logo.png#Layout:LAYOUT_CENTER#"
+        "AlternText:Our logo#"),
     QStringLiteral("RIZEZirorezObject#Type:Form#Name:Survey#Label:Survey title#FormTickerText:News#"),
     QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Save#Priority:1#CType:OK#"),
     QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Back#Priority:2#CType:Back#"),
@@ -386,10 +388,11 @@ private slots:
     void longValuesAreShownAndKept()
     {
         const QString longText(300, QLatin1Char('x'));
-        m_form->load({QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:L#Text:") + longText +
-                          QLatin1Char('#'),
-                      QStringLiteral("RIZEZirorezObject#Type:TextField#Name:x#Label:L#Text:#Constraints:odd#"
-                                     "MaxSize:#ItemStateListener:false#")});
+        m_form->load(
+            {QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:L#Text:") + longText +
+                 QLatin1Char('#'),
+             QStringLiteral("RIZEZirorezObject#Type:TextField#Name:TextField1#Label:L#Text:#Constraints:odd#"
+                            "MaxSize:#ItemStateListener:false#")});
         m_form->choose(QStringLiteral("StringItem1"));
         QCOMPARE(m_form->grid().value(m_form->grid().rowOf(QStringLiteral("Text"))), longText);
         auto *line = m_form->openEditor<QLineEdit>(QStringLiteral("Text"));

@@ -11,8 +11,8 @@ namespace {
 using Edit = std::function<void(FormDocument &)>;
 
 const QStringList TwoStringItems = {
-    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:first#Text:one#"),
-    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:second#Text:two#"),
+    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:first#Text:one#"),
+    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem2#Label:second#Text:two#"),
     QStringLiteral("RIZEZirorezObject#Type:Form#Name:Survey#Label:Survey#FormTickerText:#"),
     QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Back#Priority:1#CType:BACK#"),
 };

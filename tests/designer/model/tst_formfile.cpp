@@ -104,7 +104,7 @@ private slots:
         model.readLine(QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:X#Label:L#InitValue:5#MaxValue:9#"
                                       "Interactive:False#ItemStateListener:true#Text:stray#"));
         const FormItem gauge = model.copyItem(0);
-        QCOMPARE(gauge.name, QStringLiteral("Gauge1")); // never taken from the line
+        QCOMPARE(gauge.name, QStringLiteral("X"));
         QCOMPARE(gauge.initialValue, QStringLiteral("5"));
         QCOMPARE(gauge.maxValue, QStringLiteral("9"));
         QCOMPARE(gauge.interactive, QStringLiteral("False"));
@@ -237,15 +237,67 @@ private slots:
         QCOMPARE(model.selectedItemLine(), model.lines().at(1));
     }
 
-    void namesAreRegeneratedInReadingOrder()
+    // A saved name comes back when it is an identifier no item read before
+    // has; any other item is numbered by type as when it is inserted.
+    void itemNamesReadBack_data()
     {
+        QTest::addColumn<QStringList>("lines"); // each after "RIZEZirorezObject#Type:"
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("renamed") << QStringList{QStringLiteral("TextField#Name:email_2#"),
+                                                QStringLiteral("StringItem#Name:_Intro#")}
+                                 << QStringList{QStringLiteral("email_2"), QStringLiteral("_Intro")};
+        QTest::newRow("numbered as written before")
+            << QStringList{QStringLiteral("TextField#Name:TextField1#"),
+                           QStringLiteral("TextField#Name:TextField2#"),
+                           QStringLiteral("StringItem#Name:StringItem1#")}
+            << QStringList{QStringLiteral("TextField1"), QStringLiteral("TextField2"),
+                           QStringLiteral("StringItem1")};
+        QTest::newRow("repeated") << QStringList{QStringLiteral("TextField#Name:Saved#"),
+                                                 QStringLiteral("TextField#Name:Saved#"),
+                                                 QStringLiteral("StringItem#Name:Saved#")}
+                                  << QStringList{QStringLiteral("Saved"), QStringLiteral("TextField1"),
+                                                 QStringLiteral("StringItem1")};
+        QTest::newRow("no identifiers")
+            << QStringList{QStringLiteral("Gauge#Name:my gauge#"),
+                           QStringLiteral("Gauge#Name:1st#"),
+                           QStringLiteral("Gauge#Name:#"),
+                           QStringLiteral("Gauge#Label:x#"),
+                           QStringLiteral("Gauge#Name:Stra\u00dfe#"),
+                           QStringLiteral("Gauge#Name:a-b#")}
+            << QStringList{QStringLiteral("Gauge1"), QStringLiteral("Gauge2"), QStringLiteral("Gauge3"),
+                           QStringLiteral("Gauge4"), QStringLiteral("Gauge5"), QStringLiteral("Gauge6")};
+        QTest::newRow("fresh names pass kept ones")
+            << QStringList{QStringLiteral("Gauge#Name:Gauge2#"), QStringLiteral("Gauge#Name:?#"),
+                           QStringLiteral("Gauge#Name:?#"), QStringLiteral("Gauge#Name:Gauge1#")}
+            << QStringList{QStringLiteral("Gauge2"), QStringLiteral("Gauge1"), QStringLiteral("Gauge3"),
+                           QStringLiteral("Gauge4")};
+    }
+
+    void itemNamesReadBack()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, names);
         FormModel model;
         model.clearForm();
-        for (const char *type : {"TextField", "TextField", "StringItem"})
-            model.readLine(
-                QStringLiteral("RIZEZirorezObject#Type:%1#Name:Saved#Label:x#").arg(QLatin1String(type)));
-        QCOMPARE(model.itemNames(), (QStringList{QStringLiteral("TextField1"), QStringLiteral("TextField2"),
-                                                 QStringLiteral("StringItem1")}));
+        for (const QString &line : lines)
+            model.readLine(QStringLiteral("RIZEZirorezObject#Type:") + line);
+        QCOMPARE(model.itemNames(), names);
+    }
+
+    void renamedItemKeepsItsNameThroughSaveAndOpen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Main.form"));
+        FormModel model;
+        model.setAction(QStringLiteral("TextField"));
+        model.applyAction(0, 0);
+        model.applyAction(0, 0);
+        model.setSelectedProperty(QStringLiteral("Name"), QStringLiteral("phone"));
+        QString error;
+        QVERIFY(FormFile::save(model, path, error));
+        FormModel opened;
+        QVERIFY(FormFile::load(opened, path, error));
+        QCOMPARE(opened.itemNames(), (QStringList{QStringLiteral("TextField1"), QStringLiteral("phone")}));
     }
 
     void pastingTheSameLineTwice()

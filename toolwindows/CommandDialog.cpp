@@ -1,6 +1,7 @@
 #include "toolwindows/CommandDialog.h"
 
 #include "toolwindows/FormValueCheck.h"
+#include "widgets/Dialogs.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -93,6 +94,12 @@ void CommandDialog::setCommand(const FormCommand &command)
 
 bool CommandDialog::acceptable(const FormCommand &command)
 {
+    // A slot without a caption is a free one: the command would be gone.
+    if (command.caption.isEmpty()) {
+        m_dialogs.information(this, QStringLiteral("Information"),
+                              QStringLiteral("A command needs a caption."));
+        return false;
+    }
     return FormValueCheck::accepts(m_dialogs, this, command.caption) &&
            FormValueCheck::accepts(m_dialogs, this, command.ctype);
 }

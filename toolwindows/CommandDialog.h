@@ -32,7 +32,7 @@ protected:
     int askWithCaptionFocused();
 
     // Says why the values cannot be saved, after telling the user; the base
-    // refuses only what a form file cannot hold.
+    // refuses an empty caption and what a form file cannot hold.
     virtual bool acceptable(const FormCommand &command);
 
     Dialogs &m_dialogs;

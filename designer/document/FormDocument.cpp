@@ -167,19 +167,7 @@ void FormDocument::addCommand(const FormCommand &command)
 
 void FormDocument::changeCommand(const QString &caption, const FormCommand &changed)
 {
-    record([&] {
-        if (m_model.indexOfCommand(QString()) == FormModel::NoCommandIndex) {
-            // No room to store the new version after the others: it takes the
-            // old one's slot, so that no command is lost.
-            m_model.replaceCommand(m_model.indexOfCommand(caption), changed.caption, changed.priority,
-                                   changed.ctype);
-        } else {
-            // The new version goes after all others; the old one is the first
-            // slot with its caption.
-            m_model.addCommand(changed.caption, changed.priority, changed.ctype);
-            m_model.deleteCommand(caption);
-        }
-    });
+    record([&] { m_model.changeCommand(caption, changed); });
 }
 
 void FormDocument::deleteCommand(const QString &caption)

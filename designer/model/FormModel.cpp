@@ -2,6 +2,7 @@
 
 #include "designer/model/FormFile.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -247,10 +248,33 @@ void FormModel::deleteCommand(const QString &caption)
 void FormModel::replaceCommand(int slot, const QString &caption, const QString &priority,
                                const QString &ctype)
 {
-    if (selectedItem() || slot < 1 || slot > CommandSlotCount ||
+    if (selectedItem() || caption.isEmpty() || slot < 1 || slot > CommandSlotCount ||
         m_commands.at(static_cast<size_t>(slot - 1)).isFree())
         return;
     m_commands.at(static_cast<size_t>(slot - 1)) = FormCommand{caption, priority, ctype};
+}
+
+void FormModel::changeCommand(const QString &caption, const FormCommand &changed)
+{
+    if (changed.isFree())
+        return;
+    if (indexOfCommand(QString()) == NoCommandIndex) {
+        // No room to store the new version after the others: it takes the
+        // old one's slot, so that no command is lost.
+        replaceCommand(indexOfCommand(caption), changed.caption, changed.priority, changed.ctype);
+    } else {
+        // The new version goes after all others; the old one is the first
+        // slot with its caption.
+        addCommand(changed.caption, changed.priority, changed.ctype);
+        deleteCommand(caption);
+    }
+}
+
+void FormModel::setCommands(const Commands &commands)
+{
+    m_commands = commands;
+    std::stable_partition(m_commands.begin(), m_commands.end(),
+                          [](const FormCommand &command) { return !command.isFree(); });
 }
 
 FormCommand FormModel::findCommand(const QString &caption) const

@@ -309,6 +309,45 @@ private slots:
         QCOMPARE(usedSlots(), before);
     }
 
+    // The change dialog refuses what would lose the command, whether a slot
+    // is free or not.
+    void changeRefuses_data()
+    {
+        QTest::addColumn<bool>("fullTable");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("message");
+        const QString needed = QStringLiteral("information|Information|A command needs a caption.");
+        QTest::newRow("empty caption") << false << QString() << QStringLiteral("Back") << needed;
+        QTest::newRow("empty caption, every slot used")
+            << true << QString() << QStringLiteral("Back") << needed;
+    }
+
+    void changeRefuses()
+    {
+        QFETCH(bool, fullTable);
+        QFETCH(QString, caption);
+        QFETCH(QString, type);
+        QFETCH(QString, message);
+        for (int i = usedSlots().size() + 1; fullTable && i <= FormModel::CommandSlotCount; ++i)
+            m_form->document().addCommand(
+                {QStringLiteral("C%1").arg(i), QStringLiteral("0"), QStringLiteral("OK")});
+        page().updateCommands();
+        const QStringList before = usedSlots();
+        chooseInList(QStringLiteral("Back"));
+        ChangeCommandDialog *dialog = page().changeDialog();
+        const DialogRun result = run(
+            dialog, [this] { page().changeCommand(); },
+            [&] {
+                fill(dialog, caption, 2, type);
+                save(dialog);
+            });
+        QVERIFY(result.leftOpen);
+        QCOMPARE(m_form->dialogs.shown, QStringList{message});
+        QCOMPARE(usedSlots(), before);
+        QCOMPARE(listed().size(), before.size());
+    }
+
     // With every slot used the new version cannot go last: it takes the old
     // one's place and no command is lost.
     void changeInAFullTableReplacesInPlace()

@@ -50,6 +50,7 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
     m_type->addItems({QStringLiteral("OK"), QStringLiteral("Back"), QStringLiteral("Cancel"),
                       QStringLiteral("Stop"), QStringLiteral("Exit"), QStringLiteral("Help"),
                       QStringLiteral("Screen"), QStringLiteral("Item")});
+    connect(m_priority, qOverload<int>(&QSpinBox::valueChanged), this, [this] { m_priorityEdited = true; });
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("Caption:"), m_caption);
     fields->addRow(QStringLiteral("Priority"), m_priority);
@@ -82,13 +83,18 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
 
 FormCommand CommandDialog::command() const
 {
-    return {m_caption->text(), QString::number(m_priority->value()), m_type->currentText()};
+    // The field shows 0 to 100 only: a stored priority beyond that, or no
+    // number at all, goes back as it was unless the user changed it.
+    const QString priority = m_priorityEdited ? QString::number(m_priority->value()) : m_storedPriority;
+    return {m_caption->text(), priority, m_type->currentText()};
 }
 
 void CommandDialog::setCommand(const FormCommand &command)
 {
     m_caption->setText(command.caption);
     m_priority->setValue(command.priority.toInt());
+    m_storedPriority = command.priority;
+    m_priorityEdited = false;
     m_type->setCurrentText(command.ctype);
 }
 

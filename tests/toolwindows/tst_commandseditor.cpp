@@ -348,6 +348,41 @@ private slots:
         QCOMPARE(listed().size(), before.size());
     }
 
+    // The priority field shows 0 to 100; a stored priority it cannot show
+    // goes back unchanged unless the user changes it.
+    void unchangedPriorityIsWrittenBack_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("typed"); // -1: the field is left alone
+        QTest::addColumn<QString>("written");
+        QTest::newRow("above 100") << QStringLiteral("150") << -1 << QStringLiteral("150");
+        QTest::newRow("no number") << QStringLiteral("high") << -1 << QStringLiteral("high");
+        QTest::newRow("empty") << QString() << -1 << QString();
+        QTest::newRow("leading zero") << QStringLiteral("07") << -1 << QStringLiteral("07");
+        QTest::newRow("changed") << QStringLiteral("150") << 40 << QStringLiteral("40");
+    }
+
+    void unchangedPriorityIsWrittenBack()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, typed);
+        QFETCH(QString, written);
+        m_form->load(
+            {Form,
+             QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Go#Priority:%1#CType:OK#").arg(stored)});
+        chooseInList(QStringLiteral("Go"));
+        ChangeCommandDialog *dialog = page().changeDialog();
+        run(
+            dialog, [this] { page().changeCommand(); },
+            [&] {
+                dialog->captionField()->setText(QStringLiteral("Went"));
+                if (typed >= 0)
+                    dialog->priorityField()->setValue(typed);
+                save(dialog);
+            });
+        QCOMPARE(usedSlots(), QStringList{QStringLiteral("Went/%1/OK").arg(written)});
+    }
+
     // With every slot used the new version cannot go last: it takes the old
     // one's place and no command is lost.
     void changeInAFullTableReplacesInPlace()

@@ -136,7 +136,14 @@ void FormDocument::moveItem(int from, int to)
 
 void FormDocument::paste(const QString &line)
 {
-    record([&] { m_model.readLine(line); });
+    record([&] {
+        m_model.readLine(line);
+        // The reader leaves the form's flag alone, while the line selects the
+        // pasted item or unselects all: without this the views and the edits
+        // that follow would take the old selection for the current one.
+        if (FormFile::isObjectLine(line))
+            m_model.setFormSelected(!m_model.selectedItem());
+    });
     emit selectionChanged();
 }
 

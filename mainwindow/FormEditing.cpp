@@ -2,6 +2,7 @@
 
 #include "designer/document/FormDocument.h"
 #include "toolwindows/ControlsPalette.h"
+#include "toolwindows/FormValueCheck.h"
 #include "widgets/Dialogs.h"
 
 #include <QClipboard>
@@ -41,7 +42,9 @@ void FormEditing::paste()
     // Only the first line counts: a line break inside a value would end up in
     // the form and break its file.
     const QString text = QGuiApplication::clipboard()->text();
-    m_document.paste(text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0));
+    const QString line = text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0);
+    if (FormValueCheck::acceptsLine(m_dialogs, m_parent, line))
+        m_document.paste(line);
 }
 
 void FormEditing::deleteSelected()

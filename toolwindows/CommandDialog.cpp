@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <limits>
+
 CommandDialog::CommandDialog(const QString &objectName, const QString &heading, Dialogs &dialogs,
                              QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_caption(new QLineEdit), m_priority(new QSpinBox),
@@ -42,11 +44,15 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
     headerLayout->addLayout(texts, 1);
 
     m_caption->setObjectName(QStringLiteral("captionEdit"));
+    // The fields cut nothing short: a stored value comes back whole, and one
+    // too long is refused on saving with a message.
+    m_caption->setMaxLength(std::numeric_limits<int>::max());
     m_priority->setObjectName(QStringLiteral("prioritySpin"));
     m_priority->setRange(0, 100);
     m_priority->setSingleStep(1);
     m_type->setObjectName(QStringLiteral("typeCombo"));
     m_type->setEditable(true);
+    m_type->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     m_type->addItems({QStringLiteral("OK"), QStringLiteral("Back"), QStringLiteral("Cancel"),
                       QStringLiteral("Stop"), QStringLiteral("Exit"), QStringLiteral("Help"),
                       QStringLiteral("Screen"), QStringLiteral("Item")});

@@ -82,6 +82,22 @@ bool canHold(QStringView value)
     return true;
 }
 
+bool fitsValueLength(QStringView value)
+{
+    return value.size() <= MaxValueLength;
+}
+
+bool lineFitsValueLength(QStringView line)
+{
+    // A value starts after its key's colon (keys hold no other) and runs to
+    // the next "#".
+    for (const QStringView field : line.split(QLatin1Char('#'))) {
+        if (!fitsValueLength(field.mid(field.indexOf(QLatin1Char(':')) + 1)))
+            return false;
+    }
+    return true;
+}
+
 bool isIdentifier(QStringView name)
 {
     const auto isLetter = [](QChar c) {

@@ -1,3 +1,4 @@
+#include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/CommandsPage.h"
 
@@ -231,6 +232,21 @@ private slots:
             QCOMPARE(lastItem().label, QStringLiteral("Edited"));
             QCOMPARE(lastItem().name, shown);
         }
+    }
+
+    // A value longer than a value may be is not pasted: the form could be
+    // saved but never opened again.
+    void pasteOfAValueTooLongIsRefused()
+    {
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:S#Label:%1#Text:x#")
+                .arg(QString(FormFile::MaxValueLength + 1, QLatin1Char('L'))));
+        trigger("actPaste");
+        QCOMPARE(itemNames().size(), EveryItem.size());
+        QCOMPARE(
+            m_form->dialogs.shown,
+            QStringList{QStringLiteral("information|Invalid value|Nothing was pasted: a value of the text is "
+                                       "longer than 1,048,576 characters, the most a value may hold.")});
     }
 
     void pasteOfOtherTextsChangesNothing_data()

@@ -1,3 +1,4 @@
+#include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/AddCommandDialog.h"
 #include "toolwindows/ChangeCommandDialog.h"
@@ -23,6 +24,9 @@ QString commandLine(const QString &caption, int priority, const QString &type)
 }
 
 const QString Form = QStringLiteral("RIZEZirorezObject#Type:Form#Name:Menu#Label:Menu#FormTickerText:#");
+const QString TooLong = QStringLiteral(
+    "information|Invalid value|The value is longer than 1,048,576 characters, the most a value "
+    "may hold.");
 
 } // namespace
 
@@ -192,6 +196,8 @@ private slots:
                                           << "OK" << unstorable;
         QTest::newRow("line break in the type") << "Go"
                                                 << "O\nK" << unstorable;
+        QTest::newRow("caption too long")
+            << QString(FormFile::MaxValueLength + 1, QLatin1Char('c')) << "OK" << TooLong;
     }
 
     void addRefuses()
@@ -309,8 +315,8 @@ private slots:
         QCOMPARE(usedSlots(), before);
     }
 
-    // The change dialog refuses what would lose the command, whether a slot
-    // is free or not.
+    // The change dialog refuses what would lose the command or make a form
+    // that cannot be opened again, whether a slot is free or not.
     void changeRefuses_data()
     {
         QTest::addColumn<bool>("fullTable");
@@ -318,9 +324,13 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("message");
         const QString needed = QStringLiteral("information|Information|A command needs a caption.");
+        const QString longText(FormFile::MaxValueLength + 1, QLatin1Char('t'));
         QTest::newRow("empty caption") << false << QString() << QStringLiteral("Back") << needed;
         QTest::newRow("empty caption, every slot used")
             << true << QString() << QStringLiteral("Back") << needed;
+        QTest::newRow("caption too long") << false << longText << QStringLiteral("Back") << TooLong;
+        QTest::newRow("type too long, every slot used")
+            << true << QStringLiteral("Back") << longText << TooLong;
     }
 
     void changeRefuses()

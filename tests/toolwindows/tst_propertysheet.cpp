@@ -1,3 +1,4 @@
+#include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/CommandsPage.h"
 
@@ -331,6 +332,37 @@ private slots:
         const QStringList linesAfter = m_form->designer().lines();
         QCOMPARE(linesAfter, linesBefore);
         QCOMPARE(m_form->chooser().currentText(), object);
+    }
+
+    // A value longer than a form may hold is refused with a message, for an
+    // item as for the form; what a row held stays.
+    void tooLongValuesAreRefused_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("item label") << "TextField1"
+                                    << "Label";
+        QTest::newRow("form ticker") << "Survey"
+                                     << "TickerText";
+        QTest::newRow("form name") << "Survey"
+                                   << "Name";
+    }
+
+    void tooLongValuesAreRefused()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, caption);
+        m_form->choose(object);
+        const QStringList rowsBefore = m_form->rows();
+        const QStringList linesBefore = m_form->designer().lines();
+        const QString oldValue = m_form->grid().value(m_form->grid().rowOf(caption));
+        m_form->properties().sheet()->applyEditedValue(
+            caption, oldValue, QString(FormFile::MaxValueLength + 1, QLatin1Char('v')));
+        QCOMPARE(m_form->dialogs.shown,
+                 QStringList{QStringLiteral("information|Invalid value|The value is longer than 1,048,576 "
+                                            "characters, the most a value may hold.")});
+        QCOMPARE(m_form->rows(), rowsBefore);
+        QCOMPARE(m_form->designer().lines(), linesBefore);
     }
 
     void clearingOtherRowsIsAccepted()

@@ -1,5 +1,6 @@
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
+#include "designer/model/TextFile.h"
 
 #include <QtTest>
 
@@ -225,6 +226,63 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, holds);
         QCOMPARE(FormFile::canHold(value), holds);
+    }
+
+    void valueLengthLimit_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("at the limit") << QString(FormFile::MaxValueLength, QLatin1Char('x')) << true;
+        QTest::newRow("beyond") << QString(FormFile::MaxValueLength + 1, QLatin1Char('x')) << false;
+    }
+
+    // A value fits alone and as any field of a pasted line, whatever its key.
+    void valueLengthLimit()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, fits);
+        QCOMPARE(FormFile::fitsValueLength(value), fits);
+        for (const QString &line :
+             {QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:S#Label:%1#Text:t#"),
+              QStringLiteral("RIZEZirorezObject#Type:Form#Name:F#Label:L#FormTickerText:%1#"),
+              QStringLiteral("RIZEZirorezObject#Type:Command#Caption:%1#Priority:1#CType:OK#"),
+              QStringLiteral("RIZEZirorezObject#Type:StringItem#Text:%1")})
+            QCOMPARE(FormFile::lineFitsValueLength(line.arg(value)), fits);
+    }
+
+    // As many items as a form file holds, each with a value of the longest
+    // length: the form saves and opens again. One item more would make a file
+    // too large to open, so saving refuses it and the file stays as it was.
+    void everySavedFormOpensAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Big.form"));
+        // Three bytes in the file for each character.
+        const QString longest(FormFile::MaxValueLength, QChar(0x20AC));
+        const int itemsThatFit = int(TextFile::MaxFileBytes / (3 * FormFile::MaxValueLength)) - 1;
+        FormModel model;
+        model.setAction(QStringLiteral("StringItem"));
+        for (int i = 0; i < itemsThatFit; ++i) {
+            model.applyAction(0, 0);
+            model.setSelectedProperty(QStringLiteral("Label"), longest);
+        }
+        QString error;
+        QVERIFY2(FormFile::save(model, path, error), qPrintable(error));
+        FormModel opened;
+        QVERIFY2(FormFile::load(opened, path, error), qPrintable(error));
+        QCOMPARE(opened.itemCount(), itemsThatFit);
+        QCOMPARE(opened.copyItem(itemsThatFit - 1).label, longest);
+        const qint64 savedSize = QFileInfo(path).size();
+
+        model.applyAction(0, 0);
+        model.setSelectedProperty(QStringLiteral("Label"), longest);
+        model.applyAction(0, 0);
+        model.setSelectedProperty(QStringLiteral("Label"), longest);
+        QVERIFY(!FormFile::save(model, path, error));
+        QVERIFY(error.contains(QStringLiteral("64 MiB")));
+        QCOMPARE(QFileInfo(path).size(), savedSize);
+        QVERIFY(FormFile::load(opened, path, error));
     }
 
     // The selected item's line is the one the writer gives it.

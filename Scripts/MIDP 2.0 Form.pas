@@ -60,9 +60,10 @@ const
     + ' LAYOUT_2 ';
   CommandTypes = ' SCREEN BACK CANCEL OK HELP STOP EXIT ITEM ';
 
-  // The characters a phone keypad offers for a PHONENUMBER field; phones may
-  // refuse any other.
-  PhoneCharacters = '0123456789+*#';
+  // What every phone takes as the text of a PHONENUMBER field: digits with
+  // one optional leading "+". Some refuse the field when it holds anything
+  // else, "*" and "#" among them, and the MIDlet never starts.
+  PhoneDigits = '0123456789';
 
 var
   // Every identifier handed out so far, between blanks, so that none is used twice.
@@ -357,7 +358,8 @@ end;
 
 { Whether a TextField of the input mode Mode accepts Text as its content:
   NUMERIC holds a Java int, DECIMAL a number with an optional fraction,
-  PHONENUMBER the keys of a phone pad; the empty text fits every mode. }
+  PHONENUMBER digits with an optional leading "+"; the empty text fits every
+  mode. }
 function FitsMode(const Text, Mode: string): Boolean;
 var
   Digits: string;
@@ -376,7 +378,12 @@ begin
       and (StringReplace(Digits, '.', '') <> '');
   end
   else if Mode = 'PHONENUMBER' then
-    Result := OnlyOf(Text, PhoneCharacters);
+  begin
+    Digits := Text;
+    if Copy(Digits, 1, 1) = '+' then
+      Digits := Copy(Digits, 2, Length(Digits));
+    Result := (Digits <> '') and OnlyOf(Digits, PhoneDigits);
+  end;
 end;
 
 function NewTextField(const Item: TMIDPComponent): string;

@@ -2,12 +2,14 @@
 
 #include "designer/document/FormDocument.h"
 #include "toolwindows/ControlsPalette.h"
+#include "toolwindows/FormValueCheck.h"
+#include "widgets/Dialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-FormEditing::FormEditing(FormDocument &document, ControlsPalette &palette)
-    : m_document(document), m_palette(palette)
+FormEditing::FormEditing(FormDocument &document, Dialogs &dialogs, ControlsPalette &palette, QWidget *parent)
+    : m_document(document), m_dialogs(dialogs), m_palette(palette), m_parent(parent)
 {
 }
 
@@ -38,7 +40,9 @@ void FormEditing::paste()
     // Only the first line counts: a line break inside a value would end up in
     // the form and break its file.
     const QString text = QGuiApplication::clipboard()->text();
-    m_document.paste(text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0));
+    const QString line = text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0);
+    if (FormValueCheck::acceptsLine(m_dialogs, m_parent, line))
+        m_document.paste(line);
 }
 
 void FormEditing::deleteSelected()

@@ -285,7 +285,7 @@ void MainWindow::createToolWindows()
     sheet->setPaletteReset([this] { m_paletteWindow->resetToPointer(); });
     sheet->setImageNames([this] { return m_explorerWindow->imageNames(); });
 
-    m_editing = std::make_unique<FormEditing>(*m_document, *m_paletteWindow);
+    m_editing = std::make_unique<FormEditing>(*m_document, m_dialogs, *m_paletteWindow, this);
     connect(m_cut, &QAction::triggered, this, [this] { m_editing->cut(); });
     connect(m_copy, &QAction::triggered, this, [this] { m_editing->copy(); });
     connect(m_paste, &QAction::triggered, this, [this] { m_editing->paste(); });

@@ -3,7 +3,7 @@
 #include "toolwindows/CommandDialog.h"
 
 // The change-command dialog: the fields of the command being changed, any
-// caption accepted.
+// caption but an empty one accepted.
 class ChangeCommandDialog : public CommandDialog {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "toolwindows/CommandDialog.h"
 
 #include "toolwindows/FormValueCheck.h"
+#include "widgets/Dialogs.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <limits>
 
 CommandDialog::CommandDialog(const QString &objectName, const QString &heading, Dialogs &dialogs,
                              QWidget *parent)
@@ -41,14 +44,19 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
     headerLayout->addLayout(texts, 1);
 
     m_caption->setObjectName(QStringLiteral("captionEdit"));
+    // The fields cut nothing short: a stored value comes back whole, and one
+    // too long is refused on saving with a message.
+    m_caption->setMaxLength(std::numeric_limits<int>::max());
     m_priority->setObjectName(QStringLiteral("prioritySpin"));
     m_priority->setRange(0, 100);
     m_priority->setSingleStep(1);
     m_type->setObjectName(QStringLiteral("typeCombo"));
     m_type->setEditable(true);
+    m_type->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     m_type->addItems({QStringLiteral("OK"), QStringLiteral("Back"), QStringLiteral("Cancel"),
                       QStringLiteral("Stop"), QStringLiteral("Exit"), QStringLiteral("Help"),
                       QStringLiteral("Screen"), QStringLiteral("Item")});
+    connect(m_priority, qOverload<int>(&QSpinBox::valueChanged), this, [this] { m_priorityEdited = true; });
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("Caption:"), m_caption);
     fields->addRow(QStringLiteral("Priority"), m_priority);
@@ -81,18 +89,29 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
 
 FormCommand CommandDialog::command() const
 {
-    return {m_caption->text(), QString::number(m_priority->value()), m_type->currentText()};
+    // The field shows 0 to 100 only: a stored priority beyond that, or no
+    // number at all, goes back as it was unless the user changed it.
+    const QString priority = m_priorityEdited ? QString::number(m_priority->value()) : m_storedPriority;
+    return {m_caption->text(), priority, m_type->currentText()};
 }
 
 void CommandDialog::setCommand(const FormCommand &command)
 {
     m_caption->setText(command.caption);
     m_priority->setValue(command.priority.toInt());
+    m_storedPriority = command.priority;
+    m_priorityEdited = false;
     m_type->setCurrentText(command.ctype);
 }
 
 bool CommandDialog::acceptable(const FormCommand &command)
 {
+    // A slot without a caption is a free one: the command would be gone.
+    if (command.caption.isEmpty()) {
+        m_dialogs.information(this, QStringLiteral("Information"),
+                              QStringLiteral("A command needs a caption."));
+        return false;
+    }
     return FormValueCheck::accepts(m_dialogs, this, command.caption) &&
            FormValueCheck::accepts(m_dialogs, this, command.ctype);
 }

@@ -17,7 +17,8 @@ class CommandDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The values as the form stores them; the priority as a decimal number.
+    // The values as the form stores them; the priority as a decimal number
+    // once the user has changed it, else as it was set.
     FormCommand command() const;
     void setCommand(const FormCommand &command);
 
@@ -32,7 +33,7 @@ protected:
     int askWithCaptionFocused();
 
     // Says why the values cannot be saved, after telling the user; the base
-    // refuses only what a form file cannot hold.
+    // refuses an empty caption and what a form file cannot hold.
     virtual bool acceptable(const FormCommand &command);
 
     Dialogs &m_dialogs;
@@ -43,4 +44,6 @@ private:
     QLineEdit *m_caption;
     QSpinBox *m_priority;
     QComboBox *m_type;
+    QString m_storedPriority; // as the form holds it
+    bool m_priorityEdited = false;
 };

@@ -3,15 +3,43 @@
 #include "designer/model/FormFile.h"
 #include "widgets/Dialogs.h"
 
+#include <QLocale>
+
 namespace FormValueCheck {
+
+namespace {
+
+QString tooLongMessage(const QString &what)
+{
+    return QStringLiteral("%1 longer than %2 characters, the most a value may hold.")
+        .arg(what, QLocale(QLocale::English).toString(FormFile::MaxValueLength));
+}
+
+} // namespace
 
 bool accepts(Dialogs &dialogs, QWidget *parent, const QString &value)
 {
-    if (FormFile::canHold(value))
+    if (!FormFile::canHold(value)) {
+        dialogs.information(
+            parent, QStringLiteral("Invalid value"),
+            QStringLiteral(
+                "A value may not contain \"#\" or a line break: the form file could not hold it."));
+        return false;
+    }
+    if (!FormFile::fitsValueLength(value)) {
+        dialogs.information(parent, QStringLiteral("Invalid value"),
+                            tooLongMessage(QStringLiteral("The value is")));
+        return false;
+    }
+    return true;
+}
+
+bool acceptsLine(Dialogs &dialogs, QWidget *parent, const QString &line)
+{
+    if (FormFile::lineFitsValueLength(line))
         return true;
-    dialogs.information(
-        parent, QStringLiteral("Invalid value"),
-        QStringLiteral("A value may not contain \"#\" or a line break: the form file could not hold it."));
+    dialogs.information(parent, QStringLiteral("Invalid value"),
+                        tooLongMessage(QStringLiteral("Nothing was pasted: a value of the text is")));
     return false;
 }
 

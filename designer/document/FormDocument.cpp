@@ -145,7 +145,14 @@ void FormDocument::moveItem(int from, int to)
 void FormDocument::paste(const QString &line)
 {
     requestPendingInput();
-    record([&] { m_model.readLine(line); });
+    record([&] {
+        m_model.readLine(line);
+        // The reader leaves the form's flag alone, while the line selects the
+        // pasted item or unselects all: without this the views and the edits
+        // that follow would take the old selection for the current one.
+        if (FormFile::isObjectLine(line))
+            m_model.setFormSelected(!m_model.selectedItem());
+    });
     emit selectionChanged();
 }
 
@@ -176,19 +183,7 @@ void FormDocument::addCommand(const FormCommand &command)
 
 void FormDocument::changeCommand(const QString &caption, const FormCommand &changed)
 {
-    record([&] {
-        if (m_model.indexOfCommand(QString()) == FormModel::NoCommandIndex) {
-            // No room to store the new version after the others: it takes the
-            // old one's slot, so that no command is lost.
-            m_model.replaceCommand(m_model.indexOfCommand(caption), changed.caption, changed.priority,
-                                   changed.ctype);
-        } else {
-            // The new version goes after all others; the old one is the first
-            // slot with its caption.
-            m_model.addCommand(changed.caption, changed.priority, changed.ctype);
-            m_model.deleteCommand(caption);
-        }
-    });
+    record([&] { m_model.changeCommand(caption, changed); });
 }
 
 void FormDocument::deleteCommand(const QString &caption)

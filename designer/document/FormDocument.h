@@ -73,8 +73,7 @@ public:
     void setFormLabel(const QString &label);
     void setTickerText(const QString &text);
     void addCommand(const FormCommand &command);
-    // The command with that caption becomes `changed`, placed after the others
-    // when there is a free slot, in the old one's slot when there is none.
+    // As FormModel::changeCommand.
     void changeCommand(const QString &caption, const FormCommand &changed);
     void deleteCommand(const QString &caption);
 

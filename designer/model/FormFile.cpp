@@ -82,6 +82,37 @@ bool canHold(QStringView value)
     return true;
 }
 
+bool fitsValueLength(QStringView value)
+{
+    return value.size() <= MaxValueLength;
+}
+
+bool lineFitsValueLength(QStringView line)
+{
+    // A value starts after its key's colon (keys hold no other) and runs to
+    // the next "#".
+    for (const QStringView field : line.split(QLatin1Char('#'))) {
+        if (!fitsValueLength(field.mid(field.indexOf(QLatin1Char(':')) + 1)))
+            return false;
+    }
+    return true;
+}
+
+bool isIdentifier(QStringView name)
+{
+    const auto isLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_');
+    };
+    if (name.isEmpty() || !isLetter(name.front()))
+        return false;
+    for (const QChar c : name) {
+        if (!isLetter(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            return false;
+    }
+    return true;
+}
+
 bool load(FormModel &model, const QString &path, QString &error)
 {
     QStringList lines;

@@ -46,6 +46,20 @@ FormCommand readCommand(const QString &line);
 // break ends the line.
 bool canHold(QStringView value);
 
+// The most characters a value may hold when it is typed, pasted or entered in
+// a dialog. Far beyond any label a phone shows, and small enough that a form
+// of ordinary size stays well within the size a form file may have
+// (TextFile::MaxFileBytes), which saving enforces for the whole form.
+inline constexpr qsizetype MaxValueLength = 1024 * 1024;
+bool fitsValueLength(QStringView value);
+// Whether every value of an object line fits MaxValueLength.
+bool lineFitsValueLength(QStringView line);
+
+// Whether an item may keep this name when it is read back: an identifier in
+// generated code, an ASCII letter or "_" followed by ASCII letters, digits
+// and "_".
+bool isIdentifier(QStringView name);
+
 // Reads the file into the model, which is emptied first. On failure the model is
 // left untouched and `error` says why.
 bool load(FormModel &model, const QString &path, QString &error);

@@ -2,6 +2,7 @@
 
 #include "designer/model/FormFile.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -167,6 +168,15 @@ void FormModel::clearForm()
     m_designerHeight = InitialHeight;
 }
 
+QString FormModel::readName(const QString &type, const QString &saved) const
+{
+    // Files written before names were read back may repeat a name or hold
+    // one no code could use: those items are numbered as they always were.
+    if (FormFile::isIdentifier(saved) && !m_items.containsName(saved))
+        return saved;
+    return uniqueName(type);
+}
+
 QString FormModel::uniqueName(const QString &base) const
 {
     // The first n from 1 upward whose name no item has. The hint skips the
@@ -238,10 +248,33 @@ void FormModel::deleteCommand(const QString &caption)
 void FormModel::replaceCommand(int slot, const QString &caption, const QString &priority,
                                const QString &ctype)
 {
-    if (selectedItem() || slot < 1 || slot > CommandSlotCount ||
+    if (selectedItem() || caption.isEmpty() || slot < 1 || slot > CommandSlotCount ||
         m_commands.at(static_cast<size_t>(slot - 1)).isFree())
         return;
     m_commands.at(static_cast<size_t>(slot - 1)) = FormCommand{caption, priority, ctype};
+}
+
+void FormModel::changeCommand(const QString &caption, const FormCommand &changed)
+{
+    if (changed.isFree())
+        return;
+    if (indexOfCommand(QString()) == NoCommandIndex) {
+        // No room to store the new version after the others: it takes the
+        // old one's slot, so that no command is lost.
+        replaceCommand(indexOfCommand(caption), changed.caption, changed.priority, changed.ctype);
+    } else {
+        // The new version goes after all others; the old one is the first
+        // slot with its caption.
+        addCommand(changed.caption, changed.priority, changed.ctype);
+        deleteCommand(caption);
+    }
+}
+
+void FormModel::setCommands(const Commands &commands)
+{
+    m_commands = commands;
+    std::stable_partition(m_commands.begin(), m_commands.end(),
+                          [](const FormCommand &command) { return !command.isFree(); });
 }
 
 FormCommand FormModel::findCommand(const QString &caption) const
@@ -287,7 +320,7 @@ void FormModel::readLine(const QString &text)
         const QString type = FormFile::lineType(text);
         if (const ItemTypeDescriptor *itemType = ItemTypes::find(type)) {
             FormItem item = FormFile::readItem(*itemType, text);
-            item.name = uniqueName(type); // names are never taken from the line
+            item.name = readName(type, keyValue(text, u"Name:"));
             item.selected = true;
             m_items.append(std::move(item));
         } else if (type == FormFile::FormType) {

@@ -73,7 +73,9 @@ public:
     // Commands; slots are numbered 1 to 32.
     const FormCommand &command(int slot) const { return m_commands.at(static_cast<size_t>(slot - 1)); }
     const Commands &commands() const { return m_commands; }
-    void setCommands(const Commands &commands) { m_commands = commands; }
+    // Used slots that follow a free one move up: listing and scripts stop at
+    // the first free slot.
+    void setCommands(const Commands &commands);
     void addCommand(const QString &caption, const QString &priority, const QString &ctype);
     // The captions of the used slots; none while an item is selected.
     QStringList commandCaptions() const;
@@ -82,8 +84,13 @@ public:
     int indexOfCommand(const QString &caption) const;
     // Puts a command into a used slot in place of the one there, only while no
     // item is selected: a change that cannot be stored after the others when
-    // all slots are used.
+    // all slots are used. An empty caption is refused: it would free the slot
+    // and hide every later command.
     void replaceCommand(int slot, const QString &caption, const QString &priority, const QString &ctype);
+    // The command with that caption becomes `changed`, placed after the others
+    // when there is a free slot, in the old one's slot when there is none. A
+    // change to an empty caption is refused: it would delete the command.
+    void changeCommand(const QString &caption, const FormCommand &changed);
 
     // Form file lines.
     QStringList lines() const;
@@ -101,6 +108,9 @@ public:
 private:
     void storeCommand(const FormCommand &command);
     static FormItem newItem(const ItemTypeDescriptor &type);
+    // The name a read item keeps: the saved one when it is an identifier no
+    // other item has, else a fresh one.
+    QString readName(const QString &type, const QString &saved) const;
 
     ItemList m_items;
     std::array<FormCommand, CommandSlotCount> m_commands;

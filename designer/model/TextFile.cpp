@@ -128,6 +128,12 @@ bool writeLines(const QString &path, const QStringList &lines, QString &error)
 {
     const QString lineEnd = QStringLiteral("\r\n");
     const QByteArray bytes = lines.isEmpty() ? QByteArray() : (lines.join(lineEnd) + lineEnd).toUtf8();
+    // What could not be read back is not written: the old file stays.
+    if (bytes.size() > MaxFileBytes) {
+        error = QStringLiteral("The file would be larger than %1 MiB, more than can be opened again.")
+                    .arg(MaxFileBytes / (1024 * 1024));
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered, a write cut short (a full disk) shows in the count written;
     // through the buffer it would be committed as if complete.

@@ -24,6 +24,7 @@ QStringList splitLines(const QString &text);
 bool readText(const QString &path, QString &text, QString &error);
 bool readLines(const QString &path, QStringList &lines, QString &error);
 // Replaces the file atomically: a failed write leaves the old file as it was.
+// Text longer than reading takes (MaxFileBytes) is refused.
 bool writeLines(const QString &path, const QStringList &lines, QString &error);
 
 } // namespace TextFile

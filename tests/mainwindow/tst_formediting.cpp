@@ -1,3 +1,4 @@
+#include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/CommandsPage.h"
 
@@ -236,7 +237,70 @@ private slots:
         m_form->load({FormLine});
         trigger("actPaste");
         QCOMPARE(itemNames(), QStringList{QStringLiteral("Gauge1")});
-        QVERIFY(m_form->designer().isFormSelected());
+        QVERIFY(!m_form->designer().isFormSelected());
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Gauge1"));
+    }
+
+    // Whatever was selected, the views show what a paste selects, and the
+    // next edit goes there.
+    void viewsFollowAPaste_data()
+    {
+        QTest::addColumn<int>("selectedItem"); // -1 for the form
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("firstRow");
+        QTest::newRow("item, form selected") << -1 << EveryItem.at(4) << QStringLiteral("Name=Gauge2");
+        QTest::newRow("item, item selected") << 1 << EveryItem.at(4) << QStringLiteral("Name=Gauge2");
+        QTest::newRow("form line, item selected")
+            << 4 << QStringLiteral("RIZEZirorezObject#Type:Form#Name:Pasted#Label:P#FormTickerText:#")
+            << QStringLiteral("Name=Pasted");
+    }
+
+    void viewsFollowAPaste()
+    {
+        QFETCH(int, selectedItem);
+        QFETCH(QString, line);
+        QFETCH(QString, firstRow);
+        if (selectedItem < 0)
+            m_form->pressBelowItems();
+        else
+            m_form->pressOnItem(selectedItem);
+        QGuiApplication::clipboard()->setText(line);
+        trigger("actPaste");
+        QCOMPARE(m_form->rows().value(0), firstRow);
+        const QString shown = firstRow.section(QLatin1Char('='), 1);
+        QCOMPARE(m_form->chooser().currentText(), shown);
+
+        // An edit on the sheet goes to what it shows; a command added next is kept.
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Label"), QString(),
+                                                       QStringLiteral("Edited"));
+        if (m_form->designer().isFormSelected()) {
+            QCOMPARE(m_form->designer().formLabel(), QStringLiteral("Edited"));
+            m_form->document().addCommand(
+                {QStringLiteral("Added"), QStringLiteral("1"), QStringLiteral("OK")});
+            QVERIFY(m_form->properties()
+                        .commandsPage()
+                        ->commandsList()
+                        ->findItems(QStringLiteral("Added"), Qt::MatchExactly)
+                        .size() == 1);
+        } else {
+            QCOMPARE(lastItem().label, QStringLiteral("Edited"));
+            QCOMPARE(lastItem().name, shown);
+        }
+    }
+
+    // A value longer than a value may be is not pasted: the form could be
+    // saved but never opened again.
+    void pasteOfAValueTooLongIsRefused()
+    {
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:S#Label:%1#Text:x#")
+                .arg(QString(FormFile::MaxValueLength + 1, QLatin1Char('L'))));
+        trigger("actPaste");
+        QCOMPARE(itemNames().size(), EveryItem.size());
+        QCOMPARE(
+            m_form->dialogs.shown,
+            QStringList{QStringLiteral("information|Invalid value|Nothing was pasted: a value of the text is "
+                                       "longer than 1,048,576 characters, the most a value may hold.")});
     }
 
     void pasteOfOtherTextsChangesNothing_data()

@@ -18,9 +18,10 @@
 namespace {
 
 const QStringList TwoItemForm = {
-    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:Hello#Text:World#"),
-    QStringLiteral("RIZEZirorezObject#Type:TextField#Name:x#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#"
-                   "ItemStateListener:false#"),
+    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:Hello#Text:World#"),
+    QStringLiteral(
+        "RIZEZirorezObject#Type:TextField#Name:TextField1#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#"
+        "ItemStateListener:false#"),
     QStringLiteral("RIZEZirorezObject#Type:Form#Name:Survey#Label:Survey title#FormTickerText:News#"),
     QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Save#Priority:1#CType:OK#"),
 };

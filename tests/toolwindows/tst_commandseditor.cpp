@@ -1,3 +1,4 @@
+#include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/AddCommandDialog.h"
 #include "toolwindows/ChangeCommandDialog.h"
@@ -23,6 +24,9 @@ QString commandLine(const QString &caption, int priority, const QString &type)
 }
 
 const QString Form = QStringLiteral("RIZEZirorezObject#Type:Form#Name:Menu#Label:Menu#FormTickerText:#");
+const QString TooLong = QStringLiteral(
+    "information|Invalid value|The value is longer than 1,048,576 characters, the most a value "
+    "may hold.");
 
 } // namespace
 
@@ -192,6 +196,8 @@ private slots:
                                           << "OK" << unstorable;
         QTest::newRow("line break in the type") << "Go"
                                                 << "O\nK" << unstorable;
+        QTest::newRow("caption too long")
+            << QString(FormFile::MaxValueLength + 1, QLatin1Char('c')) << "OK" << TooLong;
     }
 
     void addRefuses()
@@ -307,6 +313,84 @@ private slots:
         QVERIFY(refused.leftOpen);
         QCOMPARE(m_form->dialogs.shown.size(), 1);
         QCOMPARE(usedSlots(), before);
+    }
+
+    // The change dialog refuses what would lose the command or make a form
+    // that cannot be opened again, whether a slot is free or not.
+    void changeRefuses_data()
+    {
+        QTest::addColumn<bool>("fullTable");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("message");
+        const QString needed = QStringLiteral("information|Information|A command needs a caption.");
+        const QString longText(FormFile::MaxValueLength + 1, QLatin1Char('t'));
+        QTest::newRow("empty caption") << false << QString() << QStringLiteral("Back") << needed;
+        QTest::newRow("empty caption, every slot used")
+            << true << QString() << QStringLiteral("Back") << needed;
+        QTest::newRow("caption too long") << false << longText << QStringLiteral("Back") << TooLong;
+        QTest::newRow("type too long, every slot used")
+            << true << QStringLiteral("Back") << longText << TooLong;
+    }
+
+    void changeRefuses()
+    {
+        QFETCH(bool, fullTable);
+        QFETCH(QString, caption);
+        QFETCH(QString, type);
+        QFETCH(QString, message);
+        for (int i = usedSlots().size() + 1; fullTable && i <= FormModel::CommandSlotCount; ++i)
+            m_form->document().addCommand(
+                {QStringLiteral("C%1").arg(i), QStringLiteral("0"), QStringLiteral("OK")});
+        page().updateCommands();
+        const QStringList before = usedSlots();
+        chooseInList(QStringLiteral("Back"));
+        ChangeCommandDialog *dialog = page().changeDialog();
+        const DialogRun result = run(
+            dialog, [this] { page().changeCommand(); },
+            [&] {
+                fill(dialog, caption, 2, type);
+                save(dialog);
+            });
+        QVERIFY(result.leftOpen);
+        QCOMPARE(m_form->dialogs.shown, QStringList{message});
+        QCOMPARE(usedSlots(), before);
+        QCOMPARE(listed().size(), before.size());
+    }
+
+    // The priority field shows 0 to 100; a stored priority it cannot show
+    // goes back unchanged unless the user changes it.
+    void unchangedPriorityIsWrittenBack_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("typed"); // -1: the field is left alone
+        QTest::addColumn<QString>("written");
+        QTest::newRow("above 100") << QStringLiteral("150") << -1 << QStringLiteral("150");
+        QTest::newRow("no number") << QStringLiteral("high") << -1 << QStringLiteral("high");
+        QTest::newRow("empty") << QString() << -1 << QString();
+        QTest::newRow("leading zero") << QStringLiteral("07") << -1 << QStringLiteral("07");
+        QTest::newRow("changed") << QStringLiteral("150") << 40 << QStringLiteral("40");
+    }
+
+    void unchangedPriorityIsWrittenBack()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, typed);
+        QFETCH(QString, written);
+        m_form->load(
+            {Form,
+             QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Go#Priority:%1#CType:OK#").arg(stored)});
+        chooseInList(QStringLiteral("Go"));
+        ChangeCommandDialog *dialog = page().changeDialog();
+        run(
+            dialog, [this] { page().changeCommand(); },
+            [&] {
+                dialog->captionField()->setText(QStringLiteral("Went"));
+                if (typed >= 0)
+                    dialog->priorityField()->setValue(typed);
+                save(dialog);
+            });
+        QCOMPARE(usedSlots(), QStringList{QStringLiteral("Went/%1/OK").arg(written)});
     }
 
     // With every slot used the new version cannot go last: it takes the old

@@ -1,3 +1,4 @@
+#include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/CommandsPage.h"
 
@@ -13,21 +14,23 @@
 
 namespace {
 
-// One item of every type, then the form; the reader names the items
-// StringItem1, TextField1 and so on.
+// One item of every type, then the form, the items named StringItem1,
+// TextField1 and so on.
 const QStringList SurveyForm = {
-    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:Hello#Text:World#"),
-    QStringLiteral("RIZEZirorezObject#Type:TextField#Name:x#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#"
-                   "ItemStateListener:true#"),
-    QStringLiteral("RIZEZirorezObject#Type:DateField#Name:x#Label:When#TimeZone:UTC#Mode:DATE_TIME#"
+    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:Hello#Text:World#"),
+    QStringLiteral(
+        "RIZEZirorezObject#Type:TextField#Name:TextField1#Label:Name#Text:Ann#Constraints:ANY#MaxSize:20#"
+        "ItemStateListener:true#"),
+    QStringLiteral("RIZEZirorezObject#Type:DateField#Name:DateField1#Label:When#TimeZone:UTC#Mode:DATE_TIME#"
                    "ItemStateListener:false#"),
-    QStringLiteral("RIZEZirorezObject#Type:ChoiceGroup#Name:x#Label:Pick#ItemList:A,B#ImageList:#"
+    QStringLiteral("RIZEZirorezObject#Type:ChoiceGroup#Name:ChoiceGroup1#Label:Pick#ItemList:A,B#ImageList:#"
                    "ChoiceType:EXCLUSIVE#ItemStateListener:true#"),
     QStringLiteral(
-        "RIZEZirorezObject#Type:Gauge#Name:x#Label:Level#InitValue:25#MaxValue:100#Interactive:True#"
+        "RIZEZirorezObject#Type:Gauge#Name:Gauge1#Label:Level#InitValue:25#MaxValue:100#Interactive:True#"
         "ItemStateListener:false#"),
-    QStringLiteral("RIZEZirorezObject#Type:ImageItem#Name:x#Label:Logo#Image:logo.png#Layout:LAYOUT_CENTER#"
-                   "AlternText:Our logo#"),
+    QStringLiteral(
+        "RIZEZirorezObject#Type:ImageItem#Name:ImageItem1#Label:Logo#Image:logo.png#Layout:LAYOUT_CENTER#"
+        "AlternText:Our logo#"),
     QStringLiteral("RIZEZirorezObject#Type:Form#Name:Survey#Label:Survey title#FormTickerText:News#"),
     QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Save#Priority:1#CType:OK#"),
     QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Back#Priority:2#CType:Back#"),
@@ -331,6 +334,37 @@ private slots:
         QCOMPARE(m_form->chooser().currentText(), object);
     }
 
+    // A value longer than a form may hold is refused with a message, for an
+    // item as for the form; what a row held stays.
+    void tooLongValuesAreRefused_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("item label") << "TextField1"
+                                    << "Label";
+        QTest::newRow("form ticker") << "Survey"
+                                     << "TickerText";
+        QTest::newRow("form name") << "Survey"
+                                   << "Name";
+    }
+
+    void tooLongValuesAreRefused()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, caption);
+        m_form->choose(object);
+        const QStringList rowsBefore = m_form->rows();
+        const QStringList linesBefore = m_form->designer().lines();
+        const QString oldValue = m_form->grid().value(m_form->grid().rowOf(caption));
+        m_form->properties().sheet()->applyEditedValue(
+            caption, oldValue, QString(FormFile::MaxValueLength + 1, QLatin1Char('v')));
+        QCOMPARE(m_form->dialogs.shown,
+                 QStringList{QStringLiteral("information|Invalid value|The value is longer than 1,048,576 "
+                                            "characters, the most a value may hold.")});
+        QCOMPARE(m_form->rows(), rowsBefore);
+        QCOMPARE(m_form->designer().lines(), linesBefore);
+    }
+
     void clearingOtherRowsIsAccepted()
     {
         m_form->choose(QStringLiteral("StringItem1"));
@@ -386,10 +420,11 @@ private slots:
     void longValuesAreShownAndKept()
     {
         const QString longText(300, QLatin1Char('x'));
-        m_form->load({QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:L#Text:") + longText +
-                          QLatin1Char('#'),
-                      QStringLiteral("RIZEZirorezObject#Type:TextField#Name:x#Label:L#Text:#Constraints:odd#"
-                                     "MaxSize:#ItemStateListener:false#")});
+        m_form->load(
+            {QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:L#Text:") + longText +
+                 QLatin1Char('#'),
+             QStringLiteral("RIZEZirorezObject#Type:TextField#Name:TextField1#Label:L#Text:#Constraints:odd#"
+                            "MaxSize:#ItemStateListener:false#")});
         m_form->choose(QStringLiteral("StringItem1"));
         QCOMPARE(m_form->grid().value(m_form->grid().rowOf(QStringLiteral("Text"))), longText);
         auto *line = m_form->openEditor<QLineEdit>(QStringLiteral("Text"));

@@ -11,8 +11,8 @@ namespace {
 using Edit = std::function<void(FormDocument &)>;
 
 const QStringList TwoStringItems = {
-    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:first#Text:one#"),
-    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:x#Label:second#Text:two#"),
+    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem1#Label:first#Text:one#"),
+    QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:StringItem2#Label:second#Text:two#"),
     QStringLiteral("RIZEZirorezObject#Type:Form#Name:Survey#Label:Survey#FormTickerText:#"),
     QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Back#Priority:1#CType:BACK#"),
 };
@@ -217,6 +217,53 @@ private slots:
         QCOMPARE(formChanged.size(), int(form));
         QCOMPARE(selectionChanged.size(), int(selection));
         QCOMPARE(document.undoCount() - steps, int(items || form));
+    }
+
+    // A paste selects what its line gives, the pasted item or else the form,
+    // and says so: the views show that selection and the edits that follow
+    // go to it.
+    void pasteSelectsWhatItsLineGives_data()
+    {
+        QTest::addColumn<QString>("selectedBefore"); // empty for the form
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("selectedAfter");
+        const QString gauge = QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:Level#Label:L#");
+        const QString form =
+            QStringLiteral("RIZEZirorezObject#Type:Form#Name:Pasted#Label:P#FormTickerText:#");
+        const QString command =
+            QStringLiteral("RIZEZirorezObject#Type:Command#Caption:Go#Priority:1#CType:OK#");
+        QTest::newRow("item, form selected") << QString() << gauge << QStringLiteral("Level");
+        QTest::newRow("item, item selected")
+            << QStringLiteral("StringItem1") << gauge << QStringLiteral("Level");
+        QTest::newRow("form line, item selected") << QStringLiteral("StringItem1") << form << QString();
+        QTest::newRow("command line, item selected") << QStringLiteral("StringItem1") << command << QString();
+        QTest::newRow("plain text, item selected")
+            << QStringLiteral("StringItem1") << QStringLiteral("hello") << QStringLiteral("StringItem1");
+    }
+
+    void pasteSelectsWhatItsLineGives()
+    {
+        QFETCH(QString, selectedBefore);
+        QFETCH(QString, line);
+        QFETCH(QString, selectedAfter);
+        FormDocument document;
+        document.setEditable(true);
+        document.loadLines(TwoStringItems);
+        document.selectItem(selectedBefore);
+        QSignalSpy selectionChanged(&document, &FormDocument::selectionChanged);
+        document.paste(line);
+        QCOMPARE(selectionChanged.size(), 1);
+        QCOMPARE(document.model().isFormSelected(), selectedAfter.isEmpty());
+        QCOMPARE(document.model().selectedName(), selectedAfter);
+
+        // An edit goes to the selection the views show.
+        if (selectedAfter.isEmpty()) {
+            document.addCommand({QStringLiteral("Added"), QStringLiteral("2"), QStringLiteral("OK")});
+            QVERIFY(document.model().commandCaptions().contains(QStringLiteral("Added")));
+        } else {
+            document.setSelectedProperty(QStringLiteral("Label"), QStringLiteral("edited"));
+            QCOMPARE(document.model().selectedItem()->label, QStringLiteral("edited"));
+        }
     }
 
     // Modified means: different from the file as last opened or saved.

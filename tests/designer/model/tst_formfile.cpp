@@ -1,5 +1,6 @@
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
+#include "designer/model/TextFile.h"
 
 #include <QtTest>
 
@@ -104,7 +105,7 @@ private slots:
         model.readLine(QStringLiteral("RIZEZirorezObject#Type:Gauge#Name:X#Label:L#InitValue:5#MaxValue:9#"
                                       "Interactive:False#ItemStateListener:true#Text:stray#"));
         const FormItem gauge = model.copyItem(0);
-        QCOMPARE(gauge.name, QStringLiteral("Gauge1")); // never taken from the line
+        QCOMPARE(gauge.name, QStringLiteral("X"));
         QCOMPARE(gauge.initialValue, QStringLiteral("5"));
         QCOMPARE(gauge.maxValue, QStringLiteral("9"));
         QCOMPARE(gauge.interactive, QStringLiteral("False"));
@@ -227,6 +228,63 @@ private slots:
         QCOMPARE(FormFile::canHold(value), holds);
     }
 
+    void valueLengthLimit_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("at the limit") << QString(FormFile::MaxValueLength, QLatin1Char('x')) << true;
+        QTest::newRow("beyond") << QString(FormFile::MaxValueLength + 1, QLatin1Char('x')) << false;
+    }
+
+    // A value fits alone and as any field of a pasted line, whatever its key.
+    void valueLengthLimit()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, fits);
+        QCOMPARE(FormFile::fitsValueLength(value), fits);
+        for (const QString &line :
+             {QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:S#Label:%1#Text:t#"),
+              QStringLiteral("RIZEZirorezObject#Type:Form#Name:F#Label:L#FormTickerText:%1#"),
+              QStringLiteral("RIZEZirorezObject#Type:Command#Caption:%1#Priority:1#CType:OK#"),
+              QStringLiteral("RIZEZirorezObject#Type:StringItem#Text:%1")})
+            QCOMPARE(FormFile::lineFitsValueLength(line.arg(value)), fits);
+    }
+
+    // As many items as a form file holds, each with a value of the longest
+    // length: the form saves and opens again. One item more would make a file
+    // too large to open, so saving refuses it and the file stays as it was.
+    void everySavedFormOpensAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Big.form"));
+        // Three bytes in the file for each character.
+        const QString longest(FormFile::MaxValueLength, QChar(0x20AC));
+        const int itemsThatFit = int(TextFile::MaxFileBytes / (3 * FormFile::MaxValueLength)) - 1;
+        FormModel model;
+        model.setAction(QStringLiteral("StringItem"));
+        for (int i = 0; i < itemsThatFit; ++i) {
+            model.applyAction(0, 0);
+            model.setSelectedProperty(QStringLiteral("Label"), longest);
+        }
+        QString error;
+        QVERIFY2(FormFile::save(model, path, error), qPrintable(error));
+        FormModel opened;
+        QVERIFY2(FormFile::load(opened, path, error), qPrintable(error));
+        QCOMPARE(opened.itemCount(), itemsThatFit);
+        QCOMPARE(opened.copyItem(itemsThatFit - 1).label, longest);
+        const qint64 savedSize = QFileInfo(path).size();
+
+        model.applyAction(0, 0);
+        model.setSelectedProperty(QStringLiteral("Label"), longest);
+        model.applyAction(0, 0);
+        model.setSelectedProperty(QStringLiteral("Label"), longest);
+        QVERIFY(!FormFile::save(model, path, error));
+        QVERIFY(error.contains(QStringLiteral("64 MiB")));
+        QCOMPARE(QFileInfo(path).size(), savedSize);
+        QVERIFY(FormFile::load(opened, path, error));
+    }
+
     // The selected item's line is the one the writer gives it.
     void selectedItemLineIsTheWrittenLine()
     {
@@ -237,15 +295,67 @@ private slots:
         QCOMPARE(model.selectedItemLine(), model.lines().at(1));
     }
 
-    void namesAreRegeneratedInReadingOrder()
+    // A saved name comes back when it is an identifier no item read before
+    // has; any other item is numbered by type as when it is inserted.
+    void itemNamesReadBack_data()
     {
+        QTest::addColumn<QStringList>("lines"); // each after "RIZEZirorezObject#Type:"
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("renamed") << QStringList{QStringLiteral("TextField#Name:email_2#"),
+                                                QStringLiteral("StringItem#Name:_Intro#")}
+                                 << QStringList{QStringLiteral("email_2"), QStringLiteral("_Intro")};
+        QTest::newRow("numbered as written before")
+            << QStringList{QStringLiteral("TextField#Name:TextField1#"),
+                           QStringLiteral("TextField#Name:TextField2#"),
+                           QStringLiteral("StringItem#Name:StringItem1#")}
+            << QStringList{QStringLiteral("TextField1"), QStringLiteral("TextField2"),
+                           QStringLiteral("StringItem1")};
+        QTest::newRow("repeated") << QStringList{QStringLiteral("TextField#Name:Saved#"),
+                                                 QStringLiteral("TextField#Name:Saved#"),
+                                                 QStringLiteral("StringItem#Name:Saved#")}
+                                  << QStringList{QStringLiteral("Saved"), QStringLiteral("TextField1"),
+                                                 QStringLiteral("StringItem1")};
+        QTest::newRow("no identifiers")
+            << QStringList{QStringLiteral("Gauge#Name:my gauge#"),
+                           QStringLiteral("Gauge#Name:1st#"),
+                           QStringLiteral("Gauge#Name:#"),
+                           QStringLiteral("Gauge#Label:x#"),
+                           QStringLiteral("Gauge#Name:Stra\u00dfe#"),
+                           QStringLiteral("Gauge#Name:a-b#")}
+            << QStringList{QStringLiteral("Gauge1"), QStringLiteral("Gauge2"), QStringLiteral("Gauge3"),
+                           QStringLiteral("Gauge4"), QStringLiteral("Gauge5"), QStringLiteral("Gauge6")};
+        QTest::newRow("fresh names pass kept ones")
+            << QStringList{QStringLiteral("Gauge#Name:Gauge2#"), QStringLiteral("Gauge#Name:?#"),
+                           QStringLiteral("Gauge#Name:?#"), QStringLiteral("Gauge#Name:Gauge1#")}
+            << QStringList{QStringLiteral("Gauge2"), QStringLiteral("Gauge1"), QStringLiteral("Gauge3"),
+                           QStringLiteral("Gauge4")};
+    }
+
+    void itemNamesReadBack()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, names);
         FormModel model;
         model.clearForm();
-        for (const char *type : {"TextField", "TextField", "StringItem"})
-            model.readLine(
-                QStringLiteral("RIZEZirorezObject#Type:%1#Name:Saved#Label:x#").arg(QLatin1String(type)));
-        QCOMPARE(model.itemNames(), (QStringList{QStringLiteral("TextField1"), QStringLiteral("TextField2"),
-                                                 QStringLiteral("StringItem1")}));
+        for (const QString &line : lines)
+            model.readLine(QStringLiteral("RIZEZirorezObject#Type:") + line);
+        QCOMPARE(model.itemNames(), names);
+    }
+
+    void renamedItemKeepsItsNameThroughSaveAndOpen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Main.form"));
+        FormModel model;
+        model.setAction(QStringLiteral("TextField"));
+        model.applyAction(0, 0);
+        model.applyAction(0, 0);
+        model.setSelectedProperty(QStringLiteral("Name"), QStringLiteral("phone"));
+        QString error;
+        QVERIFY(FormFile::save(model, path, error));
+        FormModel opened;
+        QVERIFY(FormFile::load(opened, path, error));
+        QCOMPARE(opened.itemNames(), (QStringList{QStringLiteral("TextField1"), QStringLiteral("phone")}));
     }
 
     void pastingTheSameLineTwice()

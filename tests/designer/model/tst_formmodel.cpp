@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -23,6 +24,8 @@ void layOut(FormModel &model)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<void(FormModel &)>)
 
 class TestFormModel : public QObject {
     Q_OBJECT
@@ -375,6 +378,50 @@ private slots:
         model.replaceCommand(2, QStringLiteral("D"), QString(), QString());
         QVERIFY(model.command(3).isFree());
         QCOMPARE(model.indexOfCommand(QStringLiteral("D")), 33);
+    }
+
+    // Listing and scripts stop at the first free slot: no path leaves a used
+    // slot behind a free one, in a full table or not.
+    void commandsStayContiguous_data()
+    {
+        using Change = std::function<void(FormModel &)>;
+        QTest::addColumn<int>("used");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("usedAfter");
+        const Change emptyCaption = [](FormModel &model) {
+            model.changeCommand(QStringLiteral("C2"),
+                                FormCommand{QString(), QStringLiteral("1"), QStringLiteral("OK")});
+        };
+        const Change emptyReplacement = [](FormModel &model) {
+            model.replaceCommand(2, QString(), QStringLiteral("1"), QStringLiteral("OK"));
+        };
+        const Change holes = [](FormModel &model) {
+            FormModel::Commands commands = model.commands();
+            commands.at(1) = FormCommand();
+            commands.at(5) = FormCommand{QString(), QStringLiteral("7"), QString()};
+            model.setCommands(commands);
+        };
+        QTest::newRow("change to an empty caption") << 3 << emptyCaption << 3;
+        QTest::newRow("change to an empty caption, every slot used") << 32 << emptyCaption << 32;
+        QTest::newRow("empty replacement, every slot used") << 32 << emptyReplacement << 32;
+        QTest::newRow("slots set with holes") << 32 << holes << 30;
+    }
+
+    void commandsStayContiguous()
+    {
+        using Change = std::function<void(FormModel &)>;
+        QFETCH(int, used);
+        QFETCH(Change, change);
+        QFETCH(int, usedAfter);
+        FormModel model;
+        for (int i = 1; i <= used; ++i)
+            model.addCommand(QStringLiteral("C%1").arg(i), QStringLiteral("0"), QStringLiteral("OK"));
+        change(model);
+        QCOMPARE(model.commandCaptions().size(), usedAfter);
+        for (int slot = 1; slot <= FormModel::CommandSlotCount; ++slot)
+            QCOMPARE(model.command(slot).isFree(), slot > usedAfter);
+        if (usedAfter == used)
+            QCOMPARE(model.command(2).caption, QStringLiteral("C2"));
     }
 
     void commandEditsNeedTheFormSelected()

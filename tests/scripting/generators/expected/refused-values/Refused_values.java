@@ -69,7 +69,8 @@ public class Refused_values extends Form implements CommandListener, ItemStateLi
         textField6 = new TextField("Words for a phone", "", 20, TextField.PHONENUMBER);
         append(textField6);
 
-        textField7 = new TextField("A phone number", "+49*123", 20, TextField.PHONENUMBER);
+        // Text "+49*123": does not fit PHONENUMBER; "" written instead.
+        textField7 = new TextField("A phone number", "", 20, TextField.PHONENUMBER);
         append(textField7);
 
         // Constraints "NUMERIC | EMAILADDR | UNEDITABLE": a second input mode EMAILADDR; TextField.NUMERIC | TextField.UNEDITABLE written instead.

@@ -51,7 +51,8 @@ public class TextField extends Item {
 
     // NUMERIC holds an int, as Integer.parseInt reads it, with an optional minus sign; DECIMAL digits,
     // at most one period and an optional minus sign in front, at least one digit; the empty text fits
-    // every mode. Which characters a PHONENUMBER holds is up to the phone.
+    // every mode. A PHONENUMBER holds digits with an optional leading plus, as the strictest phones
+    // require: they refuse "*" and "#" too.
     private static boolean fits(String text, int mode) {
         if (text.isEmpty()) {
             return true;
@@ -69,6 +70,9 @@ public class TextField extends Item {
         }
         if (mode == DECIMAL) {
             return text.matches("-?(\\d+\\.?\\d*|\\.\\d+)");
+        }
+        if (mode == PHONENUMBER) {
+            return text.matches("\\+?\\d+");
         }
         return true;
     }

@@ -46,7 +46,7 @@ FormCommand readCommand(const QString &line);
 // break ends the line.
 bool canHold(QStringView value);
 
-// Reads the file into the model, which is emptied first. On failure the model is
+// Reads the file, a regular file only, into the model, which is emptied first. On failure the model is
 // left untouched and `error` says why.
 bool load(FormModel &model, const QString &path, QString &error);
 // Writes the model's lines to the file, replacing it atomically.

@@ -263,6 +263,9 @@ void MainWindow::createCentralArea()
     screenArea->viewport()->setAutoFillBackground(true);
     m_designer = new DesignerCanvas(*m_document);
     screenArea->setWidget(m_designer);
+    // Told beside the form, not in a box: the preview paints on, and says it once.
+    connect(m_designer, &DesignerCanvas::pictureNotShown, this,
+            [this](const QString &reason) { statusBar()->showMessage(reason); });
 
     softKeyCaption(QStringLiteral("Phone"), phoneArea)->move(88, 330);
     softKeyCaption(QStringLiteral("Options"), phoneArea)->move(248, 330);
@@ -364,6 +367,7 @@ void MainWindow::setStatus(int state)
     m_document->setEditable(open);
     m_propertiesWindow->tabs()->setEnabled(open);
     m_propertiesWindow->itemChooser()->setEnabled(open);
+    m_explorerWindow->setProjectOpen(open);
 }
 
 void MainWindow::setScriptingWindow(ScriptingWindow *window)

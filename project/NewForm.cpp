@@ -29,7 +29,7 @@ Result addNewForm(Dialogs &dialogs, QWidget *parent, const QString &path)
         fileName.endsWith(FormFile::Extension) ? fileName.chopped(FormFile::Extension.size()) : fileName;
     // The forms folder lies in the project folder; nothing is written through a link out of it.
     const QString projectFolder = QDir::cleanPath(QFileInfo(path).absolutePath() + QStringLiteral("/.."));
-    QString error = resolvesInside(path, projectFolder) ? QString() : outsideProjectReason();
+    QString error = leadsOutOfFolder(path, projectFolder) ? outsideProjectReason() : QString();
     if (!error.isEmpty() || !TextFile::writeLines(path, lines(formName), error)) {
         dialogs.error(parent, QStringLiteral("Error"), cannotCreateFileMessage(path, error));
         return Result::Failed;

@@ -314,7 +314,7 @@ void ProjectExplorer::addImage()
     if (!QDir().mkpath(m_imagesFolder)) {
         error =
             QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(m_imagesFolder));
-    } else if (!resolvesInside(target, QDir::cleanPath(m_imagesFolder + QStringLiteral("/..")))) {
+    } else if (leadsOutOfFolder(target, QDir::cleanPath(m_imagesFolder + QStringLiteral("/..")))) {
         error = outsideProjectReason();
     } else if (QFileInfo(source).exists() && !QFileInfo(source).isFile()) {
         error = QStringLiteral("the file is not a regular file"); // a named pipe would block for good

@@ -87,7 +87,7 @@ bool FormDocument::save(QString &error)
 bool FormDocument::withinProject(const QString &path, QString &error) const
 {
     const QString &project = m_model.projectPath();
-    if (project.isEmpty() || resolvesInside(path, project))
+    if (project.isEmpty() || !leadsOutOfFolder(path, project))
         return true;
     error = outsideProjectReason();
     return false;

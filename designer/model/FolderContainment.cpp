@@ -3,24 +3,35 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool resolvesInside(const QString &path, const QString &folder)
+namespace {
+
+bool isWithin(const QString &path, const QString &folder)
 {
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    if (root.isEmpty())
-        return false;
+    const QString relative = QDir(folder).relativeFilePath(path);
+    return relative != QLatin1String(".") && relative != QLatin1String("..") &&
+           !relative.startsWith(QLatin1String("../")) && !QDir::isAbsolutePath(relative);
+}
+
+} // namespace
+
+bool leadsOutOfFolder(const QString &path, const QString &folder)
+{
     const QFileInfo file(path);
-    QString resolved = file.canonicalFilePath();
-    if (resolved.isEmpty()) {
+    const QFileInfo root(folder);
+    if (!isWithin(QDir::cleanPath(file.absoluteFilePath()), QDir::cleanPath(root.absoluteFilePath())))
+        return false;
+    QString target = file.canonicalFilePath();
+    if (target.isEmpty()) {
         if (file.isSymLink())
-            return false;
+            return true; // a link to nothing
+        // In a missing folder nothing can be created: the writing itself fails.
         const QString parent = QFileInfo(file.absolutePath()).canonicalFilePath();
         if (parent.isEmpty())
             return false;
-        resolved = QDir(parent).filePath(file.fileName());
+        target = QDir(parent).filePath(file.fileName());
     }
-    const QString relative = QDir(root).relativeFilePath(resolved);
-    return relative != QLatin1String(".") && relative != QLatin1String("..") &&
-           !relative.startsWith(QLatin1String("../")) && !QDir::isAbsolutePath(relative);
+    const QString canonicalRoot = root.canonicalFilePath();
+    return canonicalRoot.isEmpty() || !isWithin(target, canonicalRoot);
 }
 
 QString outsideProjectReason()

@@ -6,10 +6,11 @@
 // link to any file of the machine, a shell's start-up file for one. Such files
 // are neither read nor written through.
 
-// Whether the file, its links followed, lies inside `folder` (or would, for a
-// file yet to be created). A link that leads to nothing counts as outside:
-// what writing through it creates could lie anywhere.
-bool resolvesInside(const QString &path, const QString &folder);
+// Whether the file lies in `folder` by its path but, its links followed,
+// outside it (or would be created outside it). A link that leads to nothing
+// counts as leading out: what writing through it creates could lie anywhere.
+// A path outside `folder` is no concern of the folder's and gives false.
+bool leadsOutOfFolder(const QString &path, const QString &folder);
 
-// The reason given for a file that does not resolve inside its project folder.
+// The reason given for a file that leads out of its project folder.
 QString outsideProjectReason();

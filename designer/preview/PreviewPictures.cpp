@@ -120,7 +120,7 @@ QImage PreviewPictures::Painting::projectPicture(const QString &image, const QFi
 {
     if (!file.exists())
         return QImage();
-    if (!resolvesInside(file.filePath(), m_projectFolder)) {
+    if (leadsOutOfFolder(file.filePath(), m_projectFolder)) {
         m_pictures.notice(
             QStringLiteral("The picture %1 is not shown: %2.").arg(image, outsideProjectReason()));
         return QImage();

@@ -5,12 +5,13 @@
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
 #include "designer/model/ProgramFolder.h"
+#include "designer/model/SafeFileWrite.h"
 #include "designer/preview/PreviewRenderer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -24,23 +25,18 @@ QString defaultProject(const QString &form)
     return folder.absolutePath();
 }
 
+// Written as forms are: a failed write (a full disk) keeps the old file.
 bool writePng(const QImage &image, const QString &path, QString &error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
-        return false;
-    }
-    if (!file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
+    if (!writer.write(image))
+        error = writer.errorString();
+    else if (SafeFileWrite::write(path, png.data(), error))
+        return true;
+    error = QStringLiteral("cannot write %1: %2").arg(path, error);
+    return false;
 }
 
 int fail(const QString &message)
@@ -91,6 +87,8 @@ int RenderCommand::execute(const QStringList &arguments)
     if (renderer.previewImage().height() != renderer.previewHeight())
         return fail(
             QStringLiteral("not enough memory for a preview %1 pixels high").arg(renderer.previewHeight()));
+    for (const QString &notice : renderer.takeNotices())
+        std::fprintf(stderr, "lumora-cli render: %s\n", qPrintable(notice));
     if (!writePng(renderer.previewImage(), parsed.options.value(output), error))
         return fail(error);
     return Success;

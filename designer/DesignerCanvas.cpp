@@ -50,6 +50,8 @@ void DesignerCanvas::paintEvent(QPaintEvent *event)
     m_renderer.paint(m_document.modelForLayout(),
                      m_dragging ? std::optional<QString>(m_dropTarget) : std::nullopt,
                      {visible.top(), visible.bottom() + 1});
+    for (const QString &reason : m_renderer.takeNotices())
+        emit pictureNotShown(reason);
     // Painting may have made the form taller; the new area is painted once the
     // control has grown.
     const int height = qMin(model().designerHeight(), QWIDGETSIZE_MAX);

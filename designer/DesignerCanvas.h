@@ -37,6 +37,10 @@ public:
     const QString &dropTarget() const { return m_dropTarget; }
     const QImage &previewImage() const { return m_renderer.previewImage(); }
 
+signals:
+    // Why the preview does not show a picture; each reason once.
+    void pictureNotShown(const QString &reason);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

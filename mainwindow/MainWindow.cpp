@@ -264,6 +264,9 @@ void MainWindow::createCentralArea()
     screenArea->viewport()->setAutoFillBackground(true);
     m_designer = new DesignerCanvas(*m_document);
     screenArea->setWidget(m_designer);
+    // Told beside the form, not in a box: the preview paints on, and says it once.
+    connect(m_designer, &DesignerCanvas::pictureNotShown, this,
+            [this](const QString &reason) { statusBar()->showMessage(reason); });
 
     softKeyCaption(QStringLiteral("Phone"), phoneArea)->move(88, 330);
     softKeyCaption(QStringLiteral("Options"), phoneArea)->move(248, 330);
@@ -361,6 +364,7 @@ void MainWindow::setStatus(int state)
     for (QAction *action : {m_newForm, m_scripting, m_closeProject})
         action->setEnabled(m_projectOpen);
     m_createMenu->menuAction()->setEnabled(m_projectOpen);
+    m_explorerWindow->setProjectOpen(m_projectOpen);
     updateFormCommands();
 }
 

@@ -1,10 +1,12 @@
 #include "project/NewForm.h"
 
+#include "designer/model/FolderContainment.h"
 #include "designer/model/FormFile.h"
 #include "designer/model/TextFile.h"
 #include "project/FileErrors.h"
 #include "widgets/Dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace NewForm {
@@ -26,8 +28,10 @@ Result addNewForm(Dialogs &dialogs, QWidget *parent, const QString &path)
         return Result::Kept;
     const QString formName =
         fileName.endsWith(FormFile::Extension) ? fileName.chopped(FormFile::Extension.size()) : fileName;
-    QString error;
-    if (!TextFile::writeLines(path, lines(formName), error)) {
+    // The forms folder lies in the project folder; nothing is written through a link out of it.
+    const QString projectFolder = QDir::cleanPath(QFileInfo(path).absolutePath() + QStringLiteral("/.."));
+    QString error = leadsOutOfFolder(path, projectFolder) ? outsideProjectReason() : QString();
+    if (!error.isEmpty() || !TextFile::writeLines(path, lines(formName), error)) {
         dialogs.error(parent, QStringLiteral("Error"), cannotCreateFileMessage(path, error));
         return Result::Failed;
     }

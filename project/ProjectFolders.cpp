@@ -2,10 +2,16 @@
 
 #include "designer/model/CaseInsensitiveNames.h"
 #include "designer/model/FormFile.h"
+#include "designer/model/TextFile.h"
 #include "project/ProjectState.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace {
 
@@ -19,8 +25,33 @@ QString subfolder(const QString &projectFolder, const QString &name)
 QStringList filesMatching(const QString &folder, const QString &pattern)
 {
     // Name filters match without regard to case, as on Windows: "LOGO.PNG" is a picture.
-    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System,
-                                  QDir::Name | QDir::IgnoreCase);
+    // Regular files only: opening a named pipe would wait for a writer for good.
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+}
+
+// Qt leaves out of its listings the names it cannot decode, and so cannot
+// open: names that are not valid UTF-8, mostly Windows-1252 names of files
+// unpacked from a Windows archive. They are found in the raw listing.
+QStringList undecodableNamesEndingIn(const QString &folder, const QString &extension)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR *listing = opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return names;
+    while (const dirent *entry = readdir(listing)) {
+        const QByteArray raw(entry->d_name);
+        const bool decodable = QString::fromUtf8(raw).toUtf8() == raw;
+        if (!decodable && raw.toLower().endsWith(extension.toLatin1()))
+            names.append(TextFile::decode(raw)); // as Windows shows it
+    }
+    closedir(listing);
+    names.sort(Qt::CaseInsensitive);
+#else
+    Q_UNUSED(folder)
+    Q_UNUSED(extension)
+#endif
+    return names;
 }
 
 } // namespace
@@ -45,6 +76,12 @@ QStringList formFiles(const QString &formsFolder)
 QStringList pictureFiles(const QString &imagesFolder)
 {
     return filesMatching(imagesFolder, QStringLiteral("*.png"));
+}
+
+QStringList undecodableFiles(const QString &formsFolder, const QString &imagesFolder)
+{
+    return undecodableNamesEndingIn(formsFolder, FormFile::Extension) +
+           undecodableNamesEndingIn(imagesFolder, QStringLiteral(".png"));
 }
 
 } // namespace ProjectFolders

@@ -16,9 +16,14 @@ inline const QString ImagesFolderName = QStringLiteral("res");
 QString formsFolder(const QString &projectFolder);
 QString imagesFolder(const QString &projectFolder);
 
-// The names of the form files ("*.form") and pictures ("*.png") in a folder,
-// sorted by name as a Windows folder lists them; empty when the folder is missing.
+// The names of the regular form files ("*.form") and pictures ("*.png") in a
+// folder, sorted by name as a Windows folder lists them; empty when the folder
+// is missing.
 QStringList formFiles(const QString &formsFolder);
 QStringList pictureFiles(const QString &imagesFolder);
+// The form files and pictures of those folders that are left out of those lists
+// as their names are not valid UTF-8, which the program cannot open: each name
+// as Windows would show it.
+QStringList undecodableFiles(const QString &formsFolder, const QString &imagesFolder);
 
 } // namespace ProjectFolders

@@ -198,4 +198,18 @@ void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms
     }
     tree->setUpdatesEnabled(true);
     tree->expandAll();
+    reportUndecodableFiles(explorer);
+}
+
+void ProjectLifecycle::reportUndecodableFiles(const ProjectExplorer &explorer)
+{
+    const QStringList names =
+        ProjectFolders::undecodableFiles(explorer.formsFolder(), explorer.imagesFolder());
+    if (names.isEmpty())
+        return;
+    m_dialogs.information(m_parent, Information,
+                          QStringLiteral("These files are not shown in the project, as their names are not "
+                                         "valid UTF-8 (they were probably named on Windows) and cannot be "
+                                         "opened here. Rename them to use them:\n\n%1")
+                              .arg(names.join(QLatin1Char('\n'))));
 }

@@ -59,6 +59,8 @@ private:
     // Points the explorer at the project's folders and fills it from them; `announceForms` reports
     // every form file after the first as added to the project.
     void fillTree(const QString &projectFolder, bool announceForms);
+    // Names the files the tree leaves out as the program cannot open them.
+    void reportUndecodableFiles(const ProjectExplorer &explorer);
 
     Parts m_parts;
     ProjectState &m_state;

@@ -1,7 +1,10 @@
 #include "toolwindows/ProjectExplorer.h"
 
+#include "designer/model/FolderContainment.h"
 #include "designer/model/FormFile.h"
 #include "designer/model/PlainFileName.h"
+#include "designer/model/SafeFileWrite.h"
+#include "designer/model/TextFile.h"
 #include "widgets/Dialogs.h"
 
 #include <QAction>
@@ -9,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -95,6 +97,13 @@ ProjectExplorer::~ProjectExplorer()
 {
     // The tree outlives this part of the window; its last selection changes mean nothing.
     m_tree->blockSignals(true);
+}
+
+void ProjectExplorer::setProjectOpen(bool open)
+{
+    m_projectOpen = open;
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    updateMenuEntries(selected.isEmpty() ? nullptr : selected.first());
 }
 
 void ProjectExplorer::setFolders(const QString &formsFolder, const QString &imagesFolder)
@@ -226,7 +235,7 @@ void ProjectExplorer::selectionChanged()
 void ProjectExplorer::updateMenuEntries(const QTreeWidgetItem *selected)
 {
     m_deleteForm->setEnabled(isFormNode(selected));
-    m_addImage->setEnabled(selected && (selected == m_imagesNode || isImageNode(selected)));
+    m_addImage->setEnabled(m_projectOpen && selected && (selected == m_imagesNode || isImageNode(selected)));
 }
 
 QString ProjectExplorer::finishRename(const QTreeWidgetItem *node, const QString &typed)
@@ -322,20 +331,19 @@ void ProjectExplorer::addImage()
     if (source.isEmpty())
         return;
     const QString name = QFileInfo(source).fileName();
+    const QString target = m_imagesFolder + name;
     QString error;
+    QByteArray bytes;
+    // Read whole, then written safely: a failed copy keeps the picture that was there.
     if (!QDir().mkpath(m_imagesFolder)) {
         error =
             QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(m_imagesFolder));
-    } else {
-        // Read whole, then replaced atomically: a failed copy keeps the picture that was there.
-        QFile in(source);
-        QSaveFile out(m_imagesFolder + name);
-        if (!in.open(QIODevice::ReadOnly))
-            error = in.errorString();
-        else if (const QByteArray bytes = in.readAll();
-                 !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-                 out.write(bytes) != bytes.size() || !out.commit())
-            error = out.errorString();
+    } else if (leadsOutOfFolder(target, QDir::cleanPath(m_imagesFolder + QStringLiteral("/..")))) {
+        error = outsideProjectReason();
+    } else if (QFileInfo(source).exists() && !QFileInfo(source).isFile()) {
+        error = QStringLiteral("the file is not a regular file"); // a named pipe would block for good
+    } else if (TextFile::readBytes(source, bytes, error)) {
+        SafeFileWrite::write(target, bytes, error);
     }
     if (!error.isEmpty()) {
         m_dialogs.error(this, QStringLiteral("Error"),

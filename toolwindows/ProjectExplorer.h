@@ -27,6 +27,9 @@ public:
     QAction *deleteFormAction() const { return m_deleteForm; }
     QAction *addImageAction() const { return m_addImage; }
 
+    // Pictures are imported only into an open project's folder.
+    void setProjectOpen(bool open);
+
     // The folders the nodes' files lie in, each with a trailing separator.
     void setFolders(const QString &formsFolder, const QString &imagesFolder);
     const QString &formsFolder() const { return m_formsFolder; }
@@ -90,4 +93,5 @@ private:
     QString m_formsFolder;
     QString m_imagesFolder;
     bool m_quietSelection = false; // set while nodes are removed by the program
+    bool m_projectOpen = false;
 };

@@ -1,5 +1,6 @@
 #include "designer/document/FormDocument.h"
 
+#include "designer/model/FolderContainment.h"
 #include "designer/model/FormFile.h"
 
 FormDocument::FormDocument(QObject *parent) : QObject(parent) {}
@@ -40,7 +41,7 @@ void FormDocument::setFilePath(const QString &path)
 bool FormDocument::load(const QString &path, QString &error)
 {
     requestPendingInput();
-    if (!FormFile::load(m_model, path, error))
+    if (!withinProject(path, error) || !FormFile::load(m_model, path, error))
         return false;
     replaced();
     setFilePath(path);
@@ -79,12 +80,21 @@ void FormDocument::replaced()
 bool FormDocument::save(QString &error)
 {
     requestPendingInput();
-    if (!FormFile::save(m_model, m_filePath, error))
+    if (!withinProject(m_filePath, error) || !FormFile::save(m_model, m_filePath, error))
         return false;
     const bool wasModified = isModified();
     m_history.markClean();
     announceModified(wasModified);
     return true;
+}
+
+bool FormDocument::withinProject(const QString &path, QString &error) const
+{
+    const QString &project = m_model.projectPath();
+    if (project.isEmpty() || !leadsOutOfFolder(path, project))
+        return true;
+    error = outsideProjectReason();
+    return false;
 }
 
 void FormDocument::setEditable(bool editable)

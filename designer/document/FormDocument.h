@@ -35,14 +35,16 @@ public:
     // The file was renamed or deleted (an empty path): the form stays as it is.
     void setFilePath(const QString &path);
     // Replaces the form with the file's and forgets the history. A file that
-    // cannot be read changes nothing; `error` says why.
+    // cannot be read, or that is a link leading out of the project folder,
+    // changes nothing; `error` says why.
     bool load(const QString &path, QString &error);
     // Replaces the form with the one these lines describe, as opening its
     // file does, and forgets the history; the file path stays.
     void loadLines(const QStringList &lines);
     // An empty form without a file or history (no project is open).
     void clear();
-    // Writes the form to its file, replacing it atomically.
+    // Writes the form to its file, replacing it atomically; never through a
+    // link that leads out of the project folder.
     bool save(QString &error);
     // Whether the form differs from its file as last opened or saved: an
     // undone edit counts as none.
@@ -101,6 +103,9 @@ signals:
 private:
     template <typename Change> void record(Change &&change);
     void replaced();
+    // False, with the reason in `error`, for a form file of the open project
+    // that is a link leading out of the project folder.
+    bool withinProject(const QString &path, QString &error) const;
     void step(const FormEdit *(EditHistory::*take)(), void (FormEdit::*apply)(FormModel &) const);
     QString selectedName() const;
     void announceModified(bool wasModified);

@@ -4,6 +4,8 @@
 #include "designer/model/ItemTypes.h"
 #include "designer/model/TextFile.h"
 
+#include <QFileInfo>
+
 namespace FormFile {
 
 namespace {
@@ -115,6 +117,12 @@ bool isIdentifier(QStringView name)
 
 bool load(FormModel &model, const QString &path, QString &error)
 {
+    // A named pipe would block the opening for good and a device never ends:
+    // forms are read from regular files only.
+    if (const QFileInfo file(path); file.exists() && !file.isFile()) {
+        error = QStringLiteral("the file is not a regular file");
+        return false;
+    }
     QStringList lines;
     if (!TextFile::readLines(path, lines, error))
         return false;

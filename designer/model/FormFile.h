@@ -60,7 +60,8 @@ bool lineFitsValueLength(QStringView line);
 // and "_".
 bool isIdentifier(QStringView name);
 
-// Reads the file into the model, which is emptied first. On failure the model is
+// Reads the file, a regular file only, into the model, which is emptied first.
+// On failure the model is
 // left untouched and `error` says why.
 bool load(FormModel &model, const QString &path, QString &error);
 // Writes the model's lines to the file, replacing it atomically.

@@ -1,8 +1,9 @@
 #include "designer/model/TextFile.h"
 
+#include "designer/model/SafeFileWrite.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -80,7 +81,7 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-bool readText(const QString &path, QString &text, QString &error)
+bool readBytes(const QString &path, QByteArray &bytes, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -96,7 +97,7 @@ bool readText(const QString &path, QString &text, QString &error)
         return false;
     }
     constexpr qint64 ChunkBytes = 1024 * 1024;
-    QByteArray bytes;
+    bytes.clear();
     for (;;) {
         const QByteArray chunk = file.read(ChunkBytes);
         if (chunk.isEmpty())
@@ -111,6 +112,14 @@ bool readText(const QString &path, QString &text, QString &error)
         error = file.errorString();
         return false;
     }
+    return true;
+}
+
+bool readText(const QString &path, QString &text, QString &error)
+{
+    QByteArray bytes;
+    if (!readBytes(path, bytes, error))
+        return false;
     text = decode(bytes);
     return true;
 }
@@ -134,23 +143,7 @@ bool writeLines(const QString &path, const QStringList &lines, QString &error)
                     .arg(MaxFileBytes / (1024 * 1024));
         return false;
     }
-    QSaveFile file(path);
-    // Unbuffered, a write cut short (a full disk) shows in the count written;
-    // through the buffer it would be committed as if complete.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        error = file.error() == QFileDevice::NoError ? QStringLiteral("The file was not written completely.")
-                                                     : file.errorString();
-        return false; // the old file stays as it was
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFileWrite::write(path, bytes, error);
 }
 
 } // namespace TextFile

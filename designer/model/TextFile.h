@@ -21,10 +21,12 @@ QString decode(const QByteArray &bytes);
 QStringList splitLines(const QString &text);
 
 // On failure these return false and put a user-readable reason into `error`.
+// The file's bytes, any kind of file (pictures too), up to MaxFileBytes.
+bool readBytes(const QString &path, QByteArray &bytes, QString &error);
 bool readText(const QString &path, QString &text, QString &error);
 bool readLines(const QString &path, QStringList &lines, QString &error);
-// Replaces the file atomically: a failed write leaves the old file as it was.
-// Text longer than reading takes (MaxFileBytes) is refused.
+// Replaces the file as SafeFileWrite::write does: a failed write leaves the old
+// file as it was. Text longer than reading takes (MaxFileBytes) is refused.
 bool writeLines(const QString &path, const QStringList &lines, QString &error);
 
 } // namespace TextFile

@@ -1,8 +1,12 @@
 #include "designer/preview/PreviewPictures.h"
 
+#include "designer/model/FolderContainment.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <utility>
 
 namespace {
 
@@ -37,31 +41,54 @@ PreviewPictures::Painting PreviewPictures::startPainting(const QString &projectP
 {
     // No project: nothing is looked up beside the working folder.
     if (projectPath.isEmpty())
-        return Painting(*this, QString());
+        return Painting(*this, QString(), QString());
     const QFileInfo res = m_names.find(projectPath, ResFolderName);
-    return Painting(*this, res.isDir() ? res.filePath() : QString());
+    return Painting(*this, projectPath, res.isDir() ? res.filePath() : QString());
 }
 
-QImage PreviewPictures::decode(const QFileInfo &file)
+QStringList PreviewPictures::takeNotices()
 {
+    return std::exchange(m_notices, {});
+}
+
+void PreviewPictures::notice(const QString &reason)
+{
+    if (!m_noticed.contains(reason)) {
+        m_noticed.insert(reason);
+        m_notices.append(reason);
+    }
+}
+
+QImage PreviewPictures::decode(const QFileInfo &file, qint64 pixelLimit, bool &overLimit)
+{
+    overLimit = false;
     const QString path = file.filePath();
+    // Regular files only: a named pipe would block the painting for good.
     if (!file.isFile())
         return QImage();
     const qint64 size = file.size();
     const QDateTime modified = file.lastModified();
     if (const Decoded *known = m_decoded.object(path);
-        known && known->size == size && known->modified == modified)
-        return known->image;
+        known && known->size == size && known->modified == modified) {
+        overLimit = qint64(known->image.width()) * known->image.height() > pixelLimit;
+        return overLimit ? QImage() : known->image;
+    }
 
     QImageReader reader(path);
     // Room for any picture within the limit, even at 16 bits a channel.
-    reader.setAllocationLimit(static_cast<int>(MaxPixels * 8 / (1024 * 1024)));
+    reader.setAllocationLimit(static_cast<int>(qMax<qint64>(pixelLimit * 8 / (1024 * 1024), 1)));
     const QSize declared = reader.size();
-    QImage image;
-    if (qint64(declared.width()) * declared.height() <= MaxPixels) // an invalid size is checked after reading
-        image = reader.read();
-    if (qint64(image.width()) * image.height() > MaxPixels)
-        image = QImage();
+    // A picture over the limit is not decoded, and not kept: under a higher
+    // limit (another form) it may be shown.
+    if (qint64(declared.width()) * declared.height() > pixelLimit) {
+        overLimit = true;
+        return QImage();
+    }
+    QImage image = reader.read(); // an invalid size is checked after reading
+    if (qint64(image.width()) * image.height() > pixelLimit) {
+        overLimit = true;
+        return QImage();
+    }
     if (!image.isNull())
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const qsizetype cost = qMax<qsizetype>(image.sizeInBytes(), 1);
@@ -69,8 +96,9 @@ QImage PreviewPictures::decode(const QFileInfo &file)
     return image;
 }
 
-PreviewPictures::Painting::Painting(PreviewPictures &pictures, const QString &resFolder)
-    : m_pictures(pictures), m_resFolder(resFolder)
+PreviewPictures::Painting::Painting(PreviewPictures &pictures, const QString &projectFolder,
+                                    const QString &resFolder)
+    : m_pictures(pictures), m_projectFolder(projectFolder), m_resFolder(resFolder)
 {
 }
 
@@ -81,18 +109,42 @@ QImage PreviewPictures::Painting::picture(const QString &image)
     QImage found;
     const QString relative = pathInsideRes(image);
     if (!m_resFolder.isEmpty() && !relative.isEmpty())
-        found = m_pictures.decode(m_pictures.m_names.find(m_resFolder, relative));
+        found = projectPicture(image, m_pictures.m_names.find(m_resFolder, relative));
     if (found.isNull())
         found = placeholder();
     m_seen.insert(image, found);
     return found;
 }
 
+QImage PreviewPictures::Painting::projectPicture(const QString &image, const QFileInfo &file)
+{
+    if (!file.exists())
+        return QImage();
+    if (leadsOutOfFolder(file.filePath(), m_projectFolder)) {
+        m_pictures.notice(
+            QStringLiteral("The picture %1 is not shown: %2.").arg(image, outsideProjectReason()));
+        return QImage();
+    }
+    bool overLimit = false;
+    const QImage decoded = m_pictures.decode(file, m_pixelsLeft, overLimit);
+    if (overLimit && !m_overLimitNoticed) {
+        m_pictures.notice(
+            QStringLiteral("Some pictures are not shown (the first: %1): the pictures of a form "
+                           "may hold %2 megapixels together.")
+                .arg(image)
+                .arg(MaxPixels / (1024 * 1024)));
+        m_overLimitNoticed = true;
+    }
+    m_pixelsLeft -= qint64(decoded.width()) * decoded.height();
+    return decoded;
+}
+
 QImage PreviewPictures::Painting::placeholder()
 {
     if (!m_placeholderLoaded) {
-        m_placeholder =
-            m_pictures.decode(QFileInfo(QDir(m_pictures.m_placeholderFolder).filePath(PlaceholderName)));
+        bool overLimit = false;
+        m_placeholder = m_pictures.decode(
+            QFileInfo(QDir(m_pictures.m_placeholderFolder).filePath(PlaceholderName)), MaxPixels, overLimit);
         m_placeholderLoaded = true;
     }
     return m_placeholder;

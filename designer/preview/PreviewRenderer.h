@@ -54,6 +54,8 @@ public:
     // when there was no memory for them.
     const QImage &previewImage() const { return m_image; }
     int previewTop() const { return m_top; }
+    // Why pictures were not shown, each reason once (PreviewPictures::takeNotices).
+    QStringList takeNotices() { return m_pictures.takeNotices(); }
 
 private:
     // What decides an item's pixels.

@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Outcome {
@@ -45,6 +47,7 @@ private slots:
         QVERIFY(script.open(QIODevice::WriteOnly) && script.write("begin\n  Writeln('hello');\nend.\n") > 0);
         QFile form(path(QStringLiteral("empty.form")));
         QVERIFY(form.open(QIODevice::WriteOnly) && form.write("# Quorvex File - do not change.\r\n") > 0);
+        QCOMPARE(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.form"))).constData(), 0600), 0);
     }
 
     void successWritesOnlyItsOwnMessages_data()
@@ -89,14 +92,20 @@ private slots:
         QTest::addColumn<QByteArray>("err");
         QTest::newRow("script") << QStringList{QStringLiteral("run"), QStringLiteral("/dev/zero")}
                                 << QByteArray("lumora-cli: /dev/zero: the file is larger than 64 MiB\n");
+        // Forms are read from regular files only.
         QTest::newRow("form to run a script on")
             << QStringList{QStringLiteral("run"), QStringLiteral("hello.pas"), QStringLiteral("--form"),
                            QStringLiteral("/dev/urandom")}
-            << QByteArray("lumora-cli: /dev/urandom: the file is larger than 64 MiB\n");
+            << QByteArray("lumora-cli: /dev/urandom: the file is not a regular file\n");
         QTest::newRow("form to render")
             << QStringList{QStringLiteral("render"), QStringLiteral("/dev/zero"), QStringLiteral("-o"),
                            QStringLiteral("zero.png")}
-            << QByteArray("lumora-cli render: cannot read /dev/zero: the file is larger than 64 MiB\n");
+            << QByteArray("lumora-cli render: cannot read /dev/zero: the file is not a regular file\n");
+        // Nobody ever writes into it: reading it would wait for good.
+        QTest::newRow("form to render, a named pipe")
+            << QStringList{QStringLiteral("render"), QStringLiteral("pipe.form"), QStringLiteral("-o"),
+                           QStringLiteral("zero.png")}
+            << QByteArray("lumora-cli render: cannot read pipe.form: the file is not a regular file\n");
     }
 
     void endlessInputIsRefused()
@@ -108,6 +117,20 @@ private slots:
         QCOMPARE(outcome.out, QByteArray());
         QCOMPARE(outcome.exitCode, 3);
         QVERIFY(!QFile::exists(path(QStringLiteral("zero.png"))));
+    }
+
+    // A preview that cannot be written fails with the system's reason; the
+    // device is written to, never replaced by a file.
+    void aFailedWriteIsReported()
+    {
+        if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+            QSKIP("no /dev/full here");
+        const Outcome outcome = run({QStringLiteral("render"), QStringLiteral("empty.form"),
+                                     QStringLiteral("-o"), QStringLiteral("/dev/full")});
+        QCOMPARE(outcome.err,
+                 QByteArray("lumora-cli render: cannot write /dev/full: No space left on device\n"));
+        QCOMPARE(outcome.exitCode, 3);
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -267,6 +268,32 @@ private slots:
         QCOMPARE(shown.pixel(6, frameTop), qRgb(255, 255, 255));
         QCOMPARE(shown.pixel(6, frameTop - 1), PreviewRenderer::ScreenColour);
         QVERIFY(designer->previewImage().height() < 2000);
+    }
+
+    // Why a picture is not shown is told once, however often the form is painted.
+    void aPictureNotShownIsToldOnce()
+    {
+        QTemporaryDir project;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("secret.png"));
+        QVERIFY(FormItems::writePicture(outside, QSize(4, 4), Qt::red));
+        QVERIFY(QDir(project.path()).mkpath(QStringLiteral("res")));
+        QVERIFY(QFile::link(outside, project.filePath(QStringLiteral("res/escape.png"))));
+        FormDocument document;
+        DesignerCanvas designer(document);
+        FormModel &form = document.modelForLayout();
+        form.setProjectPath(project.path() + QLatin1Char('/'));
+        add(form, ItemType::ImageItem, {{QStringLiteral("Image"), QStringLiteral("escape.png")}});
+        QSignalSpy told(&designer, &DesignerCanvas::pictureNotShown);
+        designer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&designer));
+        designer.repaint();
+        designer.repaint();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(
+            told.first().first().toString(),
+            QStringLiteral("The picture escape.png is not shown: the file is a link to a file outside the "
+                           "project folder."));
     }
 
     // The preview image stands one pixel right of and below the control's corner.

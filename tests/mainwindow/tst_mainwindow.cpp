@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -218,6 +219,11 @@ private slots:
         QVERIFY(m_window->designer()->isEnabled());
         QCOMPARE(m_window->propertiesWindow()->tabs()->isEnabled(), open);
         QCOMPARE(m_window->propertiesWindow()->itemChooser()->isEnabled(), open);
+        // Pictures are imported into an open project's folder only.
+        QTreeWidget *tree = m_window->explorerWindow()->tree();
+        tree->setCurrentItem(
+            tree->findItems(QStringLiteral("Images"), Qt::MatchExactly | Qt::MatchRecursive).constFirst());
+        QCOMPARE(action("actAddImage")->isEnabled(), open);
 
         for (int other : {0, 3, -1}) {
             m_window->setStatus(other);

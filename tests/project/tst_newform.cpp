@@ -158,6 +158,35 @@ private slots:
         QCOMPARE(readFile(path), content);
     }
 
+    // A form file of that name that is a link out of the project is never
+    // written through, not even when the user agrees to replace it.
+    void addNewFormNeverWritesThroughALinkOutOfTheProject_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("link to nothing yet") << false;
+    }
+
+    void addNewFormNeverWritesThroughALinkOutOfTheProject()
+    {
+        QFETCH(bool, targetExists);
+        const QTemporaryDir outsideProject;
+        const QString outside = outsideProject.filePath(QStringLiteral(".profile"));
+        if (targetExists)
+            writeFile(outside, "export PATH\n");
+        const QString path = formPath(QStringLiteral("Form1.form"));
+        QVERIFY(QFile::link(outside, path));
+        if (targetExists)
+            m_dialogs.questionAnswers.enqueue(true);
+
+        QCOMPARE(NewForm::addNewForm(m_dialogs, nullptr, path), NewForm::Result::Failed);
+        QVERIFY2(m_dialogs.shown.last().endsWith(QStringLiteral("the file is a link to a file outside the "
+                                                                "project folder")),
+                 qPrintable(m_dialogs.shown.last()));
+        QCOMPARE(readFile(outside), targetExists ? QByteArray("export PATH\n") : QByteArray());
+        QCOMPARE(QFileInfo::exists(outside), targetExists);
+    }
+
     void aFormThatCannotBeWrittenKeepsTheDialogOpen()
     {
         QDir(formPath(QString())).removeRecursively();

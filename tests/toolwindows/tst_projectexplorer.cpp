@@ -1,3 +1,4 @@
+#include "designer/model/TextFile.h"
 #include "support/FakeDialogs.h"
 #include "support/Files.h"
 #include "toolwindows/ProjectExplorer.h"
@@ -58,6 +59,7 @@ private slots:
             writeFile(path(QLatin1String(file)), file);
         m_explorer = std::make_unique<ProjectExplorer>(m_dialogs);
         m_explorer->setFolders(path(QStringLiteral("forms/")), path(QStringLiteral("res/")));
+        m_explorer->setProjectOpen(true);
         m_explorer->addForm(QStringLiteral("Form1.form"));
         m_explorer->addForm(QStringLiteral("B.form"));
         m_explorer->addPicture(QStringLiteral("logo.png"));
@@ -280,6 +282,43 @@ private slots:
             m_dialogs.shown.last().startsWith(QStringLiteral("error|Error|The picture missing.png cannot be "
                                                              "imported.")));
         QCOMPARE(m_explorer->imageNames().size(), 4);
+    }
+
+    // An import never reads without limit nor writes through a link out of the
+    // project; what was there stays, and the reason is told.
+    void importRefuses_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("larger than any input")
+            << QStringLiteral("elsewhere/big.png") << QStringLiteral("the file is larger than 64 MiB");
+        QTest::newRow("its name a link out of the project")
+            << QStringLiteral("elsewhere/link.png")
+            << QStringLiteral("the file is a link to a file outside the project folder");
+    }
+
+    void importRefuses()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, reason);
+        writeFile(path(QStringLiteral("elsewhere/link.png")), "new picture");
+        const QTemporaryDir outsideProject; // the project is the folder of forms/ and res/
+        const QString outside = outsideProject.filePath(QStringLiteral("outside.txt"));
+        writeFile(outside, "outside");
+        QVERIFY(QFile::link(outside, path(QStringLiteral("res/link.png"))));
+        QFile big(path(QStringLiteral("elsewhere/big.png")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(TextFile::MaxFileBytes + 1));
+        big.close();
+        tree()->setCurrentItem(find(QStringLiteral("Images")));
+
+        m_dialogs.fileAnswers.enqueue(path(source));
+        m_explorer->addImageAction()->trigger();
+        QCOMPARE(m_dialogs.shown.size(), 2);
+        QVERIFY2(m_dialogs.shown.last().endsWith(QStringLiteral("cannot be imported. ") + reason),
+                 qPrintable(m_dialogs.shown.last()));
+        QCOMPARE(readFile(outside), QByteArray("outside"));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("res/big.png"))));
+        QCOMPARE(m_explorer->imageNames().size(), 2);
     }
 
     void closingTheWindowSaysSo()

@@ -2,6 +2,10 @@
 
 #include <QtTest>
 
+#include <cerrno>
+
+#include <unistd.h>
+
 class TestTextFile : public QObject {
     Q_OBJECT
 
@@ -79,6 +83,51 @@ private slots:
         QStringList lines;
         QVERIFY(TextFile::readLines(path, lines, error));
         QCOMPARE(lines, (QStringList{QStringLiteral("é"), QString()}));
+    }
+
+    // A folder that takes no new file beside the form leaves the atomic save
+    // no room; the form itself is still written, in place.
+    void writesInPlaceWhereTheFolderTakesNoNewFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnlyFolder");
+        // The longest name a folder takes leaves no room for a temporary name beside it.
+        QTest::newRow("name too long for a temporary name") << QString(250, QLatin1Char('f')) << false;
+        QTest::newRow("read-only folder") << QStringLiteral("f.form") << true;
+    }
+
+    void writesInPlaceWhereTheFolderTakesNoNewFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QString error;
+        QVERIFY2(TextFile::writeLines(path, {QStringLiteral("old content, longer than the new")}, error),
+                 qPrintable(error));
+        const QFile::Permissions folderPermissions = QFile::permissions(dir.path());
+        if (readOnlyFolder)
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const bool written = TextFile::writeLines(path, {QStringLiteral("new")}, error);
+        QFile::setPermissions(dir.path(), folderPermissions);
+        QVERIFY2(written, qPrintable(error));
+        QStringList lines;
+        QVERIFY(TextFile::readLines(path, lines, error));
+        QCOMPARE(lines, QStringList{QStringLiteral("new")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+    }
+
+    // A device is written to, never replaced by a file; a full disk is reported.
+    void aFullDiskIsReported()
+    {
+        if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+            QSKIP("no /dev/full here");
+        QString error;
+        QVERIFY(!TextFile::writeLines(QStringLiteral("/dev/full"), {QStringLiteral("x")}, error));
+        QCOMPARE(error, qt_error_string(ENOSPC));
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
 
     // Endless or enormous input is refused with a reason, never read whole.

@@ -117,6 +117,16 @@ private slots:
         QVERIFY(qint64(overLimit.width()) * overLimit.height() > PreviewPictures::MaxPixels);
         overLimit.fill(0);
         QVERIFY(overLimit.save(path(QStringLiteral("project/Res/huge.png")), "PNG"));
+        // Links: one out of the project (to a picture of another), one within it.
+        QVERIFY(FormItems::writePicture(path(QStringLiteral("elsewhere.png")), QSize(12, 5), Green));
+        QVERIFY(QFile::link(QStringLiteral("../../elsewhere.png"),
+                            path(QStringLiteral("project/Res/escape.png"))));
+        QVERIFY(QFile::link(QStringLiteral("red.png"), path(QStringLiteral("project/Res/alias.png"))));
+        // Pictures that each fit the limit, but not three together.
+        QImage large(5000, 5000, QImage::Format_Mono);
+        large.fill(0);
+        for (const char *name : {"large1.png", "large2.png", "large3.png"})
+            QVERIFY(large.save(path(QStringLiteral("project/Res/") + QLatin1String(name)), "PNG"));
         for (const QString &broken :
              {QStringLiteral("project/Res/broken.png"), QStringLiteral("broken-bird/bird.png")}) {
             QFile file(path(broken));
@@ -400,6 +410,8 @@ private slots:
         QTest::newRow("out of res, Windows separators") << QStringLiteral("..\\outside.png") << Bird;
         QTest::newRow("absolute path") << path(QStringLiteral("project/outside.png")) << Bird;
         QTest::newRow("drive letter") << QStringLiteral("c:\\stars.png") << Bird;
+        QTest::newRow("link out of the project") << QStringLiteral("escape.png") << Bird;
+        QTest::newRow("link inside the project") << QStringLiteral("alias.png") << Red;
     }
 
     void pictureSource()
@@ -409,6 +421,29 @@ private slots:
         QImage painted;
         paintOne(ItemType::ImageItem, {{QStringLiteral("Image"), image}}, &painted);
         QCOMPARE(pixel(painted, 10, 10 + m_h + 1), colour);
+    }
+
+    // The pictures of a form share one budget of pixels: past it they show the
+    // placeholder, and the reason is told once.
+    void picturesOfAFormShareOnePixelBudget()
+    {
+        const int placeholderItem =
+            paintOne(ItemType::ImageItem, {{QStringLiteral("Image"), QString()}}).second - 10;
+        FormModel model;
+        model.setProjectPath(projectPath());
+        for (const char *name : {"large1.png", "large2.png", "large3.png"})
+            add(model, ItemType::ImageItem, {{QStringLiteral("Image"), QLatin1String(name)}});
+        PreviewRenderer renderer(path(QStringLiteral("program")));
+        renderer.paint(model, std::nullopt, {0, 0});
+        const ItemList &items = model.items();
+        QVERIFY(items.at(0).bottom - items.at(0).top > 5000);
+        QVERIFY(items.at(1).bottom - items.at(1).top > 5000);
+        QCOMPARE(items.at(2).bottom - items.at(2).top, placeholderItem);
+        const QStringList notices = renderer.takeNotices();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(QStringLiteral("large3.png")), qPrintable(notices.first()));
+        renderer.paint(model, std::nullopt, {0, 0});
+        QCOMPARE(renderer.takeNotices(), QStringList());
     }
 
     // The res folder's listing is kept between paintings, yet a picture added

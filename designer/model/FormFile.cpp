@@ -115,14 +115,25 @@ bool isIdentifier(QStringView name)
     return true;
 }
 
-bool load(FormModel &model, const QString &path, QString &error)
+namespace {
+
+// A named pipe would block the opening for good and a device never ends: forms
+// are read from and written to regular files only.
+bool isRegularOrMissing(const QString &path, QString &error)
 {
-    // A named pipe would block the opening for good and a device never ends:
-    // forms are read from regular files only.
     if (const QFileInfo file(path); file.exists() && !file.isFile()) {
         error = QStringLiteral("the file is not a regular file");
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool load(FormModel &model, const QString &path, QString &error)
+{
+    if (!isRegularOrMissing(path, error))
+        return false;
     QStringList lines;
     if (!TextFile::readLines(path, lines, error))
         return false;
@@ -134,6 +145,8 @@ bool load(FormModel &model, const QString &path, QString &error)
 
 bool save(const FormModel &model, const QString &path, QString &error)
 {
+    if (!isRegularOrMissing(path, error))
+        return false;
     const QStringList lines = model.lines();
     return TextFile::writeLines(path, lines, error);
 }

@@ -104,6 +104,22 @@ private slots:
         QVERIFY(m_parts->document.isModified());
     }
 
+    // The open form's file replaced by a named pipe: the save is refused at
+    // once instead of waiting for a reader that never comes.
+    void saveNeverWritesIntoANamedPipe()
+    {
+        QVERIFY(m_parts->lifecycle->loadProject(m_projectFile));
+        const QString form = path(QStringLiteral("project/forms/A.form"));
+        m_parts->document.setFormLabel(QStringLiteral("Edited"));
+        QVERIFY(QFile::remove(form));
+        QCOMPARE(mkfifo(QFile::encodeName(form).constData(), 0600), 0);
+        m_parts->dialogs.questionAnswers.enqueue(false); // keeps the shown form
+
+        QVERIFY(!m_parts->forms->save());
+        QVERIFY(m_parts->dialogs.shown.last().endsWith(QStringLiteral("the file is not a regular file")));
+        QVERIFY(m_parts->document.isModified());
+    }
+
     // Names that are not UTF-8 (Windows-1252 names from a Windows archive)
     // cannot be opened through Qt: they are named, all in one message.
     void undecodableNamesAreToldOnce()

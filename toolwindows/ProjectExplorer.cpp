@@ -152,9 +152,12 @@ void ProjectExplorer::removeNodes(QTreeWidgetItem *parent, const QString &text)
         QTreeWidgetItem *node = parent->child(i);
         if (node->text(0) != text)
             continue;
-        if (node->isSelected())
-            m_tree->clearSelection();
+        const bool wasSelected = node->isSelected();
         delete node;
+        // The tree would select the node that becomes current: a removed
+        // selection leaves nothing selected.
+        if (wasSelected)
+            m_tree->clearSelection();
     }
     m_quietSelection = false;
     const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();

@@ -136,6 +136,27 @@ private slots:
         QCOMPARE(opened.size(), 1);
     }
 
+    // A form's node removed because its file went leaves nothing selected, so
+    // that the tree can show the open form again once its file is back.
+    void removingTheSelectedFormSelectsNothingElse()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(m_explorer.get()));
+        QSignalSpy opened(m_explorer.get(), &ProjectExplorer::formSelected);
+        QTreeWidgetItem *form1 =
+            tree()->findItems(QStringLiteral("Form1.form"), Qt::MatchExactly | Qt::MatchRecursive).first();
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(form1).center());
+        QCOMPARE(opened.size(), 1);
+
+        m_explorer->removeForm(QStringLiteral("Form1.form"));
+        QVERIFY(tree()->selectedItems().isEmpty());
+        QCOMPARE(opened.size(), 1);
+        m_explorer->addForm(QStringLiteral("Form1.form"));
+        m_explorer->showOpenForm(QStringLiteral("Form1.form"));
+        QCOMPARE(tree()->selectedItems().size(), 1);
+        QCOMPARE(tree()->selectedItems().first()->text(0), QStringLiteral("Form1.form"));
+        QCOMPARE(opened.size(), 1); // shown, not opened again
+    }
+
     void rename_data()
     {
         QTest::addColumn<QString>("node");

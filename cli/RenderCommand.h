@@ -12,5 +12,6 @@ public:
 
     QString name() const override;
     QString usage() const override;
+    bool needsGui() const override { return true; }
     int execute(const QStringList &arguments) override;
 };

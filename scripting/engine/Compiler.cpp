@@ -34,6 +34,13 @@ Compiler::Compiler(Program &program, std::vector<CompileMessage> &messages)
 
 void Compiler::next()
 {
+    // Seldom enough to cost nothing, often enough for a prompt stop.
+    constexpr unsigned TokensBetweenPolls = 4096;
+    if (++m_tokensSincePoll >= TokensBetweenPolls) {
+        m_tokensSincePoll = 0;
+        if (m_interruptCheck && m_interruptCheck())
+            fail("Script stopped by the host");
+    }
     m_token = m_lexer->next();
 }
 

@@ -6,6 +6,7 @@
 #include "scripting/engine/Program.h"
 #include "scripting/engine/Symbols.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     Routine *registerRoutine(const Text &declaration);
 
     void compile(const Text &source);
+    // Polled every few thousand tokens; returning true ends the compilation
+    // with "Script stopped by the host", so a huge script honours a timeout.
+    void setInterruptCheck(std::function<bool()> check) { m_interruptCheck = std::move(check); }
 
 private:
     struct WithScope {
@@ -123,6 +127,8 @@ private:
     int m_nesting = 0;
     int m_loopDepth = 0;
     int m_handlerDepth = 0; // except blocks around the statement being read
+    std::function<bool()> m_interruptCheck;
+    unsigned m_tokensSincePoll = 0;
 };
 
 } // namespace script

@@ -79,6 +79,7 @@ bool ScriptEngine::compile(const std::string &source)
     m_compiled = false;
     m_program = std::make_unique<Program>();
     Compiler compiler(*m_program, m_messages);
+    compiler.setInterruptCheck(m_interruptCheck);
     m_activeCompiler = &compiler;
     try {
         if (m_compileHandler)

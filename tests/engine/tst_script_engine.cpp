@@ -21,6 +21,7 @@ private slots:
     void hostRoutinesReadAndResizeArrays();
     void hostExceptionBecomesRuntimeError();
     void interruptStopsEndlessScript();
+    void interruptStopsALongCompilation();
     void recursionIsBoundedByTheNativeStack_data();
     void recursionIsBoundedByTheNativeStack();
     void memoryBudgetStopsScript_data();
@@ -174,6 +175,29 @@ void ScriptEngineTest::interruptStopsEndlessScript()
         QCOMPARE(h.engine.runtimeError().text, std::string("Script stopped by the host"));
         QCOMPARE(polls, 3);
     }
+}
+
+// A huge script honours the host's stop (a timeout) while it compiles, at
+// the token being read; a small one never waits for a poll.
+void ScriptEngineTest::interruptStopsALongCompilation()
+{
+    std::string source = "var x: Integer;\nbegin\n";
+    for (int i = 0; i < 20000; ++i)
+        source += "  x := x + 1;\n";
+    source += "end.";
+    Harness h;
+    int polls = 0;
+    h.engine.setInterruptCheck([&] { return ++polls == 2; });
+    QVERIFY(!h.engine.compile(source));
+    QCOMPARE(polls, 2);
+    QCOMPARE(h.engine.messages().size(), size_t(1));
+    const script::CompileMessage &message = h.engine.messages().front();
+    QCOMPARE(message.text, std::string("Script stopped by the host"));
+    QVERIFY(message.row > 3 && message.row < 20000);
+
+    polls = 0;
+    QVERIFY(h.compile("begin end."));
+    QCOMPARE(polls, 0);
 }
 
 void ScriptEngineTest::recursionIsBoundedByTheNativeStack_data()

@@ -232,6 +232,14 @@ void Compiler::parseProgram()
 {
     if (accept(Keyword::Program)) {
         expectIdentifier();
+        // program Name(input, output); names the files of old Pascal,
+        // which scripts have no use for.
+        if (accept(Tok::LeftParen)) {
+            do
+                expectIdentifier();
+            while (accept(Tok::Comma));
+            expect(Tok::RightParen, "Closing parenthesis expected");
+        }
         expect(Tok::Semicolon, "Semicolon (';') expected");
     }
     parseDeclarations(true);

@@ -300,6 +300,10 @@ void Compiler::parseVarSection(bool global)
         } while (accept(Tok::Comma));
         expect(Tok::Colon, "colon (':') expected");
         const Type *type = parseType();
+        if (m_token.is(Tok::Equal)) {
+            parseInitialisedVariable(names, type, global);
+            continue;
+        }
         expect(Tok::Semicolon, "Semicolon (';') expected");
         for (const Token &name : names) {
             Symbol s{Symbol::Kind::Variable, name.spelling, name.row, name.col};
@@ -349,11 +353,30 @@ void Compiler::parseTypedConstant(const Token &name)
 {
     const Type *type = parseType();
     expect(Tok::Equal, "'=' expected");
+    declareGlobalWithValue(name, type, true);
+}
+
+// var Name: Type = value; a global that starts with a value. As in Delphi,
+// one variable at a time and globals only.
+void Compiler::parseInitialisedVariable(const std::vector<Token> &names, const Type *type, bool global)
+{
+    if (!global)
+        fail("Cannot initialize local variables");
+    if (names.size() > 1)
+        fail("Only one variable can be initialized");
+    next();
+    declareGlobalWithValue(names.front(), type, false);
+}
+
+// The value, up to the semicolon, of a global cell that starts with it.
+void Compiler::declareGlobalWithValue(const Token &name, const Type *type, bool readOnly)
+{
     Value value = parseConstantValue(type);
     expect(Tok::Semicolon, "Semicolon (';') expected");
     Symbol s{Symbol::Kind::Variable, name.spelling, name.row, name.col};
     s.type = type;
-    s.readOnly = true;
+    s.readOnly = readOnly;
+    s.reportUnused = !readOnly;
     s.storage = Symbol::Storage::Global;
     s.slot = m_program.globalCount++;
     m_program.typedConstants.push_back({s.slot, type, std::move(value)});

@@ -61,6 +61,8 @@ private:
     void parseVarSection(bool global);
     void parseConstSection();
     void parseTypedConstant(const Token &name);
+    void parseInitialisedVariable(const std::vector<Token> &names, const Type *type, bool global);
+    void declareGlobalWithValue(const Token &name, const Type *type, bool readOnly);
     Value parseConstantValue(const Type *type);
     void parseTypeSection();
     const Type *parseType();

@@ -141,6 +141,7 @@ void Compiler::declareBuiltins()
         {"SetArrayLength", Intrinsic::SetArrayLength},
         {"High", Intrinsic::High},
         {"Low", Intrinsic::Low},
+        {"SizeOf", Intrinsic::SizeOf},
         {"Ord", Intrinsic::Ord},
         {"Succ", Intrinsic::Succ},
         {"Pred", Intrinsic::Pred},

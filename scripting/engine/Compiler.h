@@ -111,6 +111,9 @@ private:
     // ---- built-ins with their own nodes (CompileIntrinsics.cpp)
     ExprPtr parseIntrinsic(Intrinsic intrinsic, SourcePos at);
     ExprPtr parseBounds(bool high, SourcePos at);
+    ExprPtr parseSizeOf(SourcePos at);
+    // The operand of High, Low and SizeOf: a type name or an expression.
+    std::pair<const Type *, ExprPtr> parseTypeOrExpression();
     ExprPtr parseFormat(SourcePos at);
 
     Program &m_program;

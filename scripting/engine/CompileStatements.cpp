@@ -129,6 +129,8 @@ StmtPtr Compiler::parseFor()
     if (!m_token.is(Tok::Identifier))
         fail("Identifier expected");
     ExprPtr variable = parseIdentifier();
+    if (m_token.is(Keyword::In))
+        fail("'for ... in' loops are not supported");
     if (!variable->isWritable() || !variable->type || !variable->type->isOrdinal())
         failAt(start.row, start.col, "Variable expected");
     const Type *type = variable->type;
@@ -257,6 +259,8 @@ StmtPtr Compiler::parseTry()
         return stmt;
     }
     next();
+    if (m_token.is(Tok::Identifier) && m_token.key == "ON" && !m_scopes.find(m_token.key))
+        fail("'on ... do' exception handlers are not supported");
     auto stmt = std::make_unique<TryExcept>();
     stmt->body = std::move(body);
     ++m_handlerDepth;

@@ -106,6 +106,8 @@ private:
     ExprPtr parseBracketList(const Type *expected);
     ExprPtr callRoutine(const Routine &routine, SourcePos at);
     std::vector<Argument> parseArgumentList();
+    static std::string tooManyArgumentsMessage(const Routine &routine);
+    void rejectWidthFormatting();
     std::vector<Argument> parseExpressionList(Tok close, const char *message, const Type *expected = nullptr);
 
     // ---- built-ins with their own nodes (CompileIntrinsics.cpp)

@@ -88,6 +88,8 @@ private:
     StmtPtr parseWhile();
     StmtPtr parseRepeat();
     StmtPtr parseFor();
+    StmtPtr parseForIn(ExprPtr variable, SourcePos variableAt);
+    Symbol hiddenLocal(const Type *type);
     StmtPtr parseCase();
     StmtPtr parseWith();
     StmtPtr parseTry();

@@ -1,8 +1,0 @@
-var
-  c: Char;
-  s: string;
-begin
-  s := 'abc';
-  for c in s do
-    Writeln(c);
-end.

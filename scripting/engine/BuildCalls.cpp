@@ -1,6 +1,7 @@
 #include "scripting/engine/CallNodes.h"
 #include "scripting/engine/IntrinsicNodes.h"
 #include "scripting/engine/NodeBuilder.h"
+#include "scripting/engine/TypeSizes.h"
 
 namespace script {
 
@@ -254,6 +255,16 @@ ExprPtr NodeBuilder::bounds(bool high, const Type *t, ExprPtr operand, SourcePos
         failAt(operandAt, "Type mismatch");
     }
     return placed(std::move(result), at);
+}
+
+ExprPtr NodeBuilder::sizeOf(const Type *type, SourcePos at, SourcePos operandAt)
+{
+    if (!type)
+        failAt(operandAt, "Type mismatch");
+    const int64_t bytes = sizeOfType(*type).bytes;
+    if (bytes < 0)
+        failAt(operandAt, "SizeOf of '" + type->displayName() + "' is not supported");
+    return placed(ordinalConstant(bytes, m_types.integerType()), at);
 }
 
 // Format(fmt, [a, b, ...]): each argument formats by its own static type.

@@ -1,4 +1,5 @@
 #include "scripting/engine/Compiler.h"
+#include "scripting/engine/Text.h"
 
 #include <optional>
 
@@ -236,13 +237,29 @@ ExprPtr Compiler::callRoutine(const Routine &routine, SourcePos at)
         do {
             const SourcePos argumentAt = m_token.pos();
             if (arguments.size() >= routine.params.size())
-                failAt(at.row, at.col, "Invalid number of parameters");
+                failAt(at.row, at.col, tooManyArgumentsMessage(routine));
             const Param &param = routine.params[arguments.size()];
             arguments.push_back(m_build.argument(param, parseExpression(param.type), argumentAt));
+            rejectWidthFormatting();
         } while (accept(Tok::Comma));
         expect(Tok::RightParen, "Closing parenthesis expected");
     }
     return m_build.call(routine, std::move(arguments), at, m_context.routine);
+}
+
+// Other Pascals write several values with one Writeln; ours takes one text.
+std::string Compiler::tooManyArgumentsMessage(const Routine &routine)
+{
+    if (routine.host && asciiUpper(routine.name) == "WRITELN")
+        return "'" + routine.name + "' with several arguments is not supported";
+    return "Invalid number of parameters";
+}
+
+// Write(x:8:2) of other Pascals.
+void Compiler::rejectWidthFormatting()
+{
+    if (m_token.is(Tok::Colon))
+        fail("Formatting an argument with ':width' is not supported");
 }
 
 // (a, b, c) of a built-in routine, each argument with where it starts.
@@ -262,6 +279,8 @@ std::vector<Argument> Compiler::parseExpressionList(Tok close, const char *messa
     do {
         const SourcePos at = m_token.pos();
         expressions.push_back({parseExpression(expected), at});
+        if (close == Tok::RightParen)
+            rejectWidthFormatting();
     } while (accept(Tok::Comma));
     expect(close, message);
     return expressions;

@@ -6,6 +6,8 @@ ExprPtr Compiler::parseIntrinsic(Intrinsic intrinsic, SourcePos at)
 {
     if (intrinsic == Intrinsic::High || intrinsic == Intrinsic::Low)
         return parseBounds(intrinsic == Intrinsic::High, at);
+    if (intrinsic == Intrinsic::SizeOf)
+        return parseSizeOf(at);
     if (intrinsic == Intrinsic::Format)
         return parseFormat(at);
     return m_build.intrinsic(intrinsic, parseArgumentList(), at);
@@ -16,18 +18,31 @@ ExprPtr Compiler::parseBounds(bool high, SourcePos at)
 {
     expect(Tok::LeftParen, "'(' expected");
     const SourcePos operandAt = m_token.pos();
-    const Type *type = nullptr;
-    ExprPtr operand;
+    auto [type, operand] = parseTypeOrExpression();
+    expect(Tok::RightParen, "Closing parenthesis expected");
+    return m_build.bounds(high, type, std::move(operand), at, operandAt);
+}
+
+// SizeOf(x) of a type or of a value's type; the value is not evaluated.
+ExprPtr Compiler::parseSizeOf(SourcePos at)
+{
+    expect(Tok::LeftParen, "'(' expected");
+    const SourcePos operandAt = m_token.pos();
+    const Type *type = parseTypeOrExpression().first;
+    expect(Tok::RightParen, "Closing parenthesis expected");
+    return m_build.sizeOf(type, at, operandAt);
+}
+
+std::pair<const Type *, ExprPtr> Compiler::parseTypeOrExpression()
+{
     const Symbol *symbol = m_token.is(Tok::Identifier) ? m_scopes.find(m_token.key) : nullptr;
     if (symbol && symbol->kind == Symbol::Kind::TypeName) {
         next();
-        type = symbol->type;
-    } else {
-        operand = parseExpression();
-        type = operand->type;
+        return {symbol->type, nullptr};
     }
-    expect(Tok::RightParen, "Closing parenthesis expected");
-    return m_build.bounds(high, type, std::move(operand), at, operandAt);
+    ExprPtr operand = parseExpression();
+    const Type *type = operand->type;
+    return {type, std::move(operand)};
 }
 
 // Format(fmt, [a, b, ...]).

@@ -129,6 +129,8 @@ StmtPtr Compiler::parseFor()
     if (!m_token.is(Tok::Identifier))
         fail("Identifier expected");
     ExprPtr variable = parseIdentifier();
+    if (accept(Keyword::In))
+        return parseForIn(std::move(variable), start.pos());
     if (!variable->isWritable() || !variable->type || !variable->type->isOrdinal())
         failAt(start.row, start.col, "Variable expected");
     const Type *type = variable->type;
@@ -146,6 +148,64 @@ StmtPtr Compiler::parseFor()
     expect(Keyword::Do, "'DO' expected");
     stmt->body = parseLoopBody();
     return stmt;
+}
+
+// for x in c do s: the elements of an array, the characters of a string or
+// the members of a set, in order. The collection is kept in a hidden local
+// and a for loop counts over it, so break and continue work as in any loop.
+StmtPtr Compiler::parseForIn(ExprPtr variable, SourcePos variableAt)
+{
+    if (!variable->isWritable())
+        failAt(variableAt.row, variableAt.col, "Variable expected");
+    const SourcePos at = m_token.pos();
+    ExprPtr collection = parseExpression();
+    const Type *type = collection->type;
+    if (!type || !(type->isArray() || type->kind == TypeKind::String || type->kind == TypeKind::Set))
+        failAt(at.row, at.col, "Type mismatch");
+    expect(Keyword::Do, "'DO' expected");
+    const Symbol kept = hiddenLocal(type);
+    auto keptValue = [&] { return m_build.variable(kept, at, m_context.routine); };
+    auto loop = std::make_unique<Block>();
+    loop->statements.push_back(m_build.assignment(keptValue(), std::move(collection), at, at));
+
+    const bool overSet = type->kind == TypeKind::Set;
+    const Symbol counter = hiddenLocal(overSet ? type->element : m_types.integerType());
+    auto counterValue = [&] { return m_build.variable(counter, at, m_context.routine); };
+    auto counting = std::make_unique<ForStatement>();
+    counting->variable = counterValue();
+    counting->plainVariable = true;
+    if (overSet) {
+        counting->first = ordinalConstant(type->element->ordinalLow(), type->element);
+        counting->last = ordinalConstant(type->element->ordinalHigh(), type->element);
+    } else if (type->kind == TypeKind::String) {
+        counting->first = m_build.integerConstant(1, at);
+        std::vector<Argument> operand;
+        operand.push_back({keptValue(), at});
+        counting->last = m_build.intrinsic(Intrinsic::Length, std::move(operand), at);
+    } else {
+        counting->first = m_build.bounds(false, type, keptValue(), at, at);
+        counting->last = m_build.bounds(true, type, keptValue(), at, at);
+    }
+    ExprPtr item = overSet ? counterValue() : m_build.element(keptValue(), counterValue(), at, at);
+    auto step = std::make_unique<Block>();
+    step->statements.push_back(m_build.assignment(std::move(variable), std::move(item), variableAt, at));
+    step->statements.push_back(parseLoopBody());
+    counting->body =
+        overSet ? makeIf(m_build.membership(counterValue(), keptValue(), at), std::move(step), nullptr)
+                : std::move(step);
+    loop->statements.push_back(std::move(counting));
+    return loop;
+}
+
+// A local of the routine being compiled that no name reaches.
+Symbol Compiler::hiddenLocal(const Type *type)
+{
+    Symbol s{Symbol::Kind::Variable, ""};
+    s.type = type;
+    s.storage = Symbol::Storage::Local;
+    s.level = m_context.routine ? m_context.routine->level : 0;
+    s.slot = allocateSlot();
+    return s;
 }
 
 StmtPtr Compiler::parseCase()
@@ -257,6 +317,8 @@ StmtPtr Compiler::parseTry()
         return stmt;
     }
     next();
+    if (m_token.is(Tok::Identifier) && m_token.key == "ON" && !m_scopes.find(m_token.key))
+        fail("'on ... do' exception handlers are not supported");
     auto stmt = std::make_unique<TryExcept>();
     stmt->body = std::move(body);
     ++m_handlerDepth;

@@ -148,6 +148,7 @@ void Compiler::declareBuiltins()
         {"SetArrayLength", Intrinsic::SetArrayLength},
         {"High", Intrinsic::High},
         {"Low", Intrinsic::Low},
+        {"SizeOf", Intrinsic::SizeOf},
         {"Ord", Intrinsic::Ord},
         {"Succ", Intrinsic::Succ},
         {"Pred", Intrinsic::Pred},
@@ -239,6 +240,14 @@ void Compiler::parseProgram()
 {
     if (accept(Keyword::Program)) {
         expectIdentifier();
+        // program Name(input, output); names the files of old Pascal,
+        // which scripts have no use for.
+        if (accept(Tok::LeftParen)) {
+            do
+                expectIdentifier();
+            while (accept(Tok::Comma));
+            expect(Tok::RightParen, "Closing parenthesis expected");
+        }
         expect(Tok::Semicolon, "Semicolon (';') expected");
     }
     parseDeclarations(true);
@@ -299,6 +308,10 @@ void Compiler::parseVarSection(bool global)
         } while (accept(Tok::Comma));
         expect(Tok::Colon, "colon (':') expected");
         const Type *type = parseType();
+        if (m_token.is(Tok::Equal)) {
+            parseInitialisedVariable(names, type, global);
+            continue;
+        }
         expect(Tok::Semicolon, "Semicolon (';') expected");
         for (const Token &name : names) {
             Symbol s{Symbol::Kind::Variable, name.spelling, name.row, name.col};
@@ -348,11 +361,30 @@ void Compiler::parseTypedConstant(const Token &name)
 {
     const Type *type = parseType();
     expect(Tok::Equal, "'=' expected");
+    declareGlobalWithValue(name, type, true);
+}
+
+// var Name: Type = value; a global that starts with a value. As in Delphi,
+// one variable at a time and globals only.
+void Compiler::parseInitialisedVariable(const std::vector<Token> &names, const Type *type, bool global)
+{
+    if (!global)
+        fail("Cannot initialize local variables");
+    if (names.size() > 1)
+        fail("Only one variable can be initialized");
+    next();
+    declareGlobalWithValue(names.front(), type, false);
+}
+
+// The value, up to the semicolon, of a global cell that starts with it.
+void Compiler::declareGlobalWithValue(const Token &name, const Type *type, bool readOnly)
+{
     Value value = parseConstantValue(type);
     expect(Tok::Semicolon, "Semicolon (';') expected");
     Symbol s{Symbol::Kind::Variable, name.spelling, name.row, name.col};
     s.type = type;
-    s.readOnly = true;
+    s.readOnly = readOnly;
+    s.reportUnused = !readOnly;
     s.storage = Symbol::Storage::Global;
     s.slot = m_program.globalCount++;
     m_program.typedConstants.push_back({s.slot, type, std::move(value)});

@@ -65,6 +65,8 @@ private:
     void parseVarSection(bool global);
     void parseConstSection();
     void parseTypedConstant(const Token &name);
+    void parseInitialisedVariable(const std::vector<Token> &names, const Type *type, bool global);
+    void declareGlobalWithValue(const Token &name, const Type *type, bool readOnly);
     Value parseConstantValue(const Type *type);
     void parseTypeSection();
     const Type *parseType();
@@ -90,6 +92,8 @@ private:
     StmtPtr parseWhile();
     StmtPtr parseRepeat();
     StmtPtr parseFor();
+    StmtPtr parseForIn(ExprPtr variable, SourcePos variableAt);
+    Symbol hiddenLocal(const Type *type);
     StmtPtr parseCase();
     StmtPtr parseWith();
     StmtPtr parseTry();
@@ -108,11 +112,16 @@ private:
     ExprPtr parseBracketList(const Type *expected);
     ExprPtr callRoutine(const Routine &routine, SourcePos at);
     std::vector<Argument> parseArgumentList();
+    static std::string tooManyArgumentsMessage(const Routine &routine);
+    void rejectWidthFormatting();
     std::vector<Argument> parseExpressionList(Tok close, const char *message, const Type *expected = nullptr);
 
     // ---- built-ins with their own nodes (CompileIntrinsics.cpp)
     ExprPtr parseIntrinsic(Intrinsic intrinsic, SourcePos at);
     ExprPtr parseBounds(bool high, SourcePos at);
+    ExprPtr parseSizeOf(SourcePos at);
+    // The operand of High, Low and SizeOf: a type name or an expression.
+    std::pair<const Type *, ExprPtr> parseTypeOrExpression();
     ExprPtr parseFormat(SourcePos at);
 
     Program &m_program;

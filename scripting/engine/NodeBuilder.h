@@ -81,6 +81,7 @@ public:
     ExprPtr intrinsic(Intrinsic intrinsic, std::vector<Argument> args, SourcePos at);
     // High(x) or Low(x) of a type (operand null) or of a value.
     ExprPtr bounds(bool high, const Type *type, ExprPtr operand, SourcePos at, SourcePos operandAt);
+    ExprPtr sizeOf(const Type *type, SourcePos at, SourcePos operandAt);
     ExprPtr format(ExprPtr format, std::vector<Argument> args, SourcePos at, SourcePos formatAt);
 
     // ---- statements (BuildStatements.cpp)

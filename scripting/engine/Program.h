@@ -17,7 +17,8 @@ struct Program {
     int globalCount = 0;
     int mainFrameSize = 0; // hidden cells of with-statements in the main block
     std::vector<std::pair<int, const Type *>> initialisedGlobals;
-    // Typed constants: global cells that start with a value.
+    // Typed constants and initialised variables: global cells that start
+    // with a value.
     struct TypedConstant {
         int slot;
         const Type *type;

@@ -18,6 +18,7 @@ enum class Intrinsic {
     SetArrayLength,
     High,
     Low,
+    SizeOf,
     Ord,
     Succ,
     Pred,

@@ -1,0 +1,10 @@
+procedure Count;
+var
+  n: Integer = 3;
+begin
+  n := n + 1;
+end;
+
+begin
+  Count;
+end.

@@ -1,0 +1,8 @@
+procedure Show(s: string);
+begin
+  Writeln(s);
+end;
+
+begin
+  Show('a', 'b');
+end.

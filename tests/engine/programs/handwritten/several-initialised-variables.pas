@@ -1,0 +1,4 @@
+var
+  a, b: Integer = 4;
+begin
+end.

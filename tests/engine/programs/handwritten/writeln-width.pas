@@ -1,0 +1,3 @@
+begin
+  Writeln(IntToStr(42):6);
+end.

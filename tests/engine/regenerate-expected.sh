@@ -12,7 +12,7 @@ cp "$here/fpc/LumoraCompat.pas" "$work/"
 for program in "$here"/programs/*.pas; do
     name=$(basename "$program" .pas)
     # fpc needs the units named; the engine has them built in.
-    sed '1s/^\(program [A-Za-z0-9_]*;\)/\1 uses SysUtils, Math, cwstring, LumoraCompat;/' "$program" > "$work/$name.pas"
+    sed '1s/^\(program [A-Za-z0-9_]*;\)/\1 uses SysUtils, StrUtils, Math, cwstring, LumoraCompat;/' "$program" > "$work/$name.pas"
     if ! fpc -Mdelphiunicode -FcUTF8 -O1 -vw0 -o"$work/$name" "$work/$name.pas" > "$work/$name.log" 2>&1; then
         cat "$work/$name.log" >&2
         echo "fpc could not compile $name.pas" >&2

@@ -3,6 +3,7 @@
 #include "designer/model/FormModel.h"
 #include "designer/model/ItemTypes.h"
 #include "scripting/Tokens.h"
+#include "scripting/engine/TextSearch.h"
 
 using script::HostCall;
 using script::HostValue;
@@ -81,18 +82,7 @@ script::Text removeIlligalChar(const script::Text &s)
 script::Text StringReplace(const script::Text &mainstring, const script::Text &findstring,
                            const script::Text &replacewith)
 {
-    if (findstring.empty())
-        return mainstring;
-    Text result;
-    size_t from = 0;
-    for (size_t found = mainstring.find(findstring); found != Text::npos;
-         found = mainstring.find(findstring, from)) {
-        result.append(mainstring, from, found - from);
-        result += replacewith;
-        from = found + findstring.size();
-    }
-    result.append(mainstring, from, Text::npos);
-    return result;
+    return script::replaceAll(mainstring, findstring, replacewith);
 }
 
 void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,

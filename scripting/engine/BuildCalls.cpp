@@ -226,6 +226,51 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
         result->type = m_types.booleanType();
         break;
     }
+    case Intrinsic::Copy: {
+        // Copy(s, index, count) of a text; Copy(a) or Copy(a, index, count)
+        // of a dynamic array.
+        count(1, 3);
+        const Type *t = args[0].expr->type;
+        if (t->kind == TypeKind::DynamicArray) {
+            if (args.size() == 2)
+                failAt(at, "Invalid number of parameters");
+            ExprPtr index = args.size() == 3 ? integerArgument(1) : nullptr;
+            ExprPtr length = args.size() == 3 ? integerArgument(2) : nullptr;
+            result =
+                std::make_unique<CopyArray>(std::move(args[0].expr), std::move(index), std::move(length));
+            result->type = t;
+            break;
+        }
+        count(3, 3);
+        ExprPtr text = coerce(std::move(args[0].expr), m_types.stringType(), args[0].pos);
+        result = std::make_unique<CopyText>(std::move(text), integerArgument(1), integerArgument(2));
+        result->type = m_types.stringType();
+        break;
+    }
+    case Intrinsic::Pos:
+    case Intrinsic::PosEx: {
+        count(2, 3);
+        ExprPtr needle = coerce(std::move(args[0].expr), m_types.stringType(), args[0].pos);
+        ExprPtr haystack = coerce(std::move(args[1].expr), m_types.stringType(), args[1].pos);
+        ExprPtr offset = args.size() == 3 ? integerArgument(2) : nullptr;
+        result = std::make_unique<PosCall>(std::move(needle), std::move(haystack), std::move(offset));
+        result->type = m_types.integerType();
+        break;
+    }
+    case Intrinsic::Random: {
+        count(0, 1);
+        if (args.empty()) {
+            result = std::make_unique<RandomFraction>();
+            result->type = m_types.floatType();
+            break;
+        }
+        const Type *range = args[0].expr->type;
+        if (range->kind != TypeKind::Integer)
+            mismatch(0);
+        result = std::make_unique<RandomBelow>(integerArgument(0));
+        result->type = isWide(range, range) ? m_types.int64Type() : m_types.integerType();
+        break;
+    }
     default:
         failAt(at, "Invalid number of parameters");
     }

@@ -2,6 +2,9 @@
 
 #include "scripting/engine/Conversions.h"
 #include "scripting/engine/Format.h"
+#include "scripting/engine/Random.h"
+#include "scripting/engine/TextSearch.h"
+#include "scripting/engine/Types.h"
 
 #include <cmath>
 
@@ -81,28 +84,7 @@ void strToFloat(Machine &, Value *a, Value &r)
         conversionError(text(a[0]), "floating point value");
 }
 
-// Copy, Delete and Insert clamp their positions the way Delphi does.
-void copy(Machine &, Value *a, Value &r)
-{
-    const Text &s = text(a[0]);
-    int64_t index = std::max<int64_t>(a[1].i, 1);
-    const int64_t count = a[2].i;
-    if (index > int64_t(s.size()) || count <= 0)
-        return;
-    setText(r, s.substr(size_t(index - 1), size_t(std::min<int64_t>(count, int64_t(s.size()) - index + 1))));
-}
-
-void pos(Machine &, Value *a, Value &r)
-{
-    const Text &needle = text(a[0]);
-    if (needle.empty()) {
-        r.i = 0;
-        return;
-    }
-    const size_t at = text(a[1]).find(needle);
-    r.i = at == Text::npos ? 0 : int64_t(at) + 1;
-}
-
+// Delete and Insert clamp their positions the way Delphi does.
 void deleteText(Machine &, Value *a, Value &)
 {
     Value &target = *a[0].ref;
@@ -192,6 +174,105 @@ void replicate(Machine &, Value *a, Value &r)
     setText(r, Text(checkedLength(a[1].i), char32_t(a[0].i)));
 }
 
+// ---- StrUtils: the *Str routines match exactly, the *Text ones ignore case
+// as AnsiUpperCase sees it; SameText, as in SysUtils, ASCII letters' only.
+
+bool startsWith(const Text &s, const Text &prefix)
+{
+    return prefix.size() <= s.size() && s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool endsWith(const Text &s, const Text &suffix)
+{
+    return suffix.size() <= s.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+void containsStr(Machine &, Value *a, Value &r)
+{
+    r.i = findText(text(a[0]), text(a[1])) != Text::npos;
+}
+
+void containsText(Machine &, Value *a, Value &r)
+{
+    r.i = findText(unicodeUpper(text(a[0])), unicodeUpper(text(a[1]))) != Text::npos;
+}
+
+void startsStr(Machine &, Value *a, Value &r)
+{
+    r.i = startsWith(text(a[1]), text(a[0]));
+}
+
+void startsText(Machine &, Value *a, Value &r)
+{
+    r.i = startsWith(unicodeUpper(text(a[1])), unicodeUpper(text(a[0])));
+}
+
+void endsStr(Machine &, Value *a, Value &r)
+{
+    r.i = endsWith(text(a[1]), text(a[0]));
+}
+
+void endsText(Machine &, Value *a, Value &r)
+{
+    r.i = endsWith(unicodeUpper(text(a[1])), unicodeUpper(text(a[0])));
+}
+
+void sameText(Machine &, Value *a, Value &r)
+{
+    r.i = asciiUpper(text(a[0])) == asciiUpper(text(a[1]));
+}
+
+void replaceStr(Machine &, Value *a, Value &r)
+{
+    setText(r, replaceAll(text(a[0]), text(a[1]), text(a[2])));
+}
+
+void replaceText(Machine &, Value *a, Value &r)
+{
+    setText(r, replaceAll(text(a[0]), text(a[1]), text(a[2]), true));
+}
+
+void dupeString(Machine &, Value *a, Value &r)
+{
+    const Text &s = text(a[0]);
+    const int64_t times = std::max<int64_t>(a[1].i, 0);
+    if (s.empty() || times == 0)
+        return;
+    Text result;
+    result.reserve(checkedLength(int64_t(s.size()) * std::min<int64_t>(times, MaxLength)));
+    for (int64_t i = 0; i < times; ++i)
+        result += s;
+    setText(r, std::move(result));
+}
+
+void leftStr(Machine &, Value *a, Value &r)
+{
+    const Text &s = text(a[0]);
+    setText(r, s.substr(0, size_t(std::clamp<int64_t>(a[1].i, 0, int64_t(s.size())))));
+}
+
+void rightStr(Machine &, Value *a, Value &r)
+{
+    const Text &s = text(a[0]);
+    const size_t count = size_t(std::clamp<int64_t>(a[1].i, 0, int64_t(s.size())));
+    setText(r, s.substr(s.size() - count));
+}
+
+void midStr(Machine &, Value *a, Value &r)
+{
+    const Text &s = text(a[0]);
+    const int64_t first = std::max<int64_t>(a[1].i, 1), count = a[2].i;
+    if (first > int64_t(s.size()) || count <= 0)
+        return;
+    setText(r, s.substr(size_t(first - 1), size_t(std::min<int64_t>(count, int64_t(s.size()) - first + 1))));
+}
+
+void reverseString(Machine &, Value *a, Value &r)
+{
+    const Text &s = text(a[0]);
+    setText(r, Text(s.rbegin(), s.rend()));
+}
+
 void chr(Machine &, Value *a, Value &r)
 {
     r.i = a[0].i & 0xFFFF;
@@ -236,6 +317,44 @@ void cosOf(Machine &, Value *a, Value &r)
     r.f = std::cos(a[0].f);
 }
 
+// A float result outside Double's range stops the script, as compiled code
+// does; an undefined one (a negative base to a fractional power) too.
+double checkedFloat(double value)
+{
+    if (std::isnan(value))
+        raiseError(ErrorKind::MathError, "Invalid floating point operation");
+    if (!std::isfinite(value))
+        raiseError(ErrorKind::MathError, "Floating point overflow");
+    return value;
+}
+
+void power(Machine &, Value *a, Value &r)
+{
+    r.f = checkedFloat(std::pow(a[0].f, a[1].f));
+}
+
+// Ceil and Floor give an Integer, wrapped as the RTL's conversion does.
+void ceil(Machine &, Value *a, Value &r)
+{
+    r.i = wrapInteger(checkedRound(std::ceil(a[0].f)), IntegerRange::Integer);
+}
+
+void floor(Machine &, Value *a, Value &r)
+{
+    r.i = wrapInteger(checkedRound(std::floor(a[0].f)), IntegerRange::Integer);
+}
+
+void isLeapYear(Machine &, Value *a, Value &r)
+{
+    const int64_t year = a[0].i;
+    r.i = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+void randomizeSeed(Machine &machine, Value *, Value &)
+{
+    randomize(machine.globals[RandSeedSlot]);
+}
+
 void pi(Machine &, Value *, Value &r)
 {
     r.f = 3.14159265358979323846;
@@ -278,8 +397,6 @@ const std::vector<BuiltinDeclaration> &builtinDeclarations()
         {"function FloatToStrF(value: Extended; format: TFloatFormat; precision, digits: Integer): String;",
          floatToStrF},
         {"function StrToFloat(s: String): Extended;", strToFloat},
-        {"function Copy(s: String; index, count: Integer): String;", copy},
-        {"function Pos(substr, s: String): Integer;", pos},
         {"procedure Delete(var s: String; index, count: Integer);", deleteText},
         {"procedure Insert(source: String; var s: String; index: Integer);", insertText},
         {"function UpperCase(s: String): String;", upperCase},
@@ -294,6 +411,20 @@ const std::vector<BuiltinDeclaration> &builtinDeclarations()
         {"function PadZ(s: String; len: Integer): String;", padZ},
         {"function Replicate(c: Char; count: Integer): String;", replicate},
         {"function StringOfChar(c: Char; count: Integer): String;", replicate},
+        {"function ContainsStr(AText, ASubText: String): Boolean;", containsStr},
+        {"function ContainsText(AText, ASubText: String): Boolean;", containsText},
+        {"function StartsStr(ASubText, AText: String): Boolean;", startsStr},
+        {"function StartsText(ASubText, AText: String): Boolean;", startsText},
+        {"function EndsStr(ASubText, AText: String): Boolean;", endsStr},
+        {"function EndsText(ASubText, AText: String): Boolean;", endsText},
+        {"function SameText(S1, S2: String): Boolean;", sameText},
+        {"function ReplaceStr(AText, AFromText, AToText: String): String;", replaceStr},
+        {"function ReplaceText(AText, AFromText, AToText: String): String;", replaceText},
+        {"function DupeString(AText: String; ACount: Integer): String;", dupeString},
+        {"function LeftStr(AText: String; ACount: Integer): String;", leftStr},
+        {"function RightStr(AText: String; ACount: Integer): String;", rightStr},
+        {"function MidStr(AText: String; AStart, ACount: Integer): String;", midStr},
+        {"function ReverseString(AText: String): String;", reverseString},
         {"function Chr(b: Integer): Char;", chr},
         {"function Round(e: Extended): Int64;", round},
         {"function Trunc(e: Extended): Int64;", trunc},
@@ -302,6 +433,11 @@ const std::vector<BuiltinDeclaration> &builtinDeclarations()
         {"function Sin(e: Extended): Extended;", sinOf},
         {"function Cos(e: Extended): Extended;", cosOf},
         {"function Pi: Extended;", pi},
+        {"function Power(Base, Exponent: Extended): Extended;", power},
+        {"function Ceil(x: Extended): Integer;", ceil},
+        {"function Floor(x: Extended): Integer;", floor},
+        {"function IsLeapYear(Year: Word): Boolean;", isLeapYear},
+        {"procedure Randomize;", randomizeSeed},
         {"procedure RaiseException(Ex: TPSExceptionType; Param: String);", raiseException},
         {"function ExceptionType: TPSExceptionType;", exceptionType},
         {"function ExceptionParam: String;", exceptionParam},

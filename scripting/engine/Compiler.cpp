@@ -2,6 +2,7 @@
 
 #include "scripting/engine/Builtins.h"
 #include "scripting/engine/Format.h"
+#include "scripting/engine/Random.h"
 #include "scripting/engine/StmtNodes.h"
 
 #include <algorithm>
@@ -163,6 +164,10 @@ void Compiler::declareBuiltins()
         {"IntToHex", Intrinsic::IntToHex},
         {"Val", Intrinsic::Val},
         {"Assigned", Intrinsic::Assigned},
+        {"Copy", Intrinsic::Copy},
+        {"Pos", Intrinsic::Pos},
+        {"PosEx", Intrinsic::PosEx},
+        {"Random", Intrinsic::Random},
         {"Break", Intrinsic::Break},
         {"Continue", Intrinsic::Continue},
         {"Exit", Intrinsic::Exit},
@@ -173,6 +178,13 @@ void Compiler::declareBuiltins()
         s.intrinsic = intrinsic;
         m_scopes.declare(std::move(s));
     }
+
+    Symbol randSeed{Symbol::Kind::Variable, "RandSeed"};
+    randSeed.type = m_types.integerType();
+    randSeed.slot = m_program.globalCount++;
+    if (randSeed.slot != RandSeedSlot)
+        throw std::logic_error("RandSeed must be the first global");
+    m_scopes.declare(std::move(randSeed));
 
     for (const auto &builtin : builtinDeclarations()) {
         Routine *routine = registerRoutine(asciiText(builtin.declaration));

@@ -2,6 +2,9 @@
 
 #include "scripting/engine/Conversions.h"
 #include "scripting/engine/Format.h"
+#include "scripting/engine/Random.h"
+#include "scripting/engine/TextSearch.h"
+#include "scripting/engine/Types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,6 +120,82 @@ void IntToHexCall::eval(Frame &frame, Value &out)
 {
     const int64_t v = value->evalInt(frame);
     setText(out, asciiText(hexDigits(is32Bit ? uint32_t(v) : uint64_t(v), digits->evalInt(frame))));
+}
+
+int64_t PosCall::evalInt(Frame &frame)
+{
+    Value sub, s;
+    needle->eval(frame, sub);
+    haystack->eval(frame, s);
+    const int64_t from = offset ? offset->evalInt(frame) : 1;
+    if (from < 1)
+        return 0;
+    const size_t at = findText(textOf(s), textOf(sub), size_t(from - 1));
+    return at == Text::npos ? 0 : int64_t(at) + 1;
+}
+
+namespace {
+
+// The part of a sequence of `length` items that Copy takes from `first` on:
+// clamped to the sequence, empty for a count below 1.
+std::pair<size_t, size_t> clampedSlice(int64_t length, int64_t first, int64_t count)
+{
+    first = std::max<int64_t>(first, 0);
+    if (first >= length || count <= 0)
+        return {0, 0};
+    return {size_t(first), size_t(std::min(count, length - first))};
+}
+
+} // namespace
+
+void CopyText::eval(Frame &frame, Value &out)
+{
+    Value s;
+    text->eval(frame, s);
+    const int64_t first = index->evalInt(frame) - 1, n = count->evalInt(frame);
+    const Text &whole = textOf(s);
+    const auto [begin, size] = clampedSlice(int64_t(whole.size()), first, n);
+    out.clear();
+    if (size > 0)
+        setText(out, whole.substr(begin, size));
+}
+
+void CopyArray::eval(Frame &frame, Value &out)
+{
+    Value source;
+    array->eval(frame, source);
+    const Aggregate *items = aggregateOf(source);
+    const int64_t length = items ? int64_t(items->items.size()) : 0;
+    int64_t first = 0, n = length;
+    if (index) {
+        first = index->evalInt(frame);
+        n = count->evalInt(frame);
+    }
+    // Unlike a text's, an array's slice that starts before the array loses
+    // the items it would have had there, as in Free Pascal.
+    if (first < 0) {
+        n += first;
+        first = 0;
+    }
+    const auto [begin, size] = clampedSlice(length, first, n);
+    out.clear();
+    if (size == 0)
+        return;
+    auto copy = makeRef<Aggregate>();
+    copy->items.resize(size);
+    for (size_t i = 0; i < size; ++i)
+        copyValue(copy->items[i], items->items[begin + i], type->element);
+    out.object = copy;
+}
+
+double RandomFraction::evalFloat(Frame &frame)
+{
+    return randomFraction(frame.globals[RandSeedSlot]);
+}
+
+int64_t RandomBelow::evalInt(Frame &frame)
+{
+    return randomBelow(frame.globals[RandSeedSlot], range->evalInt(frame));
 }
 
 void FormatCall::eval(Frame &frame, Value &out)

@@ -110,6 +110,47 @@ struct ValCall : Expr {
     ExprPtr text, number, code;
 };
 
+// Pos(sub, s [, offset]) and PosEx: where sub stands in s at or after offset,
+// or 0; an offset outside s finds nothing.
+struct PosCall : OrdinalExpr {
+    PosCall(ExprPtr n, ExprPtr h, ExprPtr o)
+        : needle(std::move(n)), haystack(std::move(h)), offset(std::move(o))
+    {
+    }
+    int64_t evalInt(Frame &frame) override;
+    ExprPtr needle, haystack, offset;
+};
+
+// Copy(s, index, count); positions are clamped the way Delphi does.
+struct CopyText : Expr {
+    CopyText(ExprPtr t, ExprPtr i, ExprPtr c) : text(std::move(t)), index(std::move(i)), count(std::move(c))
+    {
+    }
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr text, index, count;
+};
+
+// Copy(a) and Copy(a, index, count) of a dynamic array: a new array with
+// copies of the elements, index counted from 0.
+struct CopyArray : Expr {
+    CopyArray(ExprPtr a, ExprPtr i, ExprPtr c) : array(std::move(a)), index(std::move(i)), count(std::move(c))
+    {
+    }
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr array, index, count; // index and count null: the whole array
+};
+
+// Random and Random(n), drawing from the RandSeed global.
+struct RandomFraction : FloatExpr {
+    double evalFloat(Frame &frame) override;
+};
+
+struct RandomBelow : OrdinalExpr {
+    explicit RandomBelow(ExprPtr r) : range(std::move(r)) {}
+    int64_t evalInt(Frame &frame) override;
+    ExprPtr range;
+};
+
 struct FormatCall : Expr {
     void eval(Frame &frame, Value &out) override;
     ExprPtr format;

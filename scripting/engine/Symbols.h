@@ -33,6 +33,10 @@ enum class Intrinsic {
     IntToHex,
     Val,
     Assigned,
+    Copy,
+    Pos,
+    PosEx,
+    Random,
     ExceptionClass, // raise Exception.Create(...)
     // Statements that read like calls; a declaration of the same name hides them.
     Break,

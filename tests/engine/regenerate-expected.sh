@@ -13,7 +13,7 @@ for program in "$here"/programs/*.pas; do
     name=$(basename "$program" .pas)
     # fpc needs the units named; the engine has them built in. The uses
     # clause follows the heading, parameters and all.
-    sed '1s/^\(program [A-Za-z0-9_]*\( *([^)]*)\)\{0,1\} *;\)/\1 uses SysUtils, Math, cwstring, LumoraCompat;/' "$program" > "$work/$name.pas"
+    sed '1s/^\(program [A-Za-z0-9_]*\( *([^)]*)\)\{0,1\} *;\)/\1 uses SysUtils, StrUtils, Math, cwstring, LumoraCompat;/' "$program" > "$work/$name.pas"
     if ! fpc -Mdelphiunicode -FcUTF8 -O1 -vw0 -o"$work/$name" "$work/$name.pas" > "$work/$name.log" 2>&1; then
         cat "$work/$name.log" >&2
         echo "fpc could not compile $name.pas" >&2

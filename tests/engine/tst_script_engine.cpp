@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ private slots:
     void compileHandlerRunsForEveryCompilation();
     void malformedHostDeclarationFailsCompilation();
     void sourceIsDecodedFromUtf8();
+    void randomNumbersRepeatWithTheSeed();
+    void routineArgumentsAreChecked_data();
+    void routineArgumentsAreChecked();
 };
 
 namespace {
@@ -338,6 +343,100 @@ void ScriptEngineTest::sourceIsDecodedFromUtf8()
         "begin Writeln('\xC3\xA9t\xC3\xA9 ' + IntToStr(Length('\xC3\xA9t\xC3\xA9')) + ' \xFF!'); end."));
     QVERIFY(h.engine.run());
     QCOMPARE(h.lines, (std::vector<std::string>{"\xC3\xA9t\xC3\xA9 3 \xEF\xBF\xBD!"}));
+}
+
+// Our generator is not Free Pascal's, so its numbers cannot be checked
+// against fpc: what scripts rely on is the range and that a seed repeats.
+void ScriptEngineTest::randomNumbersRepeatWithTheSeed()
+{
+    Harness h;
+    QVERIFY(
+        h.compile("procedure Draw;\n"
+                  "var i: Integer; big: Int64; x: Double;\n"
+                  "begin\n"
+                  "  big := 5000000000;\n"
+                  "  for i := 1 to 2000 do begin\n"
+                  "    x := Random;\n"
+                  "    Writeln(IntToStr(Random(10)) + ' ' + IntToStr(Random(big)) + ' ' + FloatToStr(x));\n"
+                  "  end;\n"
+                  "end;\n"
+                  "begin\n"
+                  "  RandSeed := 42; Draw;\n"
+                  "  RandSeed := 42; Draw;\n"
+                  "  Writeln(IntToStr(Random(1)) + ' ' + IntToStr(Random(0)) + ' ' + IntToStr(Random(-5)));\n"
+                  "  Randomize;\n"
+                  "  Writeln(IntToStr(RandSeed));\n"
+                  "end."));
+    QVERIFY(h.engine.run());
+    QCOMPARE(h.lines.size(), size_t(4002));
+    const std::vector<std::string> first(h.lines.begin(), h.lines.begin() + 2000);
+    const std::vector<std::string> second(h.lines.begin() + 2000, h.lines.begin() + 4000);
+    QVERIFY(first == second);
+    std::set<int> digits;
+    std::set<std::string> fractions;
+    for (const std::string &line : first) {
+        std::istringstream fields(line);
+        int digit = -1;
+        long long big = -1;
+        double fraction = -1;
+        fields >> digit >> big >> fraction;
+        QVERIFY2(digit >= 0 && digit < 10, line.c_str());
+        QVERIFY2(big >= 0 && big < 5000000000LL, line.c_str());
+        QVERIFY2(fraction >= 0 && fraction < 1, line.c_str());
+        digits.insert(digit);
+        fractions.insert(line.substr(line.rfind(' ')));
+    }
+    QCOMPARE(digits.size(), size_t(10));
+    QVERIFY(fractions.size() > 1990);
+    QCOMPARE(h.lines[4000], std::string("0 0 0"));
+    QVERIFY(h.lines[4001] != "42");
+}
+
+// The built-in routines report wrong arguments as every call does.
+void ScriptEngineTest::routineArgumentsAreChecked_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Pos without text") << "Pos('a')"
+                                      << "[Error] (3:8): Invalid number of parameters";
+    QTest::newRow("Pos with two offsets") << "Pos('a', 'b', 1, 2)"
+                                          << "[Error] (3:8): Invalid number of parameters";
+    QTest::newRow("Pos of a number") << "Pos(1, 'b')"
+                                     << "[Error] (3:12): Type mismatch";
+    QTest::newRow("PosEx with a text offset") << "PosEx('a', 'b', 'c')"
+                                              << "[Error] (3:24): Type mismatch";
+    QTest::newRow("Copy of an array from an index") << "Length(Copy(a, 1))"
+                                                    << "[Error] (3:15): Invalid number of parameters";
+    QTest::newRow("Copy of a text without count") << "Length(Copy('abc', 1))"
+                                                  << "[Error] (3:15): Invalid number of parameters";
+    QTest::newRow("Copy of a number") << "Length(Copy(1, 1, 1))"
+                                      << "[Error] (3:20): Type mismatch";
+    QTest::newRow("Random of two") << "Random(1, 2)"
+                                   << "[Error] (3:8): Invalid number of parameters";
+    QTest::newRow("Random of a float") << "Random(1.5)"
+                                       << "[Error] (3:15): Type mismatch";
+    QTest::newRow("ContainsText of one") << "Ord(ContainsText('a'))"
+                                         << "[Error] (3:12): Invalid number of parameters";
+    QTest::newRow("DupeString of a text count") << "Length(DupeString('a', 'b'))"
+                                                << "[Error] (3:31): Type mismatch";
+    QTest::newRow("Power of a text") << "Round(Power('2', 2))"
+                                     << "[Error] (3:20): Type mismatch";
+    QTest::newRow("Ceil of none") << "Ceil"
+                                  << "[Error] (3:8): Invalid number of parameters";
+}
+
+void ScriptEngineTest::routineArgumentsAreChecked()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, message);
+    Harness h;
+    QVERIFY(!h.compile("var a: array of Integer; n: Int64;\n"
+                       "begin\n"
+                       "  n := " +
+                       expression.toStdString() +
+                       ";\n"
+                       "end."));
+    QCOMPARE(QString::fromStdString(h.engine.messages().back().toString()), message);
 }
 
 QTEST_GUILESS_MAIN(ScriptEngineTest)

@@ -47,13 +47,17 @@ FormOpener::~FormOpener()
 
 bool FormOpener::loadForm(const QString &path)
 {
+    const bool samePath = path == m_document.filePath();
     QString error;
     if (!m_document.load(path, error)) {
         m_dialogs.error(m_parent, QStringLiteral("Error"), cannotOpenFileMessage(path, error));
         return false;
     }
     m_properties.uncheckListenerBox();
-    rememberFileOnDisk(); // the same path may have been read again
+    // A new path is taken in when the document announces it; the same path
+    // read again is taken in here.
+    if (samePath)
+        rememberFileOnDisk();
     return true;
 }
 

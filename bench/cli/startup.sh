@@ -4,12 +4,7 @@
 # a build pipeline pays for every generated file. Installs Debian's lua5.4
 # when it is missing; builds lumora-cli in release mode.
 set -eu
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build="${BUILD_DIR:-$root/build-bench}"
-if ! command -v lua5.4 >/dev/null; then
-    apt-get install -y lua5.4 >/dev/null || { apt-get update >/dev/null && apt-get install -y lua5.4 >/dev/null; }
-fi
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_BENCH=ON -DLUMORA_BUILD_TESTS=OFF >/dev/null
+. "$(dirname "$0")/../support/release-build.sh"
 cmake --build "$build" -j2 --target lumora-cli >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -143,8 +143,8 @@ int main(int argc, char **argv)
     std::printf("%-10s %12s %12s %8s\n", "program", "engine (ms)", "lua5.4 (ms)", "ratio");
     bool allWithinTarget = true;
     bool allOutputsMatch = true;
-    for (const char *name :
-         {"fib", "loops", "strings", "sort", "records", "collatz", "ackermann", "prepend"}) {
+    for (const char *name : {"fib", "loops", "strings", "sort", "records", "collatz", "ackermann", "prepend",
+                             "floats", "mandelbrot", "quicksort", "wordcount"}) {
         std::string ours, theirs;
         const double engine = engineSeconds(readFile(folder + "/" + name + ".pas"), ours);
         const double lua = luaSeconds(folder + "/" + name + ".lua", theirs);

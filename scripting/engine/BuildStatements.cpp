@@ -72,14 +72,20 @@ StmtPtr NodeBuilder::assignment(ExprPtr target, ExprPtr value, SourcePos at, Sou
             return node.assignedTo(Scope::Global, global->slot, std::move(value));
         return std::make_unique<AssignOrdinal>(std::move(target), std::move(value));
     }
-    if (type->kind == TypeKind::Float)
+    if (type->kind == TypeKind::Float) {
+        Expr &node = *value;
+        if (auto *local = dynamic_cast<LocalVar *>(target.get()))
+            return node.floatAssignedTo(Scope::Local, local->slot, std::move(value));
+        if (auto *global = dynamic_cast<GlobalVar *>(target.get()))
+            return node.floatAssignedTo(Scope::Global, global->slot, std::move(value));
         return std::make_unique<AssignFloat>(std::move(target), std::move(value));
+    }
     if (type->kind == TypeKind::String) {
         if (StmtPtr append = makeAppend(target, value))
             return append;
     }
     if (type->isCopiedByValue() && value->isVariable())
-        value = std::make_unique<CopyOf>(std::move(value));
+        return std::make_unique<AssignCopy>(std::move(target), std::move(value));
     return std::make_unique<AssignValue>(std::move(target), std::move(value));
 }
 

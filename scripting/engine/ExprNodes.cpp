@@ -32,6 +32,11 @@ StmtPtr Expr::assignedTo(Scope scope, int slot, ExprPtr self)
     return assignInline<Expr>(scope, slot, std::move(self));
 }
 
+StmtPtr Expr::floatAssignedTo(Scope scope, int slot, ExprPtr self)
+{
+    return assignFloatInline<Expr>(scope, slot, std::move(self));
+}
+
 void stringIndexError()
 {
     raiseError(ErrorKind::OutOfRange, "Out of string range");
@@ -162,7 +167,8 @@ OperandSource operandSource(ExprPtr e)
     else if (auto *global = dynamic_cast<const GlobalVar *>(e.get()))
         source.slotOrValue = global->slot;
     else if (auto *constant = dynamic_cast<const ConstExpr *>(e.get()))
-        source.slotOrValue = constant->value.i;
+        source.slotOrValue =
+            constant->type->kind == TypeKind::Float ? bitsOfDouble(constant->value.f) : constant->value.i;
     source.node = std::move(e);
     return source;
 }
@@ -320,35 +326,69 @@ template <IntOp Op> ExprPtr makeInt(bool wide, ExprPtr left, ExprPtr right)
         std::move(left), std::move(right));
 }
 
-template <FloatOp Op> struct FloatBinary : FloatExpr {
-    FloatBinary(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+// A Double operand read in place, as readOperand reads ordinals; a constant's
+// bits travel in slotOrValue.
+template <Operand K> inline double readFloatOperand(const OperandSource &source, Frame &frame)
+{
+    if constexpr (K == Operand::Local)
+        return frame.locals[source.slotOrValue].f;
+    else if constexpr (K == Operand::Global)
+        return frame.globals[source.slotOrValue].f;
+    else if constexpr (K == Operand::Constant)
+        return doubleFromBits(source.slotOrValue);
+    else
+        return source.node->evalFloat(frame);
+}
+
+[[noreturn]] void divisionByZero()
+{
+    raiseError(ErrorKind::DivideByZero, "");
+}
+
+[[noreturn]] void floatOverflow()
+{
+    raiseError(ErrorKind::MathError, "Floating point overflow");
+}
+
+template <FloatOp Op> inline double applyFloat(double a, double b)
+{
+    double result = 0;
+    switch (Op) {
+    case FloatOp::Add:
+        result = a + b;
+        break;
+    case FloatOp::Sub:
+        result = a - b;
+        break;
+    case FloatOp::Mul:
+        result = a * b;
+        break;
+    case FloatOp::Div:
+        if (b == 0)
+            divisionByZero();
+        result = a / b;
+        break;
+    }
+    // Scripts see no infinities: compiled Pascal stops at the overflow.
+    if (!std::isfinite(result))
+        floatOverflow();
+    return result;
+}
+
+template <FloatOp Op, Operand K1, Operand K2> struct FloatBinary final : FloatExpr {
+    FloatBinary(ExprPtr l, ExprPtr r) : left(operandSource(std::move(l))), right(operandSource(std::move(r)))
+    {
+    }
     double evalFloat(Frame &frame) override
     {
-        const double a = left->evalFloat(frame);
-        const double b = right->evalFloat(frame);
-        double result = 0;
-        switch (Op) {
-        case FloatOp::Add:
-            result = a + b;
-            break;
-        case FloatOp::Sub:
-            result = a - b;
-            break;
-        case FloatOp::Mul:
-            result = a * b;
-            break;
-        case FloatOp::Div:
-            if (b == 0)
-                raiseError(ErrorKind::DivideByZero, "");
-            result = a / b;
-            break;
-        }
-        // Scripts see no infinities: compiled Pascal stops at the overflow.
-        if (!std::isfinite(result))
-            raiseError(ErrorKind::MathError, "Floating point overflow");
-        return result;
+        const double a = readFloatOperand<K1>(left, frame);
+        return applyFloat<Op>(a, readFloatOperand<K2>(right, frame));
     }
-    ExprPtr left, right;
+    StmtPtr floatAssignedTo(Scope scope, int slot, ExprPtr self) override
+    {
+        return assignFloatInline<FloatBinary>(scope, slot, std::move(self));
+    }
+    OperandSource left, right;
 };
 
 template <Compare Op, Operand K1, Operand K2> struct IntCompare final : IntCompareNode {
@@ -356,14 +396,16 @@ template <Compare Op, Operand K1, Operand K2> struct IntCompare final : IntCompa
     int64_t evalInt(Frame &frame) override { return compareOperands<Op, K1, K2>(left, right, frame); }
 };
 
-template <Compare Op> struct FloatCompare : OrdinalExpr {
-    FloatCompare(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
+template <Compare Op, Operand K1, Operand K2> struct FloatCompare final : OrdinalExpr {
+    FloatCompare(ExprPtr l, ExprPtr r) : left(operandSource(std::move(l))), right(operandSource(std::move(r)))
+    {
+    }
     int64_t evalInt(Frame &frame) override
     {
-        const double a = left->evalFloat(frame);
-        return compare<Op>(a, right->evalFloat(frame));
+        const double a = readFloatOperand<K1>(left, frame);
+        return compare<Op>(a, readFloatOperand<K2>(right, frame));
     }
-    ExprPtr left, right;
+    OperandSource left, right;
 };
 
 template <Compare Op> struct StringCompare : OrdinalExpr {
@@ -457,17 +499,18 @@ ExprPtr makeIntBinary(IntOp op, bool wide, ExprPtr l, ExprPtr r)
 
 ExprPtr makeFloatBinary(FloatOp op, ExprPtr l, ExprPtr r)
 {
-    switch (op) {
-    case FloatOp::Add:
-        return std::make_unique<FloatBinary<FloatOp::Add>>(std::move(l), std::move(r));
-    case FloatOp::Sub:
-        return std::make_unique<FloatBinary<FloatOp::Sub>>(std::move(l), std::move(r));
-    case FloatOp::Mul:
-        return std::make_unique<FloatBinary<FloatOp::Mul>>(std::move(l), std::move(r));
-    case FloatOp::Div:
-        return std::make_unique<FloatBinary<FloatOp::Div>>(std::move(l), std::move(r));
-    }
-    return nullptr;
+    // Double addition and multiplication commute exactly, so a constant on
+    // the left may be read in place on the right.
+    if ((op == FloatOp::Add || op == FloatOp::Mul) && operandKind(*l) == Operand::Constant)
+        std::swap(l, r);
+    return withFloatOp(op, [&](auto operation) {
+        return withLeftOperand(leftOperandKind(*l), [&](auto left) {
+            return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {
+                return std::make_unique<FloatBinary<operation.value, left.value, right.value>>(std::move(l),
+                                                                                               std::move(r));
+            });
+        });
+    });
 }
 
 ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)
@@ -489,7 +532,18 @@ ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)
 
 ExprPtr makeFloatCompare(Compare op, ExprPtr l, ExprPtr r)
 {
-    return makeCompare<FloatCompare>(op, std::move(l), std::move(r));
+    if (operandKind(*l) == Operand::Constant && operandKind(*r) != Operand::Constant) {
+        std::swap(l, r);
+        op = mirrored(op);
+    }
+    return withComparison(op, [&](auto compare) {
+        return withLeftOperand(leftOperandKind(*l), [&](auto left) {
+            return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {
+                return std::make_unique<FloatCompare<compare.value, left.value, right.value>>(std::move(l),
+                                                                                              std::move(r));
+            });
+        });
+    });
 }
 
 ExprPtr makeStringCompare(Compare op, ExprPtr l, ExprPtr r)

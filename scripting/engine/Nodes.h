@@ -41,6 +41,8 @@ struct Expr {
     // `self` owns this node. Nodes that compute in place, and calls, give a
     // statement that runs them without a virtual call of their own.
     virtual StmtPtr assignedTo(Scope scope, int slot, std::unique_ptr<Expr> self);
+    // The same for a Double variable.
+    virtual StmtPtr floatAssignedTo(Scope scope, int slot, std::unique_ptr<Expr> self);
 };
 using ExprPtr = std::unique_ptr<Expr>;
 

@@ -2,6 +2,7 @@
 
 #include "scripting/engine/ExprNodes.h"
 
+#include <cstring>
 #include <type_traits>
 
 namespace script {
@@ -25,6 +26,21 @@ inline Operand leftOperandKind(const Expr &e)
     return kind == Operand::Constant ? Operand::Node : kind;
 }
 OperandSource operandSource(ExprPtr e);
+
+// A constant Double travels as its bits in an OperandSource's slotOrValue.
+inline int64_t bitsOfDouble(double value)
+{
+    int64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+inline double doubleFromBits(int64_t bits)
+{
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 template <Operand K> inline int64_t readOperand(const OperandSource &source, Frame &frame)
 {
@@ -109,6 +125,23 @@ template <class F> auto withLeftOperand(Operand kind, F f)
     default:
         return f(OperandTag<Operand::Node>());
     }
+}
+
+template <FloatOp Op> using FloatOpTag = std::integral_constant<FloatOp, Op>;
+
+template <class F> auto withFloatOp(FloatOp op, F f)
+{
+    switch (op) {
+    case FloatOp::Add:
+        return f(FloatOpTag<FloatOp::Add>());
+    case FloatOp::Sub:
+        return f(FloatOpTag<FloatOp::Sub>());
+    case FloatOp::Mul:
+        return f(FloatOpTag<FloatOp::Mul>());
+    case FloatOp::Div:
+        break;
+    }
+    return f(FloatOpTag<FloatOp::Div>());
 }
 
 template <class F> auto withComparison(Compare op, F f)

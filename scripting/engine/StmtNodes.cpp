@@ -32,6 +32,14 @@ Flow AssignFloat::exec(Frame &frame)
     return Flow::Normal;
 }
 
+Flow AssignCopy::exec(Frame &frame)
+{
+    Value source; // shared with the variable, which keeps it alive
+    value->eval(frame, source);
+    copyValueInto(*target->locate(frame, nullptr), source, target->type);
+    return Flow::Normal;
+}
+
 Flow AssignValue::exec(Frame &frame)
 {
     Value v;

@@ -57,6 +57,27 @@ template <class Node> StmtPtr assignInline(Scope scope, int slot, std::unique_pt
     return std::make_unique<AssignVariableOrdinal<Scope::Local, Node>>(slot, std::move(value));
 }
 
+// A plain Double variable's assignment, computed inline as above.
+template <Scope Where, class Node = Expr> struct AssignVariableFloat : Stmt {
+    AssignVariableFloat(int s, std::unique_ptr<Node> v) : slot(s), value(std::move(v)) {}
+    Flow exec(Frame &frame) override
+    {
+        Value *cells = Where == Scope::Local ? frame.locals : frame.globals;
+        cells[slot].f = value->evalFloat(frame);
+        return Flow::Normal;
+    }
+    int slot;
+    std::unique_ptr<Node> value;
+};
+
+template <class Node> StmtPtr assignFloatInline(Scope scope, int slot, std::unique_ptr<Expr> node)
+{
+    std::unique_ptr<Node> value(static_cast<Node *>(node.release()));
+    if (scope == Scope::Global)
+        return std::make_unique<AssignVariableFloat<Scope::Global, Node>>(slot, std::move(value));
+    return std::make_unique<AssignVariableFloat<Scope::Local, Node>>(slot, std::move(value));
+}
+
 struct AssignFloat : Stmt {
     AssignFloat(ExprPtr t, ExprPtr v) : target(std::move(t)), value(std::move(v)) {}
     Flow exec(Frame &frame) override;
@@ -67,6 +88,14 @@ struct AssignFloat : Stmt {
 // language copies).
 struct AssignValue : Stmt {
     AssignValue(ExprPtr t, ExprPtr v) : target(std::move(t)), value(std::move(v)) {}
+    Flow exec(Frame &frame) override;
+    ExprPtr target, value;
+};
+
+// A record or static array copied from a variable into the target's own
+// cells (copyValueInto).
+struct AssignCopy : Stmt {
+    AssignCopy(ExprPtr t, ExprPtr v) : target(std::move(t)), value(std::move(v)) {}
     Flow exec(Frame &frame) override;
     ExprPtr target, value;
 };

@@ -232,6 +232,20 @@ void copyValue(Value &target, const Value &source, const Type *type)
     target.object = copy;
 }
 
+void copyValueInto(Value &target, const Value &source, const Type *type)
+{
+    Aggregate *into = aggregateOf(target);
+    const Aggregate *from = aggregateOf(source);
+    if (!type->isCopiedByValue() || !into || !from || into == from || target.object.shared() ||
+        into->items.size() != from->items.size()) {
+        copyValue(target, source, type);
+        return;
+    }
+    for (size_t i = 0; i < from->items.size(); ++i)
+        copyValueInto(into->items[i], from->items[i],
+                      type->kind == TypeKind::StaticArray ? type->element : type->fields[i].type);
+}
+
 void copyElements(Value &target, const Value &source, const Type *elementType)
 {
     target.i = 0;

@@ -116,6 +116,9 @@ void initialiseValue(Value &value, const Type *type);
 // The value as it is copied by an assignment: records and static arrays
 // deeply, everything else shared.
 void copyValue(Value &target, const Value &source, const Type *type);
+// copyValue into the record or static array `target` already holds, when
+// nothing shares it: an assignment between two records allocates nothing.
+void copyValueInto(Value &target, const Value &source, const Type *type);
 
 // A fresh array holding copies of the elements of `source`.
 void copyElements(Value &target, const Value &source, const Type *elementType);

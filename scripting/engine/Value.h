@@ -38,8 +38,10 @@ public:
     ~Ref() { release(); }
     Ref &operator=(const Ref &other)
     {
-        Ref copy(other);
-        std::swap(m_object, copy.m_object);
+        T *old = std::exchange(m_object, other.m_object);
+        retain(); // before the release, so that assigning to itself keeps the object
+        if (old && --old->references == 0)
+            delete old;
         return *this;
     }
     Ref &operator=(Ref &&other) noexcept

@@ -13,9 +13,6 @@ public:
     virtual ~CliCommand() = default;
     virtual QString name() const = 0;
     virtual QString usage() const = 0;
-    // Whether the command draws (fonts, pictures) and so needs a GUI
-    // application; the others start without any GUI set-up.
-    virtual bool needsGui() const { return false; }
     // `arguments` are the words after the subcommand's name.
     virtual int execute(const QStringList &arguments) = 0;
 };

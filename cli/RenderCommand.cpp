@@ -47,16 +47,6 @@ int fail(const QString &message)
 
 } // namespace
 
-QString RenderCommand::name() const
-{
-    return QStringLiteral("render");
-}
-
-QString RenderCommand::usage() const
-{
-    return QStringLiteral("render FILE.form -o PREVIEW.png [--project DIR]");
-}
-
 int RenderCommand::execute(const QStringList &arguments)
 {
     const QString output = QStringLiteral("-o");

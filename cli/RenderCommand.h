@@ -10,8 +10,10 @@ public:
     // About 5,000 items; the picture takes 170 MiB while it is drawn.
     static constexpr int MaxHeight = 200000;
 
-    QString name() const override;
-    QString usage() const override;
-    bool needsGui() const override { return true; }
+    static constexpr const char *Name = "render";
+    static constexpr const char *Usage = "render FILE.form -o PREVIEW.png [--project DIR]";
+
+    QString name() const override { return QString::fromLatin1(Name); }
+    QString usage() const override { return QString::fromLatin1(Usage); }
     int execute(const QStringList &arguments) override;
 };

@@ -1,8 +1,8 @@
 #include "cli/CliCommand.h"
-#include "cli/RenderCommand.h"
+#include "cli/RenderLauncher.h"
 #include "cli/RunCommand.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <memory>
@@ -10,11 +10,11 @@
 
 namespace {
 
-std::vector<std::unique_ptr<CliCommand>> allCommands()
+std::vector<std::unique_ptr<CliCommand>> allCommands(int &argc, char **argv)
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<RunCommand>());
-    commands.push_back(std::make_unique<RenderCommand>());
+    commands.push_back(std::make_unique<RenderLauncher>(argc, argv));
     return commands;
 }
 
@@ -44,16 +44,21 @@ CliCommand *commandNamed(const std::vector<std::unique_ptr<CliCommand>> &command
     return nullptr;
 }
 
-// A GUI application only for a command that draws: its set-up (platform
-// plugin, fonts) would otherwise take most of a short script's run.
-std::unique_ptr<QCoreApplication> applicationFor(const CliCommand *command, int &argc, char *argv[])
+// The words after the program's name. No application object is made for
+// them: its set-up is a good part of a short script's run. Windows is the
+// exception, where only the application object reads the command line in
+// Unicode.
+QStringList argumentsOf(int &argc, char **argv)
 {
-    if (!command || !command->needsGui())
-        return std::make_unique<QCoreApplication>(argc, argv);
-    // Rendering needs fonts, but never a display: the platform a desktop
-    // session names (xcb without a display) would fail.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+#ifdef Q_OS_WIN
+    const QCoreApplication application(argc, argv);
+    return QCoreApplication::arguments().mid(1);
+#else
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+#endif
 }
 
 } // namespace
@@ -61,17 +66,14 @@ std::unique_ptr<QCoreApplication> applicationFor(const CliCommand *command, int 
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(keepQtQuiet);
-    const auto commands = allCommands();
-    CliCommand *command = argc > 1 ? commandNamed(commands, QString::fromLocal8Bit(argv[1])) : nullptr;
-    const auto app = applicationFor(command, argc, argv);
-
-    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const auto commands = allCommands(argc, argv);
+    QStringList arguments = argumentsOf(argc, argv);
     if (arguments.isEmpty()) {
         printUsage(commands);
         return CliCommand::UnusableArguments;
     }
     const QString name = arguments.takeFirst();
-    if (command)
+    if (CliCommand *command = commandNamed(commands, name))
         return command->execute(arguments);
     std::fprintf(stderr, "lumora-cli: unknown command '%s'\n", qPrintable(name));
     printUsage(commands);

@@ -78,8 +78,9 @@ void Machine::enterChunk(size_t cells)
     if (next < m_chunks.size() && m_chunks[next].cells.size() < cells)
         m_chunks.resize(next); // too small for this frame; the chunks after it are unused
     if (next == m_chunks.size())
-        m_chunks.push_back(
-            {std::vector<Value, MeteredAllocator<Value>>(std::max(cells, ChunkCells)), nullptr});
+        m_chunks.push_back({std::vector<Value, MeteredAllocator<Value>>(std::max(
+                                cells, std::min(FirstChunkCells << std::min<size_t>(next, 6), ChunkCells))),
+                            nullptr});
     Chunk &chunk = m_chunks[next];
     chunk.outerTop = m_top;
     m_chunk = next;

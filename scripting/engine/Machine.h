@@ -64,7 +64,10 @@ struct Stmt;
 class Machine {
 public:
     static constexpr uint32_t PollInterval = 1 << 14;
-    // The value stack grows by chunks of this many cells.
+    // The value stack grows by chunks: the first of FirstChunkCells, each
+    // next one twice as large up to ChunkCells. A short script so touches
+    // only a few pages.
+    static constexpr size_t FirstChunkCells = size_t(1) << 10;
     static constexpr size_t ChunkCells = size_t(1) << 16;
 
     // Calls fail with "Stack overflow" once the native stack reaches below

@@ -119,6 +119,29 @@ private slots:
         QVERIFY(!QFile::exists(path(QStringLiteral("zero.png"))));
     }
 
+    // The program without its render module: scripts run, and render says
+    // what is missing.
+    void aCopyWithoutTheRenderModule()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("alone")));
+        const QString copy = path(QStringLiteral("alone/lumora-cli"));
+        QVERIFY(QFile::copy(QStringLiteral(LUMORA_CLI), copy));
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.start(copy, {QStringLiteral("run"), QStringLiteral("hello.pas")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("hello\n"));
+        process.start(copy, {QStringLiteral("render"), QStringLiteral("empty.form"), QStringLiteral("-o"),
+                             QStringLiteral("alone.png")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 3);
+        QVERIFY2(
+            process.readAllStandardError().startsWith("lumora-cli render: cannot load the render module: "),
+            "the message names what is missing");
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("alone.png"))));
+    }
+
     // A preview that cannot be written fails with the system's reason; the
     // device is written to, never replaced by a file.
     void aFailedWriteIsReported()

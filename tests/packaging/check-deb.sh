@@ -56,6 +56,10 @@ done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || problems+=("the package lacks $file")
 done
+# lumora-cli loads the drawing half of `render` from its library folder.
+module=$(grep -E '^\./usr/lib/(.+/)?lumora/lumora-render\.so$' "$work/files" | head -n 1)
+module=${module#./}
+[[ -n $module ]] || problems+=("the package lacks the render module lumora-render.so")
 
 # Unpacked into a scratch root.
 root=$work/root
@@ -65,10 +69,10 @@ grep -qx 'Exec=lumora' "$root/usr/share/applications/lumora.desktop" &&
     problems+=("the desktop entry does not start lumora with its icon")
 
 # Every library the programs link comes from a package the package depends on.
-for program in lumora lumora-cli; do
+for program in usr/bin/lumora usr/bin/lumora-cli ${module:+"$module"}; do
     while read -r library; do
         # "libX.so => /path (addr)", or "/path (addr)" for the dynamic loader.
-        path=$(ldd "$root/usr/bin/$program" | awk -v l="$library" '
+        path=$(ldd "$root/$program" | awk -v l="$library" '
             $1 == l { print $3; exit }
             { n = split($1, part, "/"); if (n > 1 && part[n] == l) { print $1; exit } }')
         owner=
@@ -81,7 +85,7 @@ for program in lumora lumora-cli; do
         elif ! depends_on "$owner"; then
             problems+=("$program links $library from $owner, which Depends lacks")
         fi
-    done < <(objdump -p "$root/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }')
+    done < <(objdump -p "$root/$program" | awk '$1 == "NEEDED" { print $2 }')
 done
 
 # The unpacked lumora-cli runs a shipped script...
@@ -99,6 +103,7 @@ fi
 picture_form=$source_dir/tests/packaging/placeholder.form
 mkdir -p "$work/alone"
 cp "$cli" "$work/alone/lumora-cli"
+[[ -n $module ]] && cp "$root/$module" "$work/alone/"
 "$build/bin/lumora-cli" render "$picture_form" -o "$work/build-tree.png" --project "$work" &&
     "$cli" render "$picture_form" -o "$work/installed.png" --project "$work" &&
     "$work/alone/lumora-cli" render "$picture_form" -o "$work/alone.png" --project "$work" ||

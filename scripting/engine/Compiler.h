@@ -112,7 +112,8 @@ private:
     ExprPtr parseBracketList(const Type *expected);
     ExprPtr callRoutine(const Routine &routine, SourcePos at);
     std::vector<Argument> parseArgumentList();
-    static std::string tooManyArgumentsMessage(const Routine &routine);
+    static bool isTextWriter(const Routine &routine);
+    ExprPtr parseWriteArguments(SourcePos at);
     void rejectWidthFormatting();
     std::vector<Argument> parseExpressionList(Tok close, const char *message, const Type *expected = nullptr);
 

@@ -339,13 +339,13 @@ template <FloatOp Op> struct FloatBinary : FloatExpr {
             break;
         case FloatOp::Div:
             if (b == 0)
-                raiseError(ErrorKind::DivideByZero, "");
+                raiseError(ErrorKind::DivideByZero, "", ExceptionClass::EZeroDivide);
             result = a / b;
             break;
         }
         // Scripts see no infinities: compiled Pascal stops at the overflow.
         if (!std::isfinite(result))
-            raiseError(ErrorKind::MathError, "Floating point overflow");
+            raiseError(ErrorKind::MathError, "Floating point overflow", ExceptionClass::EOverflow);
         return result;
     }
     ExprPtr left, right;

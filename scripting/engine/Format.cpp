@@ -14,7 +14,7 @@ namespace {
 
 [[noreturn]] void formatError()
 {
-    raiseError(ErrorKind::CustomError, "Invalid argument to format");
+    raiseError(ErrorKind::CustomError, "Invalid argument to format", ExceptionClass::EConvertError);
 }
 
 std::string trimmedMantissa(std::string digits)

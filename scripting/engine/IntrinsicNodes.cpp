@@ -232,6 +232,24 @@ void FormatCall::eval(Frame &frame, Value &out)
     setText(out, formatText(textOf(f), values));
 }
 
+void HandledException::eval(Frame &frame, Value &out)
+{
+    const Machine &machine = frame.machine;
+    auto record = makeRef<Aggregate>();
+    record->items.resize(2);
+    // Division by zero comes without a text of its own; these are Free
+    // Pascal's.
+    Text message = machine.exceptionParam;
+    if (message.empty() && machine.exceptionClass == ExceptionClass::EDivByZero)
+        message = asciiText("Division by zero");
+    else if (message.empty() && machine.exceptionClass == ExceptionClass::EZeroDivide)
+        message = asciiText("Floating point division by zero");
+    setText(record->items[0], std::move(message));
+    setText(record->items[1], asciiText(exceptionClassName(machine.exceptionClass)));
+    out.clear();
+    out.object = record;
+}
+
 void WriteArgument::eval(Frame &frame, Value &out)
 {
     Value v;

@@ -312,6 +312,24 @@ ExprPtr NodeBuilder::sizeOf(const Type *type, SourcePos at, SourcePos operandAt)
     return placed(ordinalConstant(bytes, m_types.integerType()), at);
 }
 
+ExprPtr NodeBuilder::writeArgument(Argument value, std::optional<Argument> width,
+                                   std::optional<Argument> decimals)
+{
+    const Type *type = value.expr->type;
+    if (!type || !(type->isOrdinal() || type->kind == TypeKind::Float || type->kind == TypeKind::String))
+        failAt(value.pos, "Can't write values of this type");
+    if (decimals && type->kind != TypeKind::Float)
+        failAt(decimals->pos, "Only floating-point values take ':decimals'");
+    auto node = std::make_unique<WriteArgument>();
+    node->type = m_types.stringType();
+    node->value = std::move(value.expr);
+    if (width)
+        node->width = coerce(std::move(width->expr), m_types.int64Type(), width->pos);
+    if (decimals)
+        node->decimals = coerce(std::move(decimals->expr), m_types.int64Type(), decimals->pos);
+    return placed(std::move(node), value.pos);
+}
+
 // Format(fmt, [a, b, ...]): each argument formats by its own static type.
 ExprPtr NodeBuilder::format(ExprPtr format, std::vector<Argument> args, SourcePos at, SourcePos formatAt)
 {

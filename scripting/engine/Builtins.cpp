@@ -19,7 +19,8 @@ const Text &text(const Value &v)
 
 [[noreturn]] void conversionError(const Text &s, const char *what)
 {
-    raiseError(ErrorKind::CustomError, "'" + toUtf8(s) + "' is not a valid " + what);
+    raiseError(ErrorKind::CustomError, "'" + toUtf8(s) + "' is not a valid " + what,
+               ExceptionClass::EConvertError);
 }
 
 bool parseInteger(const Text &s, int64_t low, int64_t high, int64_t &out)
@@ -281,7 +282,7 @@ void chr(Machine &, Value *a, Value &r)
 int64_t checkedRound(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
-        raiseError(ErrorKind::MathError, "Invalid floating point operation");
+        raiseError(ErrorKind::MathError, "Invalid floating point operation", ExceptionClass::EInvalidOp);
     return int64_t(value);
 }
 
@@ -303,7 +304,7 @@ void intPart(Machine &, Value *a, Value &r)
 void sqrtOf(Machine &, Value *a, Value &r)
 {
     if (a[0].f < 0)
-        raiseError(ErrorKind::MathError, "Invalid floating point operation");
+        raiseError(ErrorKind::MathError, "Invalid floating point operation", ExceptionClass::EInvalidOp);
     r.f = std::sqrt(a[0].f);
 }
 
@@ -322,9 +323,9 @@ void cosOf(Machine &, Value *a, Value &r)
 double checkedFloat(double value)
 {
     if (std::isnan(value))
-        raiseError(ErrorKind::MathError, "Invalid floating point operation");
+        raiseError(ErrorKind::MathError, "Invalid floating point operation", ExceptionClass::EInvalidOp);
     if (!std::isfinite(value))
-        raiseError(ErrorKind::MathError, "Floating point overflow");
+        raiseError(ErrorKind::MathError, "Floating point overflow", ExceptionClass::EOverflow);
     return value;
 }
 

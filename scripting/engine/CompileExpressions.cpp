@@ -232,12 +232,17 @@ ExprPtr Compiler::parseIdentifier()
 
 ExprPtr Compiler::callRoutine(const Routine &routine, SourcePos at)
 {
+    if (isTextWriter(routine)) {
+        std::vector<ExprPtr> text;
+        text.push_back(parseWriteArguments(at));
+        return m_build.call(routine, std::move(text), at, m_context.routine);
+    }
     std::vector<ExprPtr> arguments;
     if (accept(Tok::LeftParen) && !accept(Tok::RightParen)) {
         do {
             const SourcePos argumentAt = m_token.pos();
             if (arguments.size() >= routine.params.size())
-                failAt(at.row, at.col, tooManyArgumentsMessage(routine));
+                failAt(at.row, at.col, "Invalid number of parameters");
             const Param &param = routine.params[arguments.size()];
             arguments.push_back(m_build.argument(param, parseExpression(param.type), argumentAt));
             rejectWidthFormatting();
@@ -247,19 +252,49 @@ ExprPtr Compiler::callRoutine(const Routine &routine, SourcePos at)
     return m_build.call(routine, std::move(arguments), at, m_context.routine);
 }
 
-// Other Pascals write several values with one Writeln; ours takes one text.
-std::string Compiler::tooManyArgumentsMessage(const Routine &routine)
+// The host's Write and Writeln take what Pascal's do: any number of simple
+// values, each with an optional :width and, for floats, :decimals, which
+// they receive joined into their one text.
+bool Compiler::isTextWriter(const Routine &routine)
 {
-    if (routine.host && asciiUpper(routine.name) == "WRITELN")
-        return "'" + routine.name + "' with several arguments is not supported";
-    return "Invalid number of parameters";
+    if (!routine.host || routine.result || routine.params.size() != 1 ||
+        routine.params[0].type->kind != TypeKind::String)
+        return false;
+    const std::string name = asciiUpper(routine.name);
+    return name == "WRITE" || name == "WRITELN";
 }
 
-// Write(x:8:2) of other Pascals.
+ExprPtr Compiler::parseWriteArguments(SourcePos at)
+{
+    ExprPtr text;
+    if (accept(Tok::LeftParen) && !accept(Tok::RightParen)) {
+        do {
+            Argument value{nullptr, m_token.pos()};
+            value.expr = parseExpression();
+            std::optional<Argument> width, decimals;
+            if (accept(Tok::Colon)) {
+                width = Argument{nullptr, m_token.pos()};
+                width->expr = parseExpression();
+                if (accept(Tok::Colon)) {
+                    decimals = Argument{nullptr, m_token.pos()};
+                    decimals->expr = parseExpression();
+                }
+            }
+            const SourcePos valueAt = value.pos;
+            ExprPtr piece = m_build.writeArgument(std::move(value), std::move(width), std::move(decimals));
+            text = text ? m_build.binary(Operator::Add, std::move(text), std::move(piece), valueAt)
+                        : std::move(piece);
+        } while (accept(Tok::Comma));
+        expect(Tok::RightParen, "Closing parenthesis expected");
+    }
+    return text ? std::move(text) : m_build.textConstant(Text(), at);
+}
+
+// x:8:2 outside Write and Writeln.
 void Compiler::rejectWidthFormatting()
 {
     if (m_token.is(Tok::Colon))
-        fail("Formatting an argument with ':width' is not supported");
+        fail("Only Write and Writeln format an argument with ':width'");
 }
 
 // (a, b, c) of a built-in routine, each argument with where it starts.

@@ -1,5 +1,6 @@
 #include "scripting/engine/CallNodes.h"
 #include "scripting/engine/Compiler.h"
+#include "scripting/engine/IntrinsicNodes.h"
 #include "scripting/engine/StmtNodes.h"
 
 namespace script {
@@ -317,14 +318,75 @@ StmtPtr Compiler::parseTry()
         return stmt;
     }
     next();
-    if (m_token.is(Tok::Identifier) && m_token.key == "ON" && !m_scopes.find(m_token.key))
-        fail("'on ... do' exception handlers are not supported");
     auto stmt = std::make_unique<TryExcept>();
     stmt->body = std::move(body);
     ++m_handlerDepth;
-    stmt->handler = parseStatementList(Keyword::End, "'END' expected");
+    if (!atExceptionHandler()) {
+        stmt->otherwise = parseStatementList(Keyword::End, "'END' expected");
+        --m_handlerDepth;
+        return stmt;
+    }
+    while (atExceptionHandler()) {
+        stmt->handlers.push_back(parseExceptionHandler());
+        if (!accept(Tok::Semicolon) && !m_token.is(Keyword::End) && !m_token.is(Keyword::Else))
+            fail("Semicolon (';') expected");
+    }
+    if (accept(Keyword::Else))
+        stmt->otherwise = parseStatementList(Keyword::End, "'END' expected");
+    else
+        expect(Keyword::End, "'END' expected");
     --m_handlerDepth;
     return stmt;
+}
+
+// `on` is no reserved word: a script may have a variable of that name.
+bool Compiler::atExceptionHandler() const
+{
+    return m_token.is(Tok::Identifier) && m_token.key == "ON" && !m_scopes.find(m_token.key);
+}
+
+// on [E:] Class do statement. E is a record of the exception's Message and
+// ClassName, a local of the handler alone.
+ExceptionHandler Compiler::parseExceptionHandler()
+{
+    next();
+    const Token name = m_token;
+    expectIdentifier();
+    Token className = name;
+    const bool named = accept(Tok::Colon);
+    if (named) {
+        className = m_token;
+        expectIdentifier();
+    }
+    const std::optional<ExceptionClass> handles = exceptionClassNamed(className.key);
+    if (!handles)
+        failAt(className.row, className.col, "Unknown exception class '" + className.spelling + "'");
+    expect(Keyword::Do, "'DO' expected");
+    if (!named)
+        return {*handles, parseBody()};
+    Symbol variable = hiddenLocal(exceptionRecordType());
+    variable.name = name.spelling;
+    m_scopes.push();
+    const Symbol *declared = m_scopes.declare(variable);
+    auto exception = std::make_unique<HandledException>();
+    exception->type = variable.type;
+    auto body = std::make_unique<Block>();
+    body->statements.push_back(m_build.assignment(m_build.variable(*declared, name.pos(), m_context.routine),
+                                                  std::move(exception), name.pos(), name.pos()));
+    body->statements.push_back(parseBody());
+    m_scopes.pop();
+    return {*handles, std::move(body)};
+}
+
+const Type *Compiler::exceptionRecordType()
+{
+    if (!m_exceptionRecord) {
+        Type record(TypeKind::Record, "Exception");
+        record.fields = {{"Message", "MESSAGE", m_types.stringType()},
+                         {"ClassName", "CLASSNAME", m_types.stringType()}};
+        m_exceptionRecord = m_types.add(std::move(record));
+    }
+    return m_exceptionRecord;
 }
 
 // raise Exception.Create(text), or a bare raise that passes the exception

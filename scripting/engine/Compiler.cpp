@@ -465,8 +465,12 @@ const Type *Compiler::parseType()
         const Symbol *symbol = m_scopes.find(m_token.key);
         if (symbol && symbol->kind == Symbol::Kind::TypeName) {
             next();
+            if (symbol->type->kind == TypeKind::String && m_token.is(Tok::LeftBracket))
+                fail("Short strings ('string[N]') are not supported");
             return symbol->type;
         }
+        if (!symbol && (m_token.key == "UINT64" || m_token.key == "QWORD"))
+            fail("'" + m_token.spelling + "' (unsigned 64-bit integers) is not supported");
         if (!symbol || symbol->kind != Symbol::Kind::Constant)
             fail("Unknown type '" + m_token.spelling + "'");
         return parseSubrangeType();

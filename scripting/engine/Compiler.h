@@ -14,6 +14,7 @@
 namespace script {
 
 struct Block;
+struct ExceptionHandler;
 
 // The grammar: parses in one pass, resolving names through the scopes and
 // handing what it read to the NodeBuilder, which applies the type rules and
@@ -97,6 +98,9 @@ private:
     StmtPtr parseCase();
     StmtPtr parseWith();
     StmtPtr parseTry();
+    bool atExceptionHandler() const;
+    ExceptionHandler parseExceptionHandler();
+    const Type *exceptionRecordType();
     StmtPtr parseRaise(SourcePos at);
     StmtPtr parseSimpleStatement();
     StmtPtr parseExit();
@@ -112,7 +116,8 @@ private:
     ExprPtr parseBracketList(const Type *expected);
     ExprPtr callRoutine(const Routine &routine, SourcePos at);
     std::vector<Argument> parseArgumentList();
-    static std::string tooManyArgumentsMessage(const Routine &routine);
+    static bool isTextWriter(const Routine &routine);
+    ExprPtr parseWriteArguments(SourcePos at);
     void rejectWidthFormatting();
     std::vector<Argument> parseExpressionList(Tok close, const char *message, const Type *expected = nullptr);
 
@@ -135,7 +140,8 @@ private:
     RoutineContext m_context;
     int m_nesting = 0;
     int m_loopDepth = 0;
-    int m_handlerDepth = 0; // except blocks around the statement being read
+    int m_handlerDepth = 0;                  // except blocks around the statement being read
+    const Type *m_exceptionRecord = nullptr; // E of `on E: Exception do`
     std::function<bool()> m_interruptCheck;
     unsigned m_tokensSincePoll = 0;
 };

@@ -342,12 +342,12 @@ template <Operand K> inline double readFloatOperand(const OperandSource &source,
 
 [[noreturn]] void divisionByZero()
 {
-    raiseError(ErrorKind::DivideByZero, "");
+    raiseError(ErrorKind::DivideByZero, "", ExceptionClass::EZeroDivide);
 }
 
 [[noreturn]] void floatOverflow()
 {
-    raiseError(ErrorKind::MathError, "Floating point overflow");
+    raiseError(ErrorKind::MathError, "Floating point overflow", ExceptionClass::EOverflow);
 }
 
 template <FloatOp Op> inline double applyFloat(double a, double b)

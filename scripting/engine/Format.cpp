@@ -14,7 +14,7 @@ namespace {
 
 [[noreturn]] void formatError()
 {
-    raiseError(ErrorKind::CustomError, "Invalid argument to format");
+    raiseError(ErrorKind::CustomError, "Invalid argument to format", ExceptionClass::EConvertError);
 }
 
 std::string trimmedMantissa(std::string digits)
@@ -91,33 +91,6 @@ std::string generalNotation(const std::string &digits, int exponent, int precisi
                            digits.substr(size_t(exponent) + 1));
 }
 
-// The run-time library first turns the value into `stage` significant
-// digits, ties to even, then rounds those half away from zero to the
-// `significant` it shows. Compared with Free Pascal on random values, 20
-// digits for the general and exponent formats and 21 for the fixed ones
-// agree on all but about one in a thousand, in the 17th digit. Gives the
-// digits and the decimal exponent of the first one.
-std::string runtimeDigits(double magnitude, int stage, int significant, int &exponent)
-{
-    if (magnitude == 0) {
-        exponent = 0;
-        return std::string(size_t(significant), '0');
-    }
-    // Every digit of the exact value, in any locale: a double's decimal
-    // expansion ends within 767 significant digits.
-    char buffer[800];
-    const auto printedEnd =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 766);
-    const std::string printed(buffer, size_t(printedEnd.ptr - buffer));
-    const size_t e = printed.find('e');
-    exponent = std::stoi(printed.substr(e + 1));
-    std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
-    roundToSignificant(digits, stage, exponent, Ties::ToEven);
-    if (significant < stage)
-        roundToSignificant(digits, significant, exponent, Ties::AwayFromZero);
-    return digits;
-}
-
 // Fixed notation with `decimals` decimals; a result that rounds to zero has
 // no sign.
 std::string runtimeFixed(double value, int decimals)
@@ -144,6 +117,33 @@ std::string runtimeFixed(double value, int decimals)
 }
 
 } // namespace
+
+// The run-time library first turns the value into `stage` significant
+// digits, ties to even, then rounds those half away from zero to the
+// `significant` it shows. Compared with Free Pascal on random values, 20
+// digits for the general and exponent formats and 21 for the fixed ones
+// agree on all but about one in a thousand, in the 17th digit. Gives the
+// digits and the decimal exponent of the first one.
+std::string runtimeDigits(double magnitude, int stage, int significant, int &exponent)
+{
+    if (magnitude == 0) {
+        exponent = 0;
+        return std::string(size_t(significant), '0');
+    }
+    // Every digit of the exact value, in any locale: a double's decimal
+    // expansion ends within 767 significant digits.
+    char buffer[800];
+    const auto printedEnd =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 766);
+    const std::string printed(buffer, size_t(printedEnd.ptr - buffer));
+    const size_t e = printed.find('e');
+    exponent = std::stoi(printed.substr(e + 1));
+    std::string digits = printed.substr(0, 1) + printed.substr(2, e - 2);
+    roundToSignificant(digits, stage, exponent, Ties::ToEven);
+    if (significant < stage)
+        roundToSignificant(digits, significant, exponent, Ties::AwayFromZero);
+    return digits;
+}
 
 std::string hexDigits(uint64_t value, int64_t digits)
 {

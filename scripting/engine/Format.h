@@ -38,6 +38,12 @@ const std::vector<std::string> &floatFormatNames();
 // a "$" after it) show `digits` decimals (0 to 18, 2 when negative).
 Text floatToTextF(double value, FloatFormat format, int64_t precision, int64_t digits);
 
+// The significant digits of `magnitude` (not negative) as the run-time
+// library makes them: the exact value rounded, ties to even, to `stage`
+// digits, then half away from zero to `significant`. Gives the digits and
+// sets the decimal exponent of the first one.
+std::string runtimeDigits(double magnitude, int stage, int significant, int &exponent);
+
 // FloatToStr: FloatToStrF's general format with 15 significant digits.
 Text floatToText(double value);
 Text integerToText(int64_t value);

@@ -5,6 +5,7 @@
 #include "scripting/engine/Random.h"
 #include "scripting/engine/TextSearch.h"
 #include "scripting/engine/Types.h"
+#include "scripting/engine/WriteFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,6 +230,66 @@ void FormatCall::eval(Frame &frame, Value &out)
         values.push_back(std::move(value));
     }
     setText(out, formatText(textOf(f), values));
+}
+
+void HandledException::eval(Frame &frame, Value &out)
+{
+    const Machine &machine = frame.machine;
+    auto record = makeRef<Aggregate>();
+    record->items.resize(2);
+    // Division by zero comes without a text of its own; these are Free
+    // Pascal's.
+    Text message = machine.exceptionParam;
+    if (message.empty() && machine.exceptionClass == ExceptionClass::EDivByZero)
+        message = asciiText("Division by zero");
+    else if (message.empty() && machine.exceptionClass == ExceptionClass::EZeroDivide)
+        message = asciiText("Floating point division by zero");
+    setText(record->items[0], std::move(message));
+    setText(record->items[1], asciiText(exceptionClassName(machine.exceptionClass)));
+    out.clear();
+    out.object = record;
+}
+
+void WriteArgument::eval(Frame &frame, Value &out)
+{
+    Value v;
+    value->eval(frame, v);
+    const std::optional<int64_t> shownWidth =
+        width ? std::optional<int64_t>(width->evalInt(frame)) : std::nullopt;
+    const Type *valueType = value->type->ordinalBase();
+    if (valueType->kind == TypeKind::Float) {
+        const std::optional<int64_t> shownDecimals =
+            decimals ? std::optional<int64_t>(decimals->evalInt(frame)) : std::nullopt;
+        setText(out, writtenFloat(v.f, shownWidth, shownDecimals));
+        return;
+    }
+    Text text;
+    switch (valueType->kind) {
+    case TypeKind::String:
+        text = textOf(v);
+        break;
+    case TypeKind::Char:
+        text = Text(1, char32_t(v.i));
+        break;
+    case TypeKind::Boolean:
+        text = asciiText(v.i ? "TRUE" : "FALSE");
+        break;
+    case TypeKind::Enumeration:
+        // A cast may have made a value the enumeration does not name.
+        if (v.i >= 0 && v.i < int64_t(valueType->enumNames.size())) {
+            // Free Pascal pads a name on the right.
+            text = asciiText(valueType->enumNames[size_t(v.i)]);
+            const int64_t blanks = shownWidth.value_or(0) - int64_t(text.size());
+            if (blanks > 0)
+                text.append(checkedLength(blanks), ' ');
+            setText(out, std::move(text));
+            return;
+        }
+        [[fallthrough]];
+    default:
+        text = integerToText(v.i);
+    }
+    setText(out, padded(std::move(text), shownWidth.value_or(0)));
 }
 
 void ValCall::eval(Frame &frame, Value &)

@@ -157,4 +157,20 @@ struct FormatCall : Expr {
     std::vector<ExprPtr> arguments;
 };
 
+// The exception an `on E: Class do` handler names, as the record E:
+// Message, then ClassName.
+struct HandledException : Expr {
+    void eval(Frame &frame, Value &out) override;
+};
+
+// One argument of Write or Writeln as the text it writes: value, value:width
+// or value:width:decimals. Enumerations write their names, Booleans TRUE or
+// FALSE; everything but a name is padded on the left.
+struct WriteArgument : Expr {
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr value;
+    ExprPtr width;    // may be null
+    ExprPtr decimals; // may be null; floats only
+};
+
 } // namespace script

@@ -52,7 +52,23 @@ Text describeError(ErrorKind kind, const Text &param)
 
 void raiseError(ErrorKind kind, const std::string &param)
 {
-    throw ScriptError{kind, fromUtf8(param)};
+    switch (kind) {
+    case ErrorKind::DivideByZero:
+        raiseError(kind, param, ExceptionClass::EDivByZero);
+    case ErrorKind::OutOfRange:
+        raiseError(kind, param, ExceptionClass::ERangeError);
+    case ErrorKind::OutOfMemory:
+        raiseError(kind, param, ExceptionClass::EOutOfMemory);
+    case ErrorKind::MathError:
+        raiseError(kind, param, ExceptionClass::EMathError);
+    default:
+        raiseError(kind, param, ExceptionClass::Exception);
+    }
+}
+
+void raiseError(ErrorKind kind, const std::string &param, ExceptionClass exceptionClass)
+{
+    throw ScriptError{kind, fromUtf8(param), true, 0, 0, exceptionClass};
 }
 
 Machine::Machine(size_t globalCount, std::function<bool()> interruptRequested, const char *nativeStackLimit)

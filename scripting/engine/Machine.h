@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripting/engine/ExceptionClasses.h"
 #include "scripting/engine/Value.h"
 
 #include <cstddef>
@@ -53,9 +54,13 @@ struct ScriptError {
     bool catchable = true;
     int row = 0;
     int col = 0;
+    ExceptionClass exceptionClass = ExceptionClass::Exception;
 };
 
+// The error as the exception class Free Pascal raises for its kind:
+// EDivByZero, ERangeError, EOutOfMemory, EMathError or Exception.
 [[noreturn]] void raiseError(ErrorKind kind, const std::string &param);
+[[noreturn]] void raiseError(ErrorKind kind, const std::string &param, ExceptionClass exceptionClass);
 
 struct Stmt;
 
@@ -105,8 +110,10 @@ public:
 
     std::vector<Value> globals;
     const Stmt *currentStatement = nullptr; // see execute()
+    // The exception an except block handles.
     ErrorKind exceptionKind = ErrorKind::NoError;
     Text exceptionParam;
+    ExceptionClass exceptionClass = ExceptionClass::Exception;
 
 private:
     struct Chunk {

@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace script {
@@ -83,6 +84,8 @@ public:
     ExprPtr bounds(bool high, const Type *type, ExprPtr operand, SourcePos at, SourcePos operandAt);
     ExprPtr sizeOf(const Type *type, SourcePos at, SourcePos operandAt);
     ExprPtr format(ExprPtr format, std::vector<Argument> args, SourcePos at, SourcePos formatAt);
+    // value, value:width or value:width:decimals of Write and Writeln, as text.
+    ExprPtr writeArgument(Argument value, std::optional<Argument> width, std::optional<Argument> decimals);
 
     // ---- statements (BuildStatements.cpp)
     StmtPtr assignment(ExprPtr target, ExprPtr value, SourcePos at, SourcePos valueAt);

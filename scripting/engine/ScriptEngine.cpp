@@ -73,9 +73,17 @@ void ScriptEngine::registerRoutine(const std::string &declaration, HostFunction 
     }
 }
 
+void ScriptEngine::registerRunEnd(std::function<void()> handler)
+{
+    if (!m_activeCompiler)
+        throw std::logic_error("registerRunEnd outside the compile handler");
+    m_runEndHandlers.push_back(std::move(handler));
+}
+
 bool ScriptEngine::compile(const std::string &source)
 {
     m_messages.clear();
+    m_runEndHandlers.clear();
     m_compiled = false;
     m_program = std::make_unique<Program>();
     Compiler compiler(*m_program, m_messages);
@@ -129,6 +137,8 @@ bool ScriptEngine::run()
         if (failure)
             locateError(*failure, machine);
     } // the script's values are freed before the error is described
+    for (const auto &handler : m_runEndHandlers)
+        handler();
     if (!failure)
         return true;
     m_runtimeError = {failure->row, failure->col, toUtf8(describeError(failure->kind, failure->param))};

@@ -68,6 +68,10 @@ public:
     void registerType(const std::string &name, const std::string &declaration);
     // registerRoutine("function GetControl(i:integer):TMIDPComponent;", fn)
     void registerRoutine(const std::string &declaration, HostFunction function);
+    // Called when a run of this compilation ends, however it ends: where the
+    // host's routines keep something back, such as text written without a
+    // line end, they hand it on.
+    void registerRunEnd(std::function<void()> handler);
 
     // `source` is UTF-8. Messages (hints too) are in messages() either way.
     bool compile(const std::string &source);
@@ -94,6 +98,7 @@ private:
     size_t m_nativeStackSize = DefaultNativeStackSize;
     size_t m_memoryBudget = DefaultMemoryBudget;
     std::unique_ptr<Program> m_program;
+    std::vector<std::function<void()>> m_runEndHandlers;
     Compiler *m_activeCompiler = nullptr;
     std::vector<CompileMessage> m_messages;
     bool m_compiled = false;

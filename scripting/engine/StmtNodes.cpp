@@ -172,15 +172,25 @@ Flow TryExcept::exec(Frame &frame)
             Machine &machine;
             ErrorKind outerKind;
             Text outerParam;
+            ExceptionClass outerClass;
             ~HandledError()
             {
                 machine.exceptionKind = outerKind;
                 machine.exceptionParam = std::move(outerParam);
+                machine.exceptionClass = outerClass;
             }
-        } handled{frame.machine, frame.machine.exceptionKind, std::move(frame.machine.exceptionParam)};
+        } handled{frame.machine, frame.machine.exceptionKind, std::move(frame.machine.exceptionParam),
+                  frame.machine.exceptionClass};
         frame.machine.exceptionKind = error.kind;
         frame.machine.exceptionParam = error.param;
-        return execute(*handler, frame);
+        frame.machine.exceptionClass = error.exceptionClass;
+        for (const ExceptionHandler &handler : handlers) {
+            if (inheritsFrom(error.exceptionClass, handler.handles))
+                return execute(*handler.body, frame);
+        }
+        if (!otherwise)
+            throw;
+        return execute(*otherwise, frame);
     }
 }
 
@@ -193,7 +203,8 @@ Flow RaiseStatement::exec(Frame &frame)
 
 Flow Reraise::exec(Frame &frame)
 {
-    throw ScriptError{frame.machine.exceptionKind, frame.machine.exceptionParam};
+    const Machine &machine = frame.machine;
+    throw ScriptError{machine.exceptionKind, machine.exceptionParam, true, 0, 0, machine.exceptionClass};
 }
 
 Flow TryFinally::exec(Frame &frame)

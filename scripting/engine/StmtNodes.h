@@ -254,9 +254,21 @@ struct WithStatement : Stmt {
     StmtPtr body;
 };
 
+// `on [E:] Class do statement` in an except block. Its body starts by
+// giving E the exception, where the handler names one.
+struct ExceptionHandler {
+    ExceptionClass handles;
+    StmtPtr body;
+};
+
+// Without `on` handlers, `otherwise` is the whole except part; with them it
+// is their else part, null when there is none: an exception no handler
+// matches then goes on.
 struct TryExcept : Stmt {
     Flow exec(Frame &frame) override;
-    StmtPtr body, handler;
+    StmtPtr body;
+    std::vector<ExceptionHandler> handlers;
+    StmtPtr otherwise;
 };
 
 // raise Exception.Create(text): the same as RaiseException(erCustomError, text).

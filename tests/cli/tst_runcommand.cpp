@@ -5,7 +5,8 @@
 #include <csignal>
 
 // lumora-cli run stops a script that does not end, on Ctrl+C or after the
-// timeout, and gives scripts a stack for deep recursion.
+// timeout, gives scripts a stack for deep recursion, and writes Write's
+// pieces as one line.
 class TestRunCommand : public QObject {
     Q_OBJECT
 
@@ -88,6 +89,34 @@ private slots:
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(process.readAllStandardOutput(), QByteArray("20000100000\n"));
+    }
+
+    // What Write leaves without a line end joins the next Writeln, and is
+    // still written when the script ends, or fails, before one.
+    void writtenPiecesMakeOneLine_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("joined by Writeln")
+            << QByteArray("begin Write('a'); Write('b', 1); Writeln('c') end.") << 0 << QByteArray("ab1c\n");
+        QTest::newRow("left at the end")
+            << QByteArray("begin Writeln('x'); Write('y', 2:3) end.") << 0 << QByteArray("x\ny  2\n");
+        QTest::newRow("left before an error")
+            << QByteArray("var z: Integer; begin Write('before '); z := 1 div z end.") << 2
+            << QByteArray("before \n");
+    }
+
+    void writtenPiecesMakeOneLine()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, output);
+        QProcess process;
+        process.start(QStringLiteral(LUMORA_CLI), {QStringLiteral("run"), writeScript(source)});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), exitCode);
+        QCOMPARE(process.readAllStandardOutput(), output);
     }
 };
 

@@ -4,6 +4,8 @@
 # with programs/NAME.in as standard input where present. The expected files
 # of programs/handwritten/ are written by hand and left alone.
 set -eu
+# The run-time library converts text through the locale's character set.
+export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 command -v fpc >/dev/null || { echo "needs fpc (apt-get install fpc)" >&2; exit 1; }
 work=$(mktemp -d)

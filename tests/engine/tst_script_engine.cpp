@@ -279,6 +279,18 @@ void ScriptEngineTest::memoryBudgetStopsScript_data()
                                                     "  try Deeper; except Writeln('caught'); end;\n"
                                                     "end."
                                                  << std::string("Runtime error (5:3): Out of memory");
+    QTest::newRow("past an on handler") << "var s: string;\n"
+                                           "begin\n"
+                                           "  s := 'ab';\n"
+                                           "  try\n"
+                                           "    while True do\n"
+                                           "      s := s + s;\n"
+                                           "  except\n"
+                                           "    on E: EOutOfMemory do Writeln('caught');\n"
+                                           "    on E: Exception do Writeln('caught');\n"
+                                           "  end;\n"
+                                           "end."
+                                        << std::string("Runtime error (6:7): Out of memory");
 }
 
 void ScriptEngineTest::memoryBudgetStopsScript()

@@ -148,6 +148,31 @@ private slots:
         QCOMPARE(entries.at(2), QStringLiteral("Source script succesfully executed"));
     }
 
+    // Write's pieces show as one line; what is left without a line end shows
+    // when the script ends, or fails.
+    void writtenPiecesShowAsOneLine_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("joined by Writeln")
+            << QByteArray("begin Write('a'); Write('b', 1); Writeln('c'); Writeln('d') end.")
+            << QStringLiteral("ab1c\nd");
+        QTest::newRow("left at the end")
+            << QByteArray("begin Writeln('x'); Write('y', 2:3) end.") << QStringLiteral("x\ny  2");
+        QTest::newRow("left before an error")
+            << QByteArray("begin Write('before'); GetControl(0); end.") << QStringLiteral("before");
+    }
+
+    void writtenPiecesShowAsOneLine()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, source);
+        writeScript(QStringLiteral("Pieces.pas"), script);
+        openWindow();
+        m_window->runScript(QStringLiteral("Pieces.pas"));
+        QCOMPARE(m_window->sourcePane()->toPlainText(), source);
+    }
+
     void runTimeErrorKeepsWhatWasWritten()
     {
         writeScript(QStringLiteral("Fail.pas"), "begin\n  Writeln('before');\n  GetControl(0);\nend.");
@@ -291,6 +316,8 @@ private slots:
                           "Writeln(GetControl(i).Name + ' ' + GetControl(i).LabelM);\n  Writeln('');\nend.")
             << 0;
         QTest::newRow("compile error") << QByteArray("begin\n  Writeln('x')\n  foo;\nend.") << 1;
+        QTest::newRow("written pieces")
+            << QByteArray("begin\n  Write('a', 1:3);\n  Writeln;\n  Write(True, ' tail');\nend.") << 0;
         QTest::newRow("run-time error")
             << QByteArray("begin\n  Writeln('before');\n  SystemOut('note');\n  GetControl(99);\nend.") << 2;
     }

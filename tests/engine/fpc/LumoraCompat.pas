@@ -1,5 +1,7 @@
 { The routines the script host and engine offer that Free Pascal lacks, so the
-  test programs compile unchanged with fpc -Mdelphiunicode. }
+  test programs compile unchanged with fpc -Mdelphiunicode. Write and Writeln
+  are Free Pascal's own; the initialization makes them write UTF-8, as the
+  engine's hosts do, whatever the locale. }
 unit LumoraCompat;
 
 interface
@@ -14,7 +16,6 @@ type
     erCouldNotCallProc, erOutofRecordRange, erOutOfMemory, erException,
     erNullPointerException, erNullVariantError, erInterfaceNotSupported, erCustomError);
 
-procedure Writeln(s: string);
 function Readln(question: string): string;
 procedure SystemOut(const s: string);
 function Int64ToStr(i: Int64): string;
@@ -33,19 +34,6 @@ type
   EScriptException = class(Exception)
     Kind: TPSExceptionType;
   end;
-
-{ Byte by byte: the whole text, #0 characters too, with no code page
-  conversion on the way. }
-procedure Writeln(s: string);
-var
-  bytes: UTF8String;
-  i: Integer;
-begin
-  bytes := UTF8Encode(s);
-  for i := 1 to Length(bytes) do
-    System.Write(Output, bytes[i]);
-  System.Writeln(Output);
-end;
 
 function Readln(question: string): string;
 var
@@ -135,4 +123,7 @@ begin
   end;
 end;
 
+initialization
+  DefaultSystemCodePage := CP_UTF8;
+  SetTextCodePage(Output, CP_UTF8);
 end.

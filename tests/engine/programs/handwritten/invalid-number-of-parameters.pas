@@ -1,3 +1,3 @@
 begin
-  Writeln('a', 'b');
+  Writeln(IntToStr(1, 2));
 end.

@@ -2,7 +2,7 @@ begin
   try
     RaiseException(erCustomError, 'boom');
   except
-    on E: Exception do
+    on E: EFileNotFound do
       Writeln(E.Message);
   end;
 end.

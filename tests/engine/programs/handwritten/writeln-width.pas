@@ -1,3 +1,3 @@
 begin
-  Writeln(IntToStr(42):6);
+  Writeln(IntToStr(42:6));
 end.

@@ -1,0 +1,6 @@
+procedure Show(s: string[4]);
+begin
+end;
+
+begin
+end.

@@ -1,0 +1,4 @@
+type
+  TName = string[10];
+begin
+end.

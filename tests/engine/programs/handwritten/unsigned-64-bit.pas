@@ -1,0 +1,5 @@
+var
+  big: UInt64;
+begin
+  big := 1;
+end.

@@ -24,6 +24,13 @@ private:
     Value *m_frame;
 };
 
+// The call's cells hold the arguments first.
+void emptyOutParams(const Routine &routine, Value *cells)
+{
+    for (const int index : routine.emptiedOutParams)
+        cells[index].ref->object.reset();
+}
+
 } // namespace
 
 CallExpr::CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), arguments(std::move(a))
@@ -100,6 +107,7 @@ template <bool InlineCalls, class Take>
     FrameGuard guard(machine, size_t(routine->frameSize));
     Value *cells = guard.cells();
     passArguments<InlineCalls>(frame, cells);
+    emptyOutParams(*routine, cells);
     if (m_nested) {
         Value *outer = frame.locals;
         for (const int link : m_links)
@@ -159,6 +167,7 @@ void HostRoutineCall::eval(Frame &frame, Value &out)
     FrameGuard guard(frame.machine, count + 1);
     Value *cells = guard.cells();
     passArguments(frame, cells);
+    emptyOutParams(*routine, cells);
     std::vector<HostValue> values;
     values.reserve(count);
     for (size_t i = 0; i < count; ++i) {

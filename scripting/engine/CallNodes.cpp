@@ -24,11 +24,10 @@ private:
     Value *m_frame;
 };
 
-// The call's cells hold the arguments first.
-void emptyOutParams(const Routine &routine, Value *cells)
+bool emptiedOnEntry(const Param &param)
 {
-    for (const int index : routine.emptiedOutParams)
-        cells[index].ref->object.reset();
+    return param.mode == ParamMode::Out &&
+           (param.type->kind == TypeKind::String || param.type->kind == TypeKind::DynamicArray);
 }
 
 } // namespace
@@ -40,7 +39,9 @@ CallExpr::CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), argum
         const Param &param = routine->params[i];
         Expr *node = arguments[i].get();
         const auto *local = dynamic_cast<const LocalVar *>(node);
-        if (param.byReference())
+        if (emptiedOnEntry(param))
+            m_passing.push_back({node, Passing::EmptiedReference, -1});
+        else if (param.byReference())
             m_passing.push_back({node, Passing::Reference, -1});
         else if (param.type->isOrdinal() && local)
             m_passing.push_back({node, Passing::OrdinalLocal, local->slot});
@@ -81,6 +82,10 @@ template <bool InlineCalls> inline void CallExpr::passArguments(Frame &frame, Va
         case Passing::Reference:
             cell->ref = argument.node->locate(frame, &cell->object);
             break;
+        case Passing::EmptiedReference:
+            cell->ref = argument.node->locate(frame, &cell->object);
+            cell->ref->object.reset();
+            break;
         case Passing::Ordinal:
         case Passing::OrdinalCall:
             cell->i = argument.node->evalInt(frame);
@@ -107,7 +112,6 @@ template <bool InlineCalls, class Take>
     FrameGuard guard(machine, size_t(routine->frameSize));
     Value *cells = guard.cells();
     passArguments<InlineCalls>(frame, cells);
-    emptyOutParams(*routine, cells);
     if (m_nested) {
         Value *outer = frame.locals;
         for (const int link : m_links)
@@ -167,7 +171,6 @@ void HostRoutineCall::eval(Frame &frame, Value &out)
     FrameGuard guard(frame.machine, count + 1);
     Value *cells = guard.cells();
     passArguments(frame, cells);
-    emptyOutParams(*routine, cells);
     std::vector<HostValue> values;
     values.reserve(count);
     for (size_t i = 0; i < count; ++i) {

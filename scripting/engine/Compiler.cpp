@@ -635,13 +635,8 @@ std::unique_ptr<Routine> Compiler::parseRoutineHeader(bool isFunction)
             } else {
                 type = parseType();
             }
-            const bool emptied = mode == ParamMode::Out &&
-                                 (type->kind == TypeKind::String || type->kind == TypeKind::DynamicArray);
-            for (auto &name : names) {
-                if (emptied)
-                    routine->emptiedOutParams.push_back(int(routine->params.size()));
+            for (auto &name : names)
                 routine->params.push_back({name, type, mode});
-            }
         } while (accept(Tok::Semicolon));
         expect(Tok::RightParen, "Closing parenthesis expected");
     }

@@ -33,9 +33,6 @@ struct Routine {
     const Type *result = nullptr; // null for procedures
     int row = 0;
     int col = 0;
-    // Out parameters of strings and dynamic arrays, by index: the caller's
-    // value is dropped on entry, as Delphi does for managed types.
-    std::vector<int> emptiedOutParams;
 
     // Script routines. The frame holds the parameters, then Result, then the
     // locals; cells of records and static arrays are listed for zeroing.

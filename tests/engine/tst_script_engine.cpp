@@ -21,6 +21,7 @@ private slots:
     void recordTypesAndRoutinesByDeclaration();
     void hostRoutinesSeeDeclaredTypesAndVarParameters();
     void hostRoutinesReadAndResizeArrays();
+    void hostOutParametersStartEmpty();
     void hostExceptionBecomesRuntimeError();
     void interruptStopsEndlessScript();
     void interruptStopsALongCompilation();
@@ -127,6 +128,27 @@ void ScriptEngineTest::hostRoutinesSeeDeclaredTypesAndVarParameters()
     QVERIFY(h.engine.run());
     QCOMPARE(seen, std::string("a,b|,|2"));
     QCOMPARE(h.lines, (std::vector<std::string>{"token42abab"}));
+}
+
+// As in a script routine, an out string or dynamic array arrives empty.
+void ScriptEngineTest::hostOutParametersStartEmpty()
+{
+    std::string seen;
+    Harness h([&](ScriptEngine &e) {
+        e.registerType("TNumbers", "array of Integer");
+        e.registerRoutine(
+            "procedure Fill(out s: string; out a: TNumbers; var kept: string);", [&](HostCall &call) {
+                seen = "[" + call.argument(0).toUtf8() + "] " + std::to_string(call.argument(1).count()) +
+                       " [" + call.argument(2).toUtf8() + "]";
+                call.argument(0).setUtf8("new");
+            });
+    });
+    QVERIFY(h.compile("var s, k: string; a: TNumbers;\n"
+                      "begin s := 'old'; k := 'kept'; SetLength(a, 2); Fill(s, a, k);\n"
+                      "Writeln(s + ' ' + IntToStr(Length(a)) + ' ' + k); end."));
+    QVERIFY(h.engine.run());
+    QCOMPARE(seen, std::string("[] 0 [kept]"));
+    QCOMPARE(h.lines, (std::vector<std::string>{"new 0 kept"}));
 }
 
 void ScriptEngineTest::hostRoutinesReadAndResizeArrays()

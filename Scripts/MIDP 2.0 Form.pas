@@ -79,17 +79,11 @@ var
 
 { ---- Java text ---- }
 
-{ \uXXXX for a character; characters beyond the first 65536 become the pair
-  of surrogates that Java strings hold them as. }
+{ \uXXXX for a Char. Strings are UTF-16 here as in Java, so a character
+  beyond the first 65536 comes as its two surrogates, each escaped. }
 function UnicodeEscape(Code: Integer): string;
 begin
-  if Code > $FFFF then
-  begin
-    Code := Code - $10000;
-    Result := '\u' + IntToHex($D800 + (Code shr 10), 4) + '\u' + IntToHex($DC00 + (Code and $3FF), 4);
-  end
-  else
-    Result := '\u' + IntToHex(Code, 4);
+  Result := '\u' + IntToHex(Code, 4);
 end;
 
 { Text for Java source: the Java compiler reads \uXXXX escapes before
@@ -126,17 +120,6 @@ end;
 function JavaString(const s: string): string;
 begin
   Result := '"' + JavaText(s, True) + '"';
-end;
-
-{ The length of s as Java counts it: characters beyond the first 65536 take two. }
-function JavaLength(const s: string): Integer;
-var
-  i: Integer;
-begin
-  Result := Length(s);
-  for i := 1 to Length(s) do
-    if Ord(s[i]) > $FFFF then
-      Result := Result + 1;
 end;
 
 { Whether Word is one of the words of List, which are separated by blanks
@@ -404,11 +387,12 @@ begin
     Warn(Item.Name, 'MaxSize', Item.MaxSize, 'not positive', IntToStr(DefaultMaxSize));
     MaxSize := DefaultMaxSize;
   end;
-  // The text is kept; the field grows to hold it.
-  if MaxSize < JavaLength(Text) then
+  // The text is kept; the field grows to hold it. Length counts UTF-16
+  // code units, as Java does.
+  if MaxSize < Length(Text) then
   begin
-    Warn(Item.Name, 'MaxSize', Item.MaxSize, 'less than the length of the text', IntToStr(JavaLength(Text)));
-    MaxSize := JavaLength(Text);
+    Warn(Item.Name, 'MaxSize', Item.MaxSize, 'less than the length of the text', IntToStr(Length(Text)));
+    MaxSize := Length(Text);
   end;
   Result := 'new TextField(' + JavaString(Item.LabelM) + ', ' + JavaString(Text) + ', '
     + IntToStr(MaxSize) + ', ' + Constraints + ')';

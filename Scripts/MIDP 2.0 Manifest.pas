@@ -58,17 +58,21 @@ begin
     Result := StringReplace(Result, '  ', ' ');
 end;
 
-{ How many bytes the character takes in UTF-8, the manifest's encoding. }
+{ How many bytes the Char adds in UTF-8, the manifest's encoding. A
+  character beyond U+FFFF is a pair of surrogates and four bytes, all
+  counted on the first of the pair, so a line never breaks inside it. }
 function Utf8Bytes(c: Char): Integer;
 begin
   if Ord(c) < $80 then
     Result := 1
   else if Ord(c) < $800 then
     Result := 2
-  else if Ord(c) < $10000 then
-    Result := 3
+  else if (Ord(c) >= $D800) and (Ord(c) <= $DBFF) then
+    Result := 4
+  else if (Ord(c) >= $DC00) and (Ord(c) <= $DFFF) then
+    Result := 0
   else
-    Result := 4;
+    Result := 3;
 end;
 
 { Writes "Name: Value", broken into lines of at most LineBytes bytes. }

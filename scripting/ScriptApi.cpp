@@ -59,22 +59,23 @@ QString separatorOf(const HostCall &call, int index)
 
 script::Text toScriptText(const QString &text)
 {
-    const QList<uint> codePoints = text.toUcs4();
-    return Text(codePoints.cbegin(), codePoints.cend());
+    return Text(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(text.size()));
 }
 
 QString fromScriptText(const script::Text &text)
 {
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    // Through UTF-8, so a surrogate a script left without its partner
+    // arrives as U+FFFD, never as half a character.
+    return QString::fromStdString(script::toUtf8(text));
 }
 
 script::Text removeIlligalChar(const script::Text &s)
 {
     Text result = s;
-    for (char32_t &c : result) {
-        const bool keep = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    for (char16_t &c : result) {
+        const bool keep = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
         if (!keep)
-            c = U'_';
+            c = u'_';
     }
     return result;
 }

@@ -23,7 +23,8 @@ inline constexpr char ItemRecordDeclaration[] =
 void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
                        const script::ConsoleCallbacks &console);
 
-// Conversions between the program's text and script text, one Char per character.
+// Conversions between the program's text and script text, both UTF-16: one
+// Char per QChar. A lone surrogate becomes U+FFFD on the way back.
 script::Text toScriptText(const QString &text);
 QString fromScriptText(const script::Text &text);
 

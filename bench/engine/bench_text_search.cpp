@@ -7,7 +7,7 @@
 
 namespace {
 
-script::Text repeated(size_t count, char32_t c)
+script::Text repeated(size_t count, char16_t c)
 {
     return script::Text(count, c);
 }
@@ -15,8 +15,8 @@ script::Text repeated(size_t count, char32_t c)
 void BM_PosWorstCase(benchmark::State &state)
 {
     const size_t n = size_t(state.range(0));
-    const script::Text haystack = repeated(n, U'a');
-    const script::Text needle = repeated(n / 2, U'a') + U'b';
+    const script::Text haystack = repeated(n, u'a');
+    const script::Text needle = repeated(n / 2, u'a') + u'b';
     for (auto _ : state)
         benchmark::DoNotOptimize(script::findText(haystack, needle));
     state.SetComplexityN(state.range(0));
@@ -26,10 +26,10 @@ BENCHMARK(BM_PosWorstCase)->RangeMultiplier(4)->Range(1 << 12, 1 << 22)->Complex
 void BM_ReplaceWorstCase(benchmark::State &state)
 {
     const size_t n = size_t(state.range(0));
-    const script::Text s = repeated(n, U'a');
-    const script::Text pattern = repeated(64, U'a') + U'b';
+    const script::Text s = repeated(n, u'a');
+    const script::Text pattern = repeated(64, u'a') + u'b';
     for (auto _ : state)
-        benchmark::DoNotOptimize(script::replaceAll(s, pattern, U"x", true));
+        benchmark::DoNotOptimize(script::replaceAll(s, pattern, u"x", true));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ReplaceWorstCase)->RangeMultiplier(4)->Range(1 << 12, 1 << 22)->Complexity();

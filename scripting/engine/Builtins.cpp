@@ -143,7 +143,7 @@ void trimRight(Machine &, Value *a, Value &r)
     setText(r, trimmed(text(a[0]), false, true));
 }
 
-void pad(Value *a, Value &r, char32_t fill, bool left)
+void pad(Value *a, Value &r, char16_t fill, bool left)
 {
     const Text &s = text(a[0]);
     const size_t width = checkedLength(a[1].i);
@@ -172,7 +172,7 @@ void padZ(Machine &, Value *a, Value &r)
 
 void replicate(Machine &, Value *a, Value &r)
 {
-    setText(r, Text(checkedLength(a[1].i), char32_t(a[0].i)));
+    setText(r, Text(checkedLength(a[1].i), char16_t(a[0].i)));
 }
 
 // ---- StrUtils: the *Str routines match exactly, the *Text ones ignore case

@@ -24,6 +24,12 @@ private:
     Value *m_frame;
 };
 
+bool emptiedOnEntry(const Param &param)
+{
+    return param.mode == ParamMode::Out &&
+           (param.type->kind == TypeKind::String || param.type->kind == TypeKind::DynamicArray);
+}
+
 } // namespace
 
 CallExpr::CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), arguments(std::move(a))
@@ -33,7 +39,9 @@ CallExpr::CallExpr(const Routine *r, std::vector<ExprPtr> a) : routine(r), argum
         const Param &param = routine->params[i];
         Expr *node = arguments[i].get();
         const auto *local = dynamic_cast<const LocalVar *>(node);
-        if (param.byReference())
+        if (emptiedOnEntry(param))
+            m_passing.push_back({node, Passing::EmptiedReference, -1});
+        else if (param.byReference())
             m_passing.push_back({node, Passing::Reference, -1});
         else if (param.type->isOrdinal() && local)
             m_passing.push_back({node, Passing::OrdinalLocal, local->slot});
@@ -73,6 +81,10 @@ template <bool InlineCalls> inline void CallExpr::passArguments(Frame &frame, Va
         switch (argument.passing) {
         case Passing::Reference:
             cell->ref = argument.node->locate(frame, &cell->object);
+            break;
+        case Passing::EmptiedReference:
+            cell->ref = argument.node->locate(frame, &cell->object);
+            cell->ref->object.reset();
             break;
         case Passing::Ordinal:
         case Passing::OrdinalCall:

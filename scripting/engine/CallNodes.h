@@ -18,7 +18,17 @@ protected:
 
 private:
     // How each argument reaches its cell, fixed by the parameter's type.
-    enum class Passing : unsigned char { Reference, Ordinal, OrdinalLocal, OrdinalCall, Float, Value };
+    // EmptiedReference: an out string or dynamic array, whose value the call
+    // drops first, as Delphi finalises managed types passed out.
+    enum class Passing : unsigned char {
+        Reference,
+        EmptiedReference,
+        Ordinal,
+        OrdinalLocal,
+        OrdinalCall,
+        Float,
+        Value
+    };
     struct Argument {
         Expr *node;
         Passing passing;

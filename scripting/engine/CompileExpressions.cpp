@@ -155,7 +155,11 @@ ExprPtr Compiler::parseFactor(const Type *expected)
         break;
     case Tok::StringLiteral:
         next();
-        result = m_build.textConstant(start.text, start.pos());
+        // '0123456789ABCDEF'[n]: an indexed literal is a String, one character or more.
+        if (m_token.is(Tok::LeftBracket))
+            result = parseSelectors(m_build.stringConstant(start.text, start.pos()));
+        else
+            result = m_build.textConstant(start.text, start.pos());
         break;
     case Tok::LeftParen:
         next();

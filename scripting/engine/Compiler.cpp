@@ -187,14 +187,14 @@ void Compiler::declareBuiltins()
     m_scopes.declare(std::move(randSeed));
 
     for (const auto &builtin : builtinDeclarations()) {
-        Routine *routine = registerRoutine(asciiText(builtin.declaration));
+        Routine *routine = registerRoutine(builtin.declaration);
         if (routine->params.size() > MaxNativeArguments)
             throw std::logic_error("built-in with too many parameters: " + routine->name);
         routine->native = builtin.function;
     }
 }
 
-void Compiler::registerType(const std::string &name, const Text &declaration)
+void Compiler::registerType(const std::string &name, std::string_view declaration)
 {
     m_lexer = std::make_unique<Lexer>(declaration);
     next();
@@ -210,7 +210,7 @@ void Compiler::registerType(const std::string &name, const Text &declaration)
         failAt(1, 1, "Duplicate identifier '" + name + "'");
 }
 
-Routine *Compiler::registerRoutine(const Text &declaration)
+Routine *Compiler::registerRoutine(std::string_view declaration)
 {
     m_lexer = std::make_unique<Lexer>(declaration);
     next();
@@ -231,9 +231,9 @@ Routine *Compiler::registerRoutine(const Text &declaration)
 
 // ---- program and declarations
 
-void Compiler::compile(const Text &source)
+void Compiler::compile(std::string_view utf8Source)
 {
-    m_lexer = std::make_unique<Lexer>(source);
+    m_lexer = std::make_unique<Lexer>(utf8Source);
     try {
         next();
         parseProgram();

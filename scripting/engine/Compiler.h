@@ -26,10 +26,10 @@ public:
 
     // Host declarations; they throw CompileFailure with positions inside the
     // declaration text.
-    void registerType(const std::string &name, const Text &declaration);
-    Routine *registerRoutine(const Text &declaration);
+    void registerType(const std::string &name, std::string_view declaration);
+    Routine *registerRoutine(std::string_view declaration);
 
-    void compile(const Text &source);
+    void compile(std::string_view utf8Source);
     // Polled every few thousand tokens; returning true ends the compilation
     // with "Script stopped by the host", so a huge script honours a timeout.
     void setInterruptCheck(std::function<bool()> check) { m_interruptCheck = std::move(check); }

@@ -560,7 +560,7 @@ ExprPtr makeSetCompare(Compare op, ExprPtr l, ExprPtr r)
 
 void CharToString::eval(Frame &frame, Value &out)
 {
-    setText(out, Text(1, char32_t(operand->evalInt(frame))));
+    setText(out, Text(1, char16_t(operand->evalInt(frame))));
 }
 
 void Concat::eval(Frame &frame, Value &out)

@@ -33,9 +33,9 @@ bool HostValue::toBoolean() const
     return m_cell->i != 0;
 }
 
-char32_t HostValue::toChar() const
+char16_t HostValue::toChar() const
 {
-    return char32_t(m_cell->i);
+    return char16_t(m_cell->i);
 }
 
 const Text &HostValue::toText() const
@@ -68,7 +68,7 @@ void HostValue::setBoolean(bool v)
     m_cell->i = v;
 }
 
-void HostValue::setChar(char32_t c)
+void HostValue::setChar(char16_t c)
 {
     m_cell->i = c;
 }

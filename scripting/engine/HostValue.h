@@ -21,14 +21,14 @@ public:
     int64_t toInteger() const;
     double toFloat() const;
     bool toBoolean() const;
-    char32_t toChar() const;
+    char16_t toChar() const;
     const Text &toText() const;
     std::string toUtf8() const;
 
     void setInteger(int64_t v);
     void setFloat(double v);
     void setBoolean(bool v);
-    void setChar(char32_t c);
+    void setChar(char16_t c);
     void setText(const Text &s);
     void setUtf8(const std::string &s);
 

@@ -219,7 +219,7 @@ void FormatCall::eval(Frame &frame, Value &out)
             break;
         case TypeKind::Char:
             value.kind = FormatArgument::Kind::Text;
-            value.text = Text(1, char32_t(v.i));
+            value.text = Text(1, char16_t(v.i));
             break;
         default:
             value.integer = v.i;

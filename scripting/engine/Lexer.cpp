@@ -55,7 +55,7 @@ Keyword keywordOf(const std::string &upper)
     return found == keywords.end() ? Keyword::None : found->second;
 }
 
-Lexer::Lexer(Text source) : m_source(std::move(source)) {}
+Lexer::Lexer(std::string_view utf8Source) : m_source(codePointsOf(utf8Source)) {}
 
 void Lexer::fail(int row, int col, const std::string &text) const
 {
@@ -266,7 +266,7 @@ Token Lexer::string(Token token)
                         break;
                     advance();
                 }
-                token.text.push_back(peek());
+                appendCodePoint(token.text, peek());
                 advance();
             }
             advance();
@@ -293,7 +293,7 @@ Token Lexer::string(Token token)
                     advance();
                 }
             }
-            token.text.push_back(char32_t(code));
+            appendCodePoint(token.text, code);
         } else {
             return token;
         }

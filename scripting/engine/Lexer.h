@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace script {
 
@@ -107,7 +108,7 @@ struct Token {
     std::string spelling; // identifier as written (UTF-8)
     int64_t integer = 0;
     double real = 0;
-    Text text; // string literal
+    Text text; // string literal, UTF-16
 
     bool is(Tok k) const { return kind == k; }
     bool is(Keyword k) const { return keyword == k; }
@@ -116,7 +117,9 @@ struct Token {
 
 class Lexer {
 public:
-    explicit Lexer(Text source);
+    // The source is decoded to one code point per character, so columns in
+    // messages count characters.
+    explicit Lexer(std::string_view utf8Source);
     // Reads the next token; throws CompileFailure on a malformed one.
     Token next();
 
@@ -132,7 +135,7 @@ private:
     Token string(Token token);
     [[noreturn]] void fail(int row, int col, const std::string &text) const;
 
-    Text m_source;
+    std::u32string m_source;
     size_t m_pos = 0;
     int m_row = 1;
     int m_col = 1;

@@ -131,11 +131,16 @@ ExprPtr NodeBuilder::floatConstant(double value, SourcePos at)
 // A one-character literal is a Char, any other a String.
 ExprPtr NodeBuilder::textConstant(const Text &text, SourcePos at)
 {
+    if (text.size() != 1)
+        return stringConstant(text, at);
     Value v;
-    if (text.size() == 1) {
-        v.i = text[0];
-        return constant(v, m_types.charType(), at);
-    }
+    v.i = text[0];
+    return constant(v, m_types.charType(), at);
+}
+
+ExprPtr NodeBuilder::stringConstant(const Text &text, SourcePos at)
+{
+    Value v;
     setText(v, text);
     return constant(v, m_types.stringType(), at);
 }
@@ -219,8 +224,11 @@ ExprPtr NodeBuilder::element(ExprPtr base, ExprPtr index, SourcePos at, SourcePo
     ExprPtr result;
     if (t && t->kind == TypeKind::String) {
         index = coerce(std::move(index), m_types.int64Type(), indexAt);
+        // 'abc'[2] is the constant 'b'; past the end it fails when it runs.
+        const bool constant = base->isConstant() && index->isConstant();
         result = std::make_unique<StringChar>(std::move(base), std::move(index));
         result->type = m_types.charType();
+        return fold(placed(std::move(result), at), constant);
     } else if (t && t->isArray()) {
         if (!index->type || !index->type->isOrdinal())
             failAt(indexAt, "Type mismatch");

@@ -40,6 +40,8 @@ public:
     ExprPtr integerConstant(int64_t value, SourcePos at);
     ExprPtr floatConstant(double value, SourcePos at);
     ExprPtr textConstant(const Text &text, SourcePos at);
+    // A String even of one character, for a literal that is indexed.
+    ExprPtr stringConstant(const Text &text, SourcePos at);
     ExprPtr constant(const Value &value, const Type *type, SourcePos at);
     ExprPtr nil(SourcePos at);
     // A variable as seen from the routine `current` (null in the main block).

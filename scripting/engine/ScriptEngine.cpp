@@ -54,7 +54,7 @@ void ScriptEngine::registerType(const std::string &name, const std::string &decl
     if (!m_activeCompiler)
         throw std::logic_error("registerType outside the compile handler");
     try {
-        m_activeCompiler->registerType(name, fromUtf8(declaration));
+        m_activeCompiler->registerType(name, declaration);
     } catch (const CompileFailure &failure) {
         rejectDeclaration(declaration, failure);
     }
@@ -67,7 +67,7 @@ void ScriptEngine::registerRoutine(const std::string &declaration, HostFunction 
     if (!function)
         throw std::invalid_argument("\"" + declaration + "\": no function given");
     try {
-        m_activeCompiler->registerRoutine(fromUtf8(declaration))->host = std::move(function);
+        m_activeCompiler->registerRoutine(declaration)->host = std::move(function);
     } catch (const CompileFailure &failure) {
         rejectDeclaration(declaration, failure);
     }
@@ -92,7 +92,7 @@ bool ScriptEngine::compile(const std::string &source)
     try {
         if (m_compileHandler)
             m_compileHandler(*this);
-        compiler.compile(fromUtf8(source));
+        compiler.compile(source);
         m_compiled = true;
     } catch (const CompileFailure &failure) {
         m_messages.push_back({CompileMessage::Kind::Error, failure.row, failure.col, failure.text});

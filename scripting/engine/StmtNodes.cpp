@@ -100,7 +100,7 @@ Flow StringCharAssign::exec(Frame &frame)
     const int64_t position = index->evalInt(frame);
     Value *cell = target->locate(frame, nullptr);
     const size_t offset = stringOffset(position, textOf(*cell).size());
-    mutableText(*cell)[offset] = char32_t(c);
+    mutableText(*cell)[offset] = char16_t(c);
     return Flow::Normal;
 }
 

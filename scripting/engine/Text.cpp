@@ -39,18 +39,26 @@ char32_t lowerOf(char32_t c)
     return mapCase(c, LowerCaseRuns, LowerCaseRunCount);
 }
 
-} // namespace
-
-Text fromUtf8(std::string_view utf8)
+bool isHighSurrogate(char32_t c)
 {
-    Text out;
-    out.reserve(utf8.size());
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool isLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Calls `emit` with each code point of `utf8`, U+FFFD for each invalid
+// sequence.
+template <typename Emit> void decodeUtf8(std::string_view utf8, Emit emit)
+{
     const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
     const auto *end = p + utf8.size();
     while (p < end) {
         const unsigned char lead = *p;
         if (lead < 0x80) {
-            out.push_back(lead);
+            emit(lead);
             ++p;
             continue;
         }
@@ -64,7 +72,7 @@ Text fromUtf8(std::string_view utf8)
         } else if ((lead & 0xF8) == 0xF0) {
             extra = 3, c = lead & 0x07, minimum = 0x10000;
         } else {
-            out.push_back(Replacement);
+            emit(Replacement);
             ++p;
             continue;
         }
@@ -75,10 +83,62 @@ Text fromUtf8(std::string_view utf8)
         }
         const bool complete = taken == extra + 1;
         const bool valid = complete && c >= minimum && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-        out.push_back(valid ? c : Replacement);
+        emit(valid ? c : Replacement);
         p += taken;
     }
+}
+
+// Calls `visit` with each character of `text`: a surrogate pair as the code
+// point it encodes, a lone surrogate as itself.
+template <typename Visit> void forEachCodePoint(const Text &text, Visit visit)
+{
+    const size_t size = text.size();
+    for (size_t i = 0; i < size; ++i) {
+        const char32_t c = text[i];
+        if (isHighSurrogate(c) && i + 1 < size && isLowSurrogate(text[i + 1])) {
+            visit(0x10000 + ((c - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
+            ++i;
+        } else {
+            visit(c);
+        }
+    }
+}
+
+template <typename Map> Text mapped(const Text &s, Map map)
+{
+    Text out;
+    out.reserve(s.size());
+    forEachCodePoint(s, [&](char32_t c) { appendCodePoint(out, map(c)); });
     return out;
+}
+
+} // namespace
+
+Text fromUtf8(std::string_view utf8)
+{
+    Text out;
+    out.reserve(utf8.size());
+    decodeUtf8(utf8, [&](char32_t c) { appendCodePoint(out, c); });
+    return out;
+}
+
+std::u32string codePointsOf(std::string_view utf8)
+{
+    std::u32string out;
+    out.reserve(utf8.size());
+    decodeUtf8(utf8, [&](char32_t c) { out.push_back(c); });
+    return out;
+}
+
+void appendCodePoint(Text &text, char32_t c)
+{
+    if (c < 0x10000) {
+        text.push_back(char16_t(c));
+    } else {
+        c -= 0x10000;
+        text.push_back(char16_t(0xD800 + (c >> 10)));
+        text.push_back(char16_t(0xDC00 + (c & 0x3FF)));
+    }
 }
 
 std::string toUtf8(char32_t c)
@@ -110,12 +170,12 @@ std::string toUtf8(const Text &text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : text) {
+    forEachCodePoint(text, [&](char32_t c) {
         if (c < 0x80)
             out.push_back(char(c));
         else
             out += toUtf8(c);
-    }
+    });
     return out;
 }
 
@@ -132,7 +192,7 @@ std::string asciiUpper(std::string_view s)
 Text asciiUpper(const Text &s)
 {
     Text out(s);
-    for (char32_t &c : out) {
+    for (char16_t &c : out) {
         if (c >= 'a' && c <= 'z')
             c -= 32;
     }
@@ -142,7 +202,7 @@ Text asciiUpper(const Text &s)
 Text asciiLower(const Text &s)
 {
     Text out(s);
-    for (char32_t &c : out) {
+    for (char16_t &c : out) {
         if (c >= 'A' && c <= 'Z')
             c += 32;
     }
@@ -151,18 +211,12 @@ Text asciiLower(const Text &s)
 
 Text unicodeUpper(const Text &s)
 {
-    Text out(s);
-    for (char32_t &c : out)
-        c = upperOf(c);
-    return out;
+    return mapped(s, upperOf);
 }
 
 Text unicodeLower(const Text &s)
 {
-    Text out(s);
-    for (char32_t &c : out)
-        c = lowerOf(c);
-    return out;
+    return mapped(s, lowerOf);
 }
 
 Text asciiText(std::string_view s)

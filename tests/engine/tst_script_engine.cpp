@@ -21,6 +21,7 @@ private slots:
     void recordTypesAndRoutinesByDeclaration();
     void hostRoutinesSeeDeclaredTypesAndVarParameters();
     void hostRoutinesReadAndResizeArrays();
+    void hostOutParametersStartEmpty();
     void hostExceptionBecomesRuntimeError();
     void interruptStopsEndlessScript();
     void interruptStopsALongCompilation();
@@ -31,6 +32,8 @@ private slots:
     void compileHandlerRunsForEveryCompilation();
     void malformedHostDeclarationFailsCompilation();
     void sourceIsDecodedFromUtf8();
+    void textCrossesTheHostAsUtf8_data();
+    void textCrossesTheHostAsUtf8();
     void randomNumbersRepeatWithTheSeed();
     void routineArgumentsAreChecked_data();
     void routineArgumentsAreChecked();
@@ -125,6 +128,27 @@ void ScriptEngineTest::hostRoutinesSeeDeclaredTypesAndVarParameters()
     QVERIFY(h.engine.run());
     QCOMPARE(seen, std::string("a,b|,|2"));
     QCOMPARE(h.lines, (std::vector<std::string>{"token42abab"}));
+}
+
+// As in a script routine, an out string or dynamic array arrives empty.
+void ScriptEngineTest::hostOutParametersStartEmpty()
+{
+    std::string seen;
+    Harness h([&](ScriptEngine &e) {
+        e.registerType("TNumbers", "array of Integer");
+        e.registerRoutine(
+            "procedure Fill(out s: string; out a: TNumbers; var kept: string);", [&](HostCall &call) {
+                seen = "[" + call.argument(0).toUtf8() + "] " + std::to_string(call.argument(1).count()) +
+                       " [" + call.argument(2).toUtf8() + "]";
+                call.argument(0).setUtf8("new");
+            });
+    });
+    QVERIFY(h.compile("var s, k: string; a: TNumbers;\n"
+                      "begin s := 'old'; k := 'kept'; SetLength(a, 2); Fill(s, a, k);\n"
+                      "Writeln(s + ' ' + IntToStr(Length(a)) + ' ' + k); end."));
+    QVERIFY(h.engine.run());
+    QCOMPARE(seen, std::string("[] 0 [kept]"));
+    QCOMPARE(h.lines, (std::vector<std::string>{"new 0 kept"}));
 }
 
 void ScriptEngineTest::hostRoutinesReadAndResizeArrays()
@@ -355,6 +379,59 @@ void ScriptEngineTest::sourceIsDecodedFromUtf8()
         "begin Writeln('\xC3\xA9t\xC3\xA9 ' + IntToStr(Length('\xC3\xA9t\xC3\xA9')) + ' \xFF!'); end."));
     QVERIFY(h.engine.run());
     QCOMPARE(h.lines, (std::vector<std::string>{"\xC3\xA9t\xC3\xA9 3 \xEF\xBF\xBD!"}));
+}
+
+// Script strings are UTF-16; the host reads and writes UTF-8. Invalid UTF-8
+// arrives as U+FFFD, and so leaves a surrogate the script split from its
+// partner.
+void ScriptEngineTest::textCrossesTheHostAsUtf8_data()
+{
+    QTest::addColumn<QByteArray>("hostText");
+    QTest::addColumn<QByteArray>("statement");
+    QTest::addColumn<QByteArray>("written");
+
+    const QByteArray smiley = "\xF0\x9F\x98\x80";
+    const QByteArray replacement = "\xEF\xBF\xBD";
+    QTest::newRow("beyond U+FFFF in as a pair")
+        << "a" + smiley
+        << QByteArray("Writeln(IntToStr(Length(s)) + ' ' + IntToHex(Ord(s[2]), 4) + IntToHex(Ord(s[3]), 4))")
+        << QByteArray("3 D83DDE00");
+    QTest::newRow("pair out") << smiley + "\xC3\xA9" << QByteArray("Writeln(s)") << smiley + "\xC3\xA9";
+    QTest::newRow("pair rebuilt from its halves")
+        << smiley << QByteArray("Writeln(Copy(s, 1, 1) + s[2])") << smiley;
+    QTest::newRow("pair from Chr") << QByteArray() << QByteArray("Writeln(Chr($D83D) + Chr($DE00))")
+                                   << smiley;
+    QTest::newRow("invalid UTF-8 in")
+        << QByteArray("a\xFF"
+                      "b\xED\xA0\x80")
+        << QByteArray("Writeln(IntToStr(Length(s)) + ' ' + s)") << "4 a" + replacement + "b" + replacement;
+    QTest::newRow("truncated sequence in")
+        << QByteArray("\xF0\x9F\x98") << QByteArray("Writeln(IntToStr(Length(s)) + s)") << "1" + replacement;
+    QTest::newRow("lone high surrogate out")
+        << smiley << QByteArray("Writeln(Copy(s, 1, 1) + '.')") << replacement + ".";
+    QTest::newRow("lone low surrogate out")
+        << smiley << QByteArray("Writeln('.' + s[2])") << "." + replacement;
+    QTest::newRow("pair reversed out")
+        << smiley << QByteArray("Writeln(s[2] + s[1])") << replacement + replacement;
+    QTest::newRow("lone surrogate as a Char out") << smiley << QByteArray("WriteChar(s[1])") << replacement;
+    QTest::newRow("Char out") << QByteArray("\xE2\x98\xBA") << QByteArray("WriteChar(s[1])")
+                              << QByteArray("\xE2\x98\xBA");
+}
+
+void ScriptEngineTest::textCrossesTheHostAsUtf8()
+{
+    QFETCH(QByteArray, hostText);
+    QFETCH(QByteArray, statement);
+    QFETCH(QByteArray, written);
+    Harness h([&](ScriptEngine &e) {
+        e.registerRoutine("function FromHost: string;",
+                          [&](HostCall &call) { call.result().setUtf8(hostText.toStdString()); });
+        e.registerRoutine("procedure WriteChar(c: Char);",
+                          [&h](HostCall &call) { h.lines.push_back(call.argument(0).toUtf8()); });
+    });
+    QVERIFY(h.compile("var s: string; begin s := FromHost; " + statement.toStdString() + "; end."));
+    QVERIFY(h.engine.run());
+    QCOMPARE(h.lines, std::vector<std::string>{written.toStdString()});
 }
 
 // Our generator is not Free Pascal's, so its numbers cannot be checked

@@ -274,7 +274,34 @@ private slots:
         QCOMPARE(lines, (QStringList{QStringLiteral("Before"), QStringLiteral("After")}));
     }
 
-    void textCrossesAsOneCharPerCharacter()
+    void scriptTextBecomesQString_data()
+    {
+        QTest::addColumn<QString>("units"); // the script's Chars, one QChar each
+        QTest::addColumn<QString>("text");
+        const auto units = [](std::initializer_list<char16_t> list) {
+            QString s;
+            for (const char16_t unit : list)
+                s.append(QChar(unit));
+            return s;
+        };
+        QTest::newRow("pair") << QStringLiteral("a\U0001F600") << QStringLiteral("a\U0001F600");
+        QTest::newRow("lone high surrogate") << units({u'a', 0xD83D, u'b'}) << QStringLiteral("a\uFFFDb");
+        QTest::newRow("lone low surrogate") << units({0xDE00}) << QStringLiteral("\uFFFD");
+        QTest::newRow("pair reversed") << units({0xDE00, 0xD83D}) << QStringLiteral("\uFFFD\uFFFD");
+    }
+
+    // Half a pair the script left behind never reaches the program's text.
+    void scriptTextBecomesQString()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, text);
+        const script::Text scriptText = toScriptText(units);
+        QCOMPARE(scriptText.size(), size_t(units.size()));
+        QCOMPARE(fromScriptText(scriptText), text);
+    }
+
+    // One Char per UTF-16 code unit, as a QString counts them.
+    void textCrossesAsUtf16()
     {
         FormModel form;
         form.clearForm();
@@ -282,9 +309,9 @@ private slots:
         const RunResult result =
             runScript(form, QStringLiteral(
                                 "var s: String; begin s := GetFormLabel; Writeln(IntToStr(Length(s)) + ' ' + "
-                                "Copy(s, 3, 1) + ' ' + Copy(s, 7, 1)); end."));
+                                "Copy(s, 3, 1) + ' ' + Copy(s, 7, 2) + ' ' + IntToHex(Ord(s[8]), 4)); end."));
         QVERIFY2(result.executed, qPrintable(result.error));
-        QCOMPARE(result.lines, QStringList{QStringLiteral("7 ü 😀")});
+        QCOMPARE(result.lines, QStringList{QStringLiteral("8 ü 😀 DE00")});
     }
 };
 

@@ -21,6 +21,7 @@ GeneratorOutcome runGenerator(const QString &source, const FormModel &form, cons
         return hooks.readln ? hooks.readln(QString::fromStdString(question)).toStdString() : std::string();
     };
     console.systemOut = [&](const std::string &line) { output(QString::fromStdString(line)); };
+    console.outputIsKept = hooks.outputIsKept;
 
     script::ScriptEngine engine;
     engine.setCompileHandler([&](script::ScriptEngine &e) { registerScriptApi(e, form, console); });

@@ -14,6 +14,10 @@ struct GeneratorHooks {
     std::function<QString(const QString &question)> readln; // Readln; empty when cancelled
     std::function<void(const QString &entry)> output;       // messages, SystemOut, outcome
     std::function<bool()> interrupted;                      // true stops the script; may be empty
+    // The host keeps the lines and entries (a window shows them): they count
+    // against the script's memory budget. Readln's hook may return early
+    // when `interrupted` turns true; the script then stops there.
+    bool outputIsKept = false;
 };
 
 enum class GeneratorOutcome { Executed, CompileFailed, RunFailed };

@@ -11,8 +11,13 @@ namespace script {
 // its panes, lumora-cli to the standard streams, the tests to strings.
 struct ConsoleCallbacks {
     std::function<void(const std::string &line)> writeln; // source output
+    // May return early, with any text, when the host's interrupt check is to
+    // stop the script: Readln then ends it.
     std::function<std::string(const std::string &question)> readln;
     std::function<void(const std::string &line)> systemOut; // messages
+    // The host keeps every line (a window shows them): they count against
+    // the script's memory budget, as its own strings do.
+    bool outputIsKept = false;
 };
 
 // Registers Writeln, Readln and SystemOut under their script API

@@ -32,15 +32,23 @@ StmtPtr Expr::assignedTo(Scope scope, int slot, ExprPtr self)
     return assignInline<Expr>(scope, slot, std::move(self));
 }
 
-void stringIndexError()
+void raiseErrorAt(const Expr &at, ErrorKind kind, const std::string &param)
 {
+    throw ScriptError{kind, fromUtf8(param), true, at.row, at.col};
+}
+
+void stringIndexError(const Expr *at)
+{
+    if (at)
+        raiseErrorAt(*at, ErrorKind::OutOfRange, "Out of string range");
     raiseError(ErrorKind::OutOfRange, "Out of string range");
 }
 
-void arrayIndexError(int64_t index, int64_t length)
+void arrayIndexError(const Expr &at, int64_t index, int64_t length)
 {
-    raiseError(ErrorKind::OutOfRange, "Array index out of bounds (" + std::to_string(index) +
-                                          "). Length is " + std::to_string(length) + ".");
+    raiseErrorAt(at, ErrorKind::OutOfRange,
+                 "Array index out of bounds (" + std::to_string(index) + "). Length is " +
+                     std::to_string(length) + ".");
 }
 
 // ---- fields and elements
@@ -97,7 +105,7 @@ Value &ArrayElement::element(Aggregate *array, int64_t position) const
     const int64_t length = array ? int64_t(array->items.size()) : 0;
     const int64_t offset = position - low;
     if (offset < 0 || offset >= length)
-        arrayIndexError(position, length);
+        arrayIndexError(*this, position, length);
     return array->items[size_t(offset)];
 }
 
@@ -135,9 +143,9 @@ Value *ArrayElement::locate(Frame &frame, Ref<Object> *keepAlive)
 int64_t StringChar::evalInt(Frame &frame)
 {
     const int64_t position = index->evalInt(frame);
-    return useOperand(*text, textIsVariable, frame, [position](const Value &string) -> int64_t {
+    return useOperand(*text, textIsVariable, frame, [this, position](const Value &string) -> int64_t {
         const Text &s = textOf(string);
-        return s[stringOffset(position, s.size())];
+        return s[stringOffset(position, s.size(), this)];
     });
 }
 
@@ -221,7 +229,11 @@ struct OrdinalBinary final : InlineOrdinal<OrdinalBinary<Apply, K1, K2>> {
     int64_t evalInt(Frame &frame) override
     {
         const int64_t a = readOperand<K1>(left, frame);
-        return Apply::apply(a, readOperand<K2>(right, frame));
+        const int64_t b = readOperand<K2>(right, frame);
+        if constexpr (Apply::MayFail)
+            return raisingAt(*this, [&] { return Apply::apply(a, b); });
+        else
+            return Apply::apply(a, b);
     }
     OperandSource left, right;
 };
@@ -238,6 +250,7 @@ template <class Apply> ExprPtr makeOrdinalBinary(ExprPtr l, ExprPtr r)
 }
 
 template <IntOp Op, bool Wide> struct IntArithmetic {
+    static constexpr bool MayFail = Op == IntOp::Div || Op == IntOp::Mod; // by zero
     static int64_t apply(int64_t a, int64_t b)
     {
         if (Wide)
@@ -339,13 +352,13 @@ template <FloatOp Op> struct FloatBinary : FloatExpr {
             break;
         case FloatOp::Div:
             if (b == 0)
-                raiseError(ErrorKind::DivideByZero, "");
+                raiseErrorAt(*this, ErrorKind::DivideByZero, "");
             result = a / b;
             break;
         }
         // Scripts see no infinities: compiled Pascal stops at the overflow.
         if (!std::isfinite(result))
-            raiseError(ErrorKind::MathError, "Floating point overflow");
+            raiseErrorAt(*this, ErrorKind::MathError, "Floating point overflow");
         return result;
     }
     ExprPtr left, right;

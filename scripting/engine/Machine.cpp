@@ -55,6 +55,11 @@ void raiseError(ErrorKind kind, const std::string &param)
     throw ScriptError{kind, fromUtf8(param)};
 }
 
+void raiseHostStop()
+{
+    throw ScriptError{ErrorKind::CustomError, asciiText("Script stopped by the host"), false};
+}
+
 Machine::Machine(size_t globalCount, std::function<bool()> interruptRequested, const char *nativeStackLimit)
     : globals(globalCount), m_nativeStackLimit(nativeStackLimit),
       m_interruptRequested(std::move(interruptRequested))
@@ -100,7 +105,7 @@ void Machine::askHost()
 {
     m_pollCountdown = PollInterval;
     if (m_interruptRequested && m_interruptRequested())
-        throw ScriptError{ErrorKind::CustomError, asciiText("Script stopped by the host"), false};
+        raiseHostStop();
 }
 
 } // namespace script

@@ -56,6 +56,8 @@ struct ScriptError {
 };
 
 [[noreturn]] void raiseError(ErrorKind kind, const std::string &param);
+// The host's interrupt check said stop: "Script stopped by the host".
+[[noreturn]] void raiseHostStop();
 
 struct Stmt;
 

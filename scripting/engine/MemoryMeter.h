@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripting/engine/WorkMeter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -45,7 +47,8 @@ private:
     MemoryMeter *m_outer;
 };
 
-// The standard allocator, with every block counted by the running meter.
+// The standard allocator, with every block counted by the running meters:
+// its bytes are held, and filled or copied.
 template <class T> struct MeteredAllocator {
     using value_type = T;
     MeteredAllocator() = default;
@@ -53,6 +56,7 @@ template <class T> struct MeteredAllocator {
     T *allocate(size_t n)
     {
         MemoryMeter::charge(n * sizeof(T));
+        WorkMeter::count(n * sizeof(T));
         return std::allocator<T>().allocate(n);
     }
     void deallocate(T *p, size_t n)

@@ -76,6 +76,26 @@ inline Flow execute(Stmt &stmt, Frame &frame)
     return stmt.exec(frame);
 }
 
+// A run-time error at `at`'s position.
+[[noreturn]] void raiseErrorAt(const Expr &at, ErrorKind kind, const std::string &param);
+
+// Runs `work`, the part of `node`'s evaluation that may fail, and gives an
+// error raised there the node's position, so that a run-time error points at
+// the failing call or operation rather than at its statement's start. With
+// table-driven exceptions the handler costs nothing until an error passes.
+template <class Work> inline auto raisingAt(const Expr &node, Work work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (ScriptError &error) {
+        if (error.row == 0) {
+            error.row = node.row;
+            error.col = node.col;
+        }
+        throw;
+    }
+}
+
 inline void locateError(ScriptError &error, const Machine &machine)
 {
     if (error.row == 0 && machine.currentStatement) {

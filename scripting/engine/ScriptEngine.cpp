@@ -4,6 +4,7 @@
 #include "scripting/engine/MemoryMeter.h"
 #include "scripting/engine/NativeStack.h"
 #include "scripting/engine/Program.h"
+#include "scripting/engine/WorkMeter.h"
 
 #include <algorithm>
 #include <new>
@@ -110,6 +111,7 @@ bool ScriptEngine::run()
     std::optional<ScriptError> failure;
     {
         MemoryMeter meter(m_memoryBudget);
+        WorkMeter work(m_interruptCheck);
         Machine machine(size_t(m_program->globalCount), m_interruptCheck,
                         nativeStackLimit(m_nativeStackSize));
         try {

@@ -19,6 +19,7 @@ struct Object {
     static void *operator new(size_t size)
     {
         MemoryMeter::charge(size);
+        WorkMeter::count(size);
         return ::operator new(size);
     }
     static void operator delete(void *object, size_t size)

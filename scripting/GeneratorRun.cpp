@@ -27,6 +27,8 @@ GeneratorOutcome runGenerator(const QString &source, const FormModel &form, cons
     engine.setCompileHandler([&](script::ScriptEngine &e) { registerScriptApi(e, form, console); });
     if (hooks.interrupted)
         engine.setInterruptCheck(hooks.interrupted);
+    if (hooks.memoryBudget > 0)
+        engine.setMemoryBudget(hooks.memoryBudget);
 
     const bool compiled = engine.compile(source.toStdString());
     for (const script::CompileMessage &message : engine.messages())

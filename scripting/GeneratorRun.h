@@ -18,6 +18,7 @@ struct GeneratorHooks {
     // against the script's memory budget. Readln's hook may return early
     // when `interrupted` turns true; the script then stops there.
     bool outputIsKept = false;
+    size_t memoryBudget = 0; // what the script may hold; 0: the engine's default
 };
 
 enum class GeneratorOutcome { Executed, CompileFailed, RunFailed };

@@ -231,13 +231,16 @@ Routine *Compiler::registerRoutine(const Text &declaration)
 
 // ---- program and declarations
 
-void Compiler::compile(const Text &source)
+void Compiler::compile(Text source)
 {
-    m_lexer = std::make_unique<Lexer>(source);
+    m_lexer = std::make_unique<Lexer>(std::move(source)); // the text is held once
     try {
         next();
         parseProgram();
     } catch (const std::bad_alloc &) {
+        failAt(m_token.row, m_token.col, "Out of memory");
+    } catch (const ScriptError &) {
+        // Past the memory budget: the script is too large to compile.
         failAt(m_token.row, m_token.col, "Out of memory");
     }
     // Each routine reports its unused variables at its end, the globals

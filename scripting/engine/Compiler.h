@@ -28,7 +28,7 @@ public:
     void registerType(const std::string &name, const Text &declaration);
     Routine *registerRoutine(const Text &declaration);
 
-    void compile(const Text &source);
+    void compile(Text source);
     // Polled every few thousand tokens; returning true ends the compilation
     // with "Script stopped by the host", so a huge script honours a timeout.
     void setInterruptCheck(std::function<bool()> check) { m_interruptCheck = std::move(check); }

@@ -10,7 +10,9 @@ namespace script {
 
 // Counts the bytes that the script running on this thread holds in strings,
 // arrays, records and call frames, and stops the script with "Out of memory"
-// once they would pass its budget. Outside a run nothing is counted.
+// once they would pass its budget. While a script compiles it counts the
+// source text, the nodes and the constants the same way. Outside a run or a
+// compilation nothing is counted.
 class MemoryMeter {
 public:
     // Counts this thread's allocations from now until it is destroyed.
@@ -45,6 +47,14 @@ private:
     int64_t m_budget;
     int64_t m_used = 0;
     MemoryMeter *m_outer;
+};
+
+// A base for the engine's heap objects (values, compiled nodes): each one
+// counts against the running meters while it lives.
+// Out of line: inlined, GCC takes the pair for a mismatched new and delete.
+struct MeteredObject {
+    static void *operator new(size_t size);
+    static void operator delete(void *object, size_t size);
 };
 
 // The standard allocator, with every block counted by the running meters:

@@ -16,7 +16,8 @@ enum class Scope { Local, Global };
 
 // The compiled program is a tree of these resolved nodes: every name is
 // already a slot, every operation already typed, so running it does no look-ups.
-struct Expr {
+// They count against the memory budget of the compilation that makes them.
+struct Expr : MeteredObject {
     const Type *type = nullptr;
     int row = 0;
     int col = 0;
@@ -58,7 +59,7 @@ struct FloatExpr : Expr {
 
 enum class Flow { Normal, Break, Continue, Exit };
 
-struct Stmt {
+struct Stmt : MeteredObject {
     int row = 0;
     int col = 0;
     virtual ~Stmt() = default;

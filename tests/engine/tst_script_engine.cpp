@@ -25,6 +25,7 @@ private slots:
     void hostExceptionBecomesRuntimeError();
     void interruptStopsEndlessScript();
     void interruptStopsALongCompilation();
+    void compilationIsBoundedByTheMemoryBudget();
     void interruptStopsLongBuiltinCalls_data();
     void interruptStopsLongBuiltinCalls();
     void interruptStopsReadln();
@@ -224,6 +225,27 @@ void ScriptEngineTest::interruptStopsALongCompilation()
     polls = 0;
     QVERIFY(h.compile("begin end."));
     QCOMPARE(polls, 0);
+}
+
+// The source text and what the compiler makes of it count against the
+// memory budget: a script too large for it ends with a compile error at the
+// place the memory ran out, not with the host's memory.
+void ScriptEngineTest::compilationIsBoundedByTheMemoryBudget()
+{
+    std::string source = "var x: Integer; s: string;\nbegin\n";
+    for (int i = 0; i < 100000; ++i)
+        source += "  x := x + 1; s := IntToStr(x) + 'abc';\n";
+    source += "end.";
+    Harness h;
+    h.engine.setMemoryBudget(size_t(16) << 20);
+    QVERIFY(!h.engine.compile(source));
+    QCOMPARE(h.engine.messages().size(), size_t(1));
+    const script::CompileMessage &message = h.engine.messages().front();
+    QCOMPARE(message.text, std::string("Out of memory"));
+    QVERIFY(message.row > 2 && message.row < 100002);
+
+    h.engine.setMemoryBudget(ScriptEngine::DefaultMemoryBudget);
+    QVERIFY(h.compile(source));
 }
 
 void ScriptEngineTest::interruptStopsLongBuiltinCalls_data()

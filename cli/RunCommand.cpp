@@ -1,6 +1,7 @@
 #include "cli/RunCommand.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/StandardInputLines.h"
 
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
@@ -11,7 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <iostream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,17 +47,14 @@ void printLine(std::FILE *stream, const std::string &line)
 }
 
 // The question goes to standard error so that standard output holds only
-// what the script writes with Writeln.
-std::string readLine(const std::string &question)
+// what the script writes with Writeln. Empty at the end of the input or when
+// the script is to stop, which Readln then does.
+std::string readLine(StandardInputLines &input, const std::string &question,
+                     const std::function<bool()> &stopRequested)
 {
     if (!question.empty())
         printLine(stderr, question);
-    std::string line;
-    if (!std::getline(std::cin, line))
-        return std::string();
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
+    return input.readLine(stopRequested).value_or(std::string());
 }
 
 } // namespace
@@ -111,15 +109,18 @@ int RunCommand::execute(const QStringList &arguments)
         return UnusableArguments;
     }
 
+    // What the script writes goes out at once and is not kept, so it does
+    // not count against the script's memory budget.
     GeneratorHooks hooks;
     hooks.sourceLine = [](const QString &line) { printLine(stdout, line.toStdString()); };
-    hooks.readln = [](const QString &question) {
-        return QString::fromStdString(readLine(question.toStdString()));
-    };
     hooks.output = [](const QString &entry) { printLine(stderr, entry.toStdString()); };
     const CtrlCStopsScript ctrlCStopsScript;
     const auto deadline = std::chrono::steady_clock::now() + timeout.value_or(std::chrono::hours(24 * 365));
     hooks.interrupted = [deadline] { return ctrlCPressed || std::chrono::steady_clock::now() >= deadline; };
+    StandardInputLines input;
+    hooks.readln = [&input, &hooks](const QString &question) {
+        return QString::fromStdString(readLine(input, question.toStdString(), hooks.interrupted));
+    };
     switch (runGenerator(source, form, hooks)) {
     case GeneratorOutcome::CompileFailed:
         return CompileErrors;

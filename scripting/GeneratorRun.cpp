@@ -21,11 +21,14 @@ GeneratorOutcome runGenerator(const QString &source, const FormModel &form, cons
         return hooks.readln ? hooks.readln(QString::fromStdString(question)).toStdString() : std::string();
     };
     console.systemOut = [&](const std::string &line) { output(QString::fromStdString(line)); };
+    console.outputIsKept = hooks.outputIsKept;
 
     script::ScriptEngine engine;
     engine.setCompileHandler([&](script::ScriptEngine &e) { registerScriptApi(e, form, console); });
     if (hooks.interrupted)
         engine.setInterruptCheck(hooks.interrupted);
+    if (hooks.memoryBudget > 0)
+        engine.setMemoryBudget(hooks.memoryBudget);
 
     const bool compiled = engine.compile(source.toStdString());
     for (const script::CompileMessage &message : engine.messages())

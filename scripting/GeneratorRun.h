@@ -14,6 +14,11 @@ struct GeneratorHooks {
     std::function<QString(const QString &question)> readln; // Readln; empty when cancelled
     std::function<void(const QString &entry)> output;       // messages, SystemOut, outcome
     std::function<bool()> interrupted;                      // true stops the script; may be empty
+    // The host keeps the lines and entries (a window shows them): they count
+    // against the script's memory budget. Readln's hook may return early
+    // when `interrupted` turns true; the script then stops there.
+    bool outputIsKept = false;
+    size_t memoryBudget = 0; // what the script may hold; 0: the engine's default
 };
 
 enum class GeneratorOutcome { Executed, CompileFailed, RunFailed };

@@ -16,7 +16,6 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
-#include <QMutexLocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QThread>
@@ -53,7 +52,7 @@ ScriptingWindow::ScriptingWindow(const FormModel &form, Dialogs &dialogs, Option
     : QWidget(parent, Qt::Window), m_form(form), m_dialogs(dialogs),
       m_scriptsFolder(options.scriptsFolder.isEmpty() ? scriptsFolderBesideTheProgram()
                                                       : options.scriptsFolder),
-      m_stopQuestionAfterMs(options.stopQuestionAfterMs)
+      m_stopQuestionAfterMs(options.stopQuestionAfterMs), m_scriptMemoryBudget(options.scriptMemoryBudget)
 {
     setObjectName(QStringLiteral("scriptingWindow"));
     setWindowTitle(QStringLiteral("Create source code"));
@@ -210,8 +209,7 @@ void ScriptingWindow::runScript(const QString &caption)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     runOffThisThread(caption, source);
-    QCoreApplication::sendPostedEvents(this); // the run's last output entries
-    flushSourceLines();
+    showPendingLines();
     QApplication::restoreOverrideCursor();
     // The generated file from its start, and how the run ended.
     m_sourcePane->moveCursor(QTextCursor::Start);
@@ -228,20 +226,23 @@ void ScriptingWindow::runOffThisThread(const QString &caption, const QString &so
     std::atomic<bool> stopRequested{false};
 
     GeneratorHooks hooks;
-    // What the script writes reaches the window's thread through these.
-    hooks.sourceLine = [this](const QString &line) {
-        const QMutexLocker locker(&m_pendingLock);
-        m_pendingSourceLines.append(line);
-    };
-    hooks.output = [this](const QString &entry) {
-        QMetaObject::invokeMethod(this, [this, entry] { addOutput(entry); });
-    };
-    // The input box is the window's, so the script's thread waits for its answer.
-    hooks.readln = [this, &stopOffer](const QString &question) {
+    // What the script writes reaches the window's thread in batches; the
+    // window keeps it, so it counts against the script's memory.
+    m_pendingSource.setWritersWait(true);
+    m_pendingOutput.setWritersWait(true);
+    hooks.sourceLine = [this](const QString &line) { m_pendingSource.add(line); };
+    hooks.output = [this](const QString &entry) { m_pendingOutput.add(entry); };
+    hooks.outputIsKept = true;
+    hooks.memoryBudget = m_scriptMemoryBudget;
+    // The input box is the window's, so the script's thread waits for its
+    // answer. Once the script is to stop it asks no more.
+    hooks.readln = [this, &stopOffer, &stopRequested](const QString &question) {
         QString answer;
         QMetaObject::invokeMethod(
             this,
             [&] {
+                if (stopRequested)
+                    return;
                 stopOffer.stop();
                 answer = askForLine(question);
                 stopOffer.start();
@@ -262,43 +263,52 @@ void ScriptingWindow::runOffThisThread(const QString &caption, const QString &so
         else
             stopOffer.start();
     });
+    constexpr int ShowWrittenEveryMs = 100;
+    QTimer showWritten;
+    showWritten.setInterval(ShowWrittenEveryMs);
+    connect(&showWritten, &QTimer::timeout, this, &ScriptingWindow::showPendingLines);
     QEventLoop untilTheScriptEnds;
     connect(worker.get(), &QThread::finished, &untilTheScriptEnds, &QEventLoop::quit);
     stopOffer.start();
+    showWritten.start();
     worker->start();
     // Painting, timers and the script's calls go on; clicks and keys wait,
     // so the form the script reads does not change under it.
     untilTheScriptEnds.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!worker->isFinished())
-        stopRequested = true; // the application is quitting
+    if (!worker->isFinished()) {
+        // The application is quitting and runs no more event loops: the
+        // script stops, what it writes meanwhile waits for no window, and a
+        // question it asks is answered empty at once.
+        stopRequested = true;
+        m_pendingSource.setWritersWait(false);
+        m_pendingOutput.setWritersWait(false);
+        constexpr int QuestionCheckMs = 50;
+        while (!worker->wait(QDeadlineTimer(QuestionCheckMs)))
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
     worker->wait();
 }
 
 QString ScriptingWindow::askForLine(const QString &question)
 {
-    flushSourceLines();
+    showPendingLines();
     QString answer;
     return m_dialogs.textInput(this, question, QString(), answer) ? answer : QString();
 }
 
-void ScriptingWindow::addOutput(const QString &entry)
+void ScriptingWindow::showPendingLines()
 {
-    m_outputList->addItem(entry);
-}
-
-void ScriptingWindow::flushSourceLines()
-{
-    QStringList lines;
-    {
-        const QMutexLocker locker(&m_pendingLock);
-        lines.swap(m_pendingSourceLines);
+    m_sourcePane->appendLines(m_pendingSource.take());
+    const QStringList entries = m_pendingOutput.take();
+    if (!entries.isEmpty()) {
+        m_outputList->addItems(entries);
+        m_outputList->scrollToBottom();
     }
-    m_sourcePane->appendLines(lines);
 }
 
 bool ScriptingWindow::userStopsScript(const QString &caption)
 {
-    flushSourceLines();
+    showPendingLines();
     QApplication::restoreOverrideCursor();
     const bool stop = m_dialogs.question(
         this, QStringLiteral("Script running"),

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMutex>
+#include "scriptwindow/PendingLines.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -25,6 +26,9 @@ public:
     struct Options {
         QString scriptsFolder;          // empty: the Scripts folder beside the program
         int stopQuestionAfterMs = 5000; // a script running this long is offered to be stopped
+        // What a script may hold, what it wrote into the window included;
+        // 0: the engine's default.
+        size_t scriptMemoryBudget = 0;
     };
 
     ScriptingWindow(const FormModel &form, Dialogs &dialogs, QWidget *parent = nullptr);
@@ -57,8 +61,8 @@ private:
     QWidget *createOutputArea();
     void scanScripts();
     void navigationEntryClicked(int group, int entry);
-    void addOutput(const QString &entry);
-    void flushSourceLines();
+    // Shows what the running script wrote since the last call.
+    void showPendingLines();
     // Runs the script off the window's thread and returns when it has ended.
     void runOffThisThread(const QString &caption, const QString &source);
     // Readln's input box; the answer, empty when cancelled.
@@ -71,16 +75,17 @@ private:
     Dialogs &m_dialogs;
     QString m_scriptsFolder;
     int m_stopQuestionAfterMs;
+    size_t m_scriptMemoryBudget;
 
     NavigationBar *m_navigationBar = nullptr;
     QCheckBox *m_clearSourceOutput = nullptr;
     SourceEditor *m_sourcePane = nullptr;
     QListWidget *m_outputList = nullptr;
 
-    // Lines a running script wrote that the pane does not show yet; the
-    // script's thread adds to them.
-    QMutex m_pendingLock;
-    QStringList m_pendingSourceLines;
+    // What a running script wrote that the source pane and the output list
+    // do not show yet; the script's thread adds to them.
+    PendingLines m_pendingSource;
+    PendingLines m_pendingOutput;
 
     QPointer<QAction> m_copy;
     QPointer<QAction> m_cut;

@@ -182,13 +182,13 @@ void HostRoutineCall::eval(Frame &frame, Value &out)
         initialiseValue(result, routine->result);
     HostCall call(std::move(values), HostValue(&result, routine->result));
     try {
-        routine->host(call);
+        raisingAt(*this, [&] { routine->host(call); });
     } catch (const ScriptError &) {
         throw;
     } catch (const std::exception &e) {
-        raiseError(ErrorKind::Exception, e.what());
+        raiseErrorAt(*this, ErrorKind::Exception, e.what());
     } catch (...) {
-        raiseError(ErrorKind::Exception, "unknown error in " + routine->name);
+        raiseErrorAt(*this, ErrorKind::Exception, "unknown error in " + routine->name);
     }
     out = std::move(result);
 }
@@ -197,7 +197,7 @@ void NativeCall::eval(Frame &frame, Value &out)
 {
     Value cells[MaxNativeArguments];
     passArguments(frame, cells);
-    routine->native(frame.machine, cells, out);
+    raisingAt(*this, [&] { routine->native(frame.machine, cells, out); });
 }
 
 } // namespace script

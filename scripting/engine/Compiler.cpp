@@ -239,6 +239,9 @@ void Compiler::compile(std::string_view utf8Source)
         parseProgram();
     } catch (const std::bad_alloc &) {
         failAt(m_token.row, m_token.col, "Out of memory");
+    } catch (const ScriptError &) {
+        // Past the memory budget: the script is too large to compile.
+        failAt(m_token.row, m_token.col, "Out of memory");
     }
     // Each routine reports its unused variables at its end, the globals
     // come last: put the hints back in source order.

@@ -37,15 +37,28 @@ StmtPtr Expr::floatAssignedTo(Scope scope, int slot, ExprPtr self)
     return assignFloatInline<Expr>(scope, slot, std::move(self));
 }
 
-void stringIndexError()
+void raiseErrorAt(const Expr &at, ErrorKind kind, const std::string &param)
 {
+    raiseErrorAt(at, kind, param, exceptionClassOf(kind));
+}
+
+void raiseErrorAt(const Expr &at, ErrorKind kind, const std::string &param, ExceptionClass exceptionClass)
+{
+    throw ScriptError{kind, fromUtf8(param), true, at.row, at.col, exceptionClass};
+}
+
+void stringIndexError(const Expr *at)
+{
+    if (at)
+        raiseErrorAt(*at, ErrorKind::OutOfRange, "Out of string range");
     raiseError(ErrorKind::OutOfRange, "Out of string range");
 }
 
-void arrayIndexError(int64_t index, int64_t length)
+void arrayIndexError(const Expr &at, int64_t index, int64_t length)
 {
-    raiseError(ErrorKind::OutOfRange, "Array index out of bounds (" + std::to_string(index) +
-                                          "). Length is " + std::to_string(length) + ".");
+    raiseErrorAt(at, ErrorKind::OutOfRange,
+                 "Array index out of bounds (" + std::to_string(index) + "). Length is " +
+                     std::to_string(length) + ".");
 }
 
 // ---- fields and elements
@@ -102,7 +115,7 @@ Value &ArrayElement::element(Aggregate *array, int64_t position) const
     const int64_t length = array ? int64_t(array->items.size()) : 0;
     const int64_t offset = position - low;
     if (offset < 0 || offset >= length)
-        arrayIndexError(position, length);
+        arrayIndexError(*this, position, length);
     return array->items[size_t(offset)];
 }
 
@@ -140,9 +153,9 @@ Value *ArrayElement::locate(Frame &frame, Ref<Object> *keepAlive)
 int64_t StringChar::evalInt(Frame &frame)
 {
     const int64_t position = index->evalInt(frame);
-    return useOperand(*text, textIsVariable, frame, [position](const Value &string) -> int64_t {
+    return useOperand(*text, textIsVariable, frame, [this, position](const Value &string) -> int64_t {
         const Text &s = textOf(string);
-        return s[stringOffset(position, s.size())];
+        return s[stringOffset(position, s.size(), this)];
     });
 }
 
@@ -227,7 +240,11 @@ struct OrdinalBinary final : InlineOrdinal<OrdinalBinary<Apply, K1, K2>> {
     int64_t evalInt(Frame &frame) override
     {
         const int64_t a = readOperand<K1>(left, frame);
-        return Apply::apply(a, readOperand<K2>(right, frame));
+        const int64_t b = readOperand<K2>(right, frame);
+        if constexpr (Apply::MayFail)
+            return raisingAt(*this, [&] { return Apply::apply(a, b); });
+        else
+            return Apply::apply(a, b);
     }
     OperandSource left, right;
 };
@@ -244,6 +261,7 @@ template <class Apply> ExprPtr makeOrdinalBinary(ExprPtr l, ExprPtr r)
 }
 
 template <IntOp Op, bool Wide> struct IntArithmetic {
+    static constexpr bool MayFail = Op == IntOp::Div || Op == IntOp::Mod; // by zero
     static int64_t apply(int64_t a, int64_t b)
     {
         if (Wide)
@@ -340,17 +358,18 @@ template <Operand K> inline double readFloatOperand(const OperandSource &source,
         return source.node->evalFloat(frame);
 }
 
-[[noreturn]] void divisionByZero()
+[[noreturn]] void divisionByZero(const Expr &at)
 {
-    raiseError(ErrorKind::DivideByZero, "", ExceptionClass::EZeroDivide);
+    raiseErrorAt(at, ErrorKind::DivideByZero, "", ExceptionClass::EZeroDivide);
 }
 
-[[noreturn]] void floatOverflow()
+[[noreturn]] void floatOverflow(const Expr &at)
 {
-    raiseError(ErrorKind::MathError, "Floating point overflow", ExceptionClass::EOverflow);
+    raiseErrorAt(at, ErrorKind::MathError, "Floating point overflow", ExceptionClass::EOverflow);
 }
 
-template <FloatOp Op> inline double applyFloat(double a, double b)
+// a Op b, computed by `at`, whose position an error names.
+template <FloatOp Op> inline double applyFloat(double a, double b, const Expr &at)
 {
     double result = 0;
     switch (Op) {
@@ -365,13 +384,13 @@ template <FloatOp Op> inline double applyFloat(double a, double b)
         break;
     case FloatOp::Div:
         if (b == 0)
-            divisionByZero();
+            divisionByZero(at);
         result = a / b;
         break;
     }
     // Scripts see no infinities: compiled Pascal stops at the overflow.
     if (!std::isfinite(result))
-        floatOverflow();
+        floatOverflow(at);
     return result;
 }
 
@@ -382,7 +401,7 @@ template <FloatOp Op, Operand K1, Operand K2> struct FloatBinary final : FloatEx
     double evalFloat(Frame &frame) override
     {
         const double a = readFloatOperand<K1>(left, frame);
-        return applyFloat<Op>(a, readFloatOperand<K2>(right, frame));
+        return applyFloat<Op>(a, readFloatOperand<K2>(right, frame), *this);
     }
     StmtPtr floatAssignedTo(Scope scope, int slot, ExprPtr self) override
     {

@@ -138,17 +138,19 @@ struct StringChar : OrdinalExpr {
     bool textIsVariable;
 };
 
-[[noreturn]] void stringIndexError();
+// The index errors, at the position of the node `at` that indexes, or with
+// null at the statement's.
+[[noreturn]] void stringIndexError(const Expr *at);
 
 // The 0-based offset of 1-based `position` in a string of `length`
 // characters; raises "Out of string range" outside it.
-inline size_t stringOffset(int64_t position, size_t length)
+inline size_t stringOffset(int64_t position, size_t length, const Expr *at = nullptr)
 {
     if (position < 1 || position > int64_t(length))
-        stringIndexError();
+        stringIndexError(at);
     return size_t(position - 1);
 }
-[[noreturn]] void arrayIndexError(int64_t index, int64_t length);
+[[noreturn]] void arrayIndexError(const Expr &at, int64_t index, int64_t length);
 
 enum class IntOp { Add, Sub, Mul, Div, Mod, And, Or, Xor, Shl, Shr };
 enum class FloatOp { Add, Sub, Mul, Div };

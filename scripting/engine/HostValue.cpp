@@ -1,6 +1,7 @@
 #include "scripting/engine/HostValue.h"
 
 #include "scripting/engine/Types.h"
+#include "scripting/engine/WorkMeter.h"
 
 #include <stdexcept>
 
@@ -119,6 +120,11 @@ void HostValue::resize(int length)
 std::string HostValue::typeName() const
 {
     return m_type ? m_type->displayName() : "no type";
+}
+
+void HostCall::stopIfInterrupted() const
+{
+    WorkMeter::askHostNow();
 }
 
 } // namespace script

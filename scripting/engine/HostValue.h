@@ -59,6 +59,10 @@ public:
     HostValue argument(int index) const { return m_arguments.at(size_t(index)); }
     // Written by functions; starts as the zero value of the result type.
     HostValue &result() { return m_result; }
+    // Asks the host's interrupt check now and ends the script if it says
+    // stop; for routines that waited (for input, say) and may have been
+    // asked to stop meanwhile.
+    void stopIfInterrupted() const;
 
 private:
     std::vector<HostValue> m_arguments;

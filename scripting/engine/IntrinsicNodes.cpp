@@ -229,7 +229,7 @@ void FormatCall::eval(Frame &frame, Value &out)
         }
         values.push_back(std::move(value));
     }
-    setText(out, formatText(textOf(f), values));
+    setText(out, raisingAt(*this, [&] { return formatText(textOf(f), values); }));
 }
 
 void HandledException::eval(Frame &frame, Value &out)

@@ -135,7 +135,7 @@ private:
     Token string(Token token);
     [[noreturn]] void fail(int row, int col, const std::string &text) const;
 
-    std::u32string m_source;
+    CodePoints m_source;
     size_t m_pos = 0;
     int m_row = 1;
     int m_col = 1;

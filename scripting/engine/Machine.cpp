@@ -50,25 +50,35 @@ Text describeError(ErrorKind kind, const Text &param)
     }
 }
 
-void raiseError(ErrorKind kind, const std::string &param)
+ExceptionClass exceptionClassOf(ErrorKind kind)
 {
     switch (kind) {
     case ErrorKind::DivideByZero:
-        raiseError(kind, param, ExceptionClass::EDivByZero);
+        return ExceptionClass::EDivByZero;
     case ErrorKind::OutOfRange:
-        raiseError(kind, param, ExceptionClass::ERangeError);
+        return ExceptionClass::ERangeError;
     case ErrorKind::OutOfMemory:
-        raiseError(kind, param, ExceptionClass::EOutOfMemory);
+        return ExceptionClass::EOutOfMemory;
     case ErrorKind::MathError:
-        raiseError(kind, param, ExceptionClass::EMathError);
+        return ExceptionClass::EMathError;
     default:
-        raiseError(kind, param, ExceptionClass::Exception);
+        return ExceptionClass::Exception;
     }
+}
+
+void raiseError(ErrorKind kind, const std::string &param)
+{
+    raiseError(kind, param, exceptionClassOf(kind));
 }
 
 void raiseError(ErrorKind kind, const std::string &param, ExceptionClass exceptionClass)
 {
     throw ScriptError{kind, fromUtf8(param), true, 0, 0, exceptionClass};
+}
+
+void raiseHostStop()
+{
+    throw ScriptError{ErrorKind::CustomError, asciiText("Script stopped by the host"), false};
 }
 
 Machine::Machine(size_t globalCount, std::function<bool()> interruptRequested, const char *nativeStackLimit)
@@ -117,7 +127,7 @@ void Machine::askHost()
 {
     m_pollCountdown = PollInterval;
     if (m_interruptRequested && m_interruptRequested())
-        throw ScriptError{ErrorKind::CustomError, asciiText("Script stopped by the host"), false};
+        raiseHostStop();
 }
 
 } // namespace script

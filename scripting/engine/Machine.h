@@ -57,10 +57,14 @@ struct ScriptError {
     ExceptionClass exceptionClass = ExceptionClass::Exception;
 };
 
-// The error as the exception class Free Pascal raises for its kind:
+// The exception class Free Pascal raises for an error of `kind`:
 // EDivByZero, ERangeError, EOutOfMemory, EMathError or Exception.
+ExceptionClass exceptionClassOf(ErrorKind kind);
+// The error as that class.
 [[noreturn]] void raiseError(ErrorKind kind, const std::string &param);
 [[noreturn]] void raiseError(ErrorKind kind, const std::string &param, ExceptionClass exceptionClass);
+// The host's interrupt check said stop: "Script stopped by the host".
+[[noreturn]] void raiseHostStop();
 
 struct Stmt;
 

@@ -15,6 +15,19 @@ MemoryMeter::~MemoryMeter()
     s_active = m_outer;
 }
 
+void *MeteredObject::operator new(size_t size)
+{
+    MemoryMeter::charge(size);
+    WorkMeter::count(size);
+    return ::operator new(size);
+}
+
+void MeteredObject::operator delete(void *object, size_t size)
+{
+    MemoryMeter::release(size);
+    ::operator delete(object);
+}
+
 void MemoryMeter::exceeded()
 {
     // The error's text is left empty: building it must not allocate here.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripting/engine/WorkMeter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,7 +10,9 @@ namespace script {
 
 // Counts the bytes that the script running on this thread holds in strings,
 // arrays, records and call frames, and stops the script with "Out of memory"
-// once they would pass its budget. Outside a run nothing is counted.
+// once they would pass its budget. While a script compiles it counts the
+// source text, the nodes and the constants the same way. Outside a run or a
+// compilation nothing is counted.
 class MemoryMeter {
 public:
     // Counts this thread's allocations from now until it is destroyed.
@@ -45,7 +49,16 @@ private:
     MemoryMeter *m_outer;
 };
 
-// The standard allocator, with every block counted by the running meter.
+// A base for the engine's heap objects (values, compiled nodes): each one
+// counts against the running meters while it lives.
+// Out of line: inlined, GCC takes the pair for a mismatched new and delete.
+struct MeteredObject {
+    static void *operator new(size_t size);
+    static void operator delete(void *object, size_t size);
+};
+
+// The standard allocator, with every block counted by the running meters:
+// its bytes are held, and filled or copied.
 template <class T> struct MeteredAllocator {
     using value_type = T;
     MeteredAllocator() = default;
@@ -53,6 +66,7 @@ template <class T> struct MeteredAllocator {
     T *allocate(size_t n)
     {
         MemoryMeter::charge(n * sizeof(T));
+        WorkMeter::count(n * sizeof(T));
         return std::allocator<T>().allocate(n);
     }
     void deallocate(T *p, size_t n)

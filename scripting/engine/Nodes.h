@@ -16,7 +16,8 @@ enum class Scope { Local, Global };
 
 // The compiled program is a tree of these resolved nodes: every name is
 // already a slot, every operation already typed, so running it does no look-ups.
-struct Expr {
+// They count against the memory budget of the compilation that makes them.
+struct Expr : MeteredObject {
     const Type *type = nullptr;
     int row = 0;
     int col = 0;
@@ -60,7 +61,7 @@ struct FloatExpr : Expr {
 
 enum class Flow { Normal, Break, Continue, Exit };
 
-struct Stmt {
+struct Stmt : MeteredObject {
     int row = 0;
     int col = 0;
     virtual ~Stmt() = default;
@@ -76,6 +77,28 @@ inline Flow execute(Stmt &stmt, Frame &frame)
 {
     frame.machine.currentStatement = &stmt;
     return stmt.exec(frame);
+}
+
+// A run-time error at `at`'s position.
+[[noreturn]] void raiseErrorAt(const Expr &at, ErrorKind kind, const std::string &param);
+[[noreturn]] void raiseErrorAt(const Expr &at, ErrorKind kind, const std::string &param,
+                               ExceptionClass exceptionClass);
+
+// Runs `work`, the part of `node`'s evaluation that may fail, and gives an
+// error raised there the node's position, so that a run-time error points at
+// the failing call or operation rather than at its statement's start. With
+// table-driven exceptions the handler costs nothing until an error passes.
+template <class Work> inline auto raisingAt(const Expr &node, Work work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (ScriptError &error) {
+        if (error.row == 0) {
+            error.row = node.row;
+            error.col = node.col;
+        }
+        throw;
+    }
 }
 
 inline void locateError(ScriptError &error, const Machine &machine)

@@ -4,6 +4,7 @@
 #include "scripting/engine/MemoryMeter.h"
 #include "scripting/engine/NativeStack.h"
 #include "scripting/engine/Program.h"
+#include "scripting/engine/WorkMeter.h"
 
 #include <algorithm>
 #include <new>
@@ -86,25 +87,32 @@ bool ScriptEngine::compile(const std::string &source)
     m_runEndHandlers.clear();
     m_compiled = false;
     m_program = std::make_unique<Program>();
-    Compiler compiler(*m_program, m_messages);
-    compiler.setInterruptCheck(m_interruptCheck);
-    m_activeCompiler = &compiler;
-    try {
-        if (m_compileHandler)
-            m_compileHandler(*this);
-        compiler.compile(source);
-        m_compiled = true;
-    } catch (const CompileFailure &failure) {
-        m_messages.push_back({CompileMessage::Kind::Error, failure.row, failure.col, failure.text});
-    } catch (const std::bad_alloc &) {
-        m_messages.push_back({CompileMessage::Kind::Error, 1, 1, "Out of memory"});
-    } catch (const std::exception &e) {
-        // A host declaration the engine could not accept.
-        m_messages.push_back({CompileMessage::Kind::Error, 1, 1, e.what()});
+    {
+        // The source text, the nodes and the constants count against the
+        // budget, so a huge script ends with an error instead of the memory.
+        MemoryMeter meter(m_memoryBudget);
+        Compiler compiler(*m_program, m_messages);
+        compiler.setInterruptCheck(m_interruptCheck);
+        m_activeCompiler = &compiler;
+        try {
+            if (m_compileHandler)
+                m_compileHandler(*this);
+            compiler.compile(source);
+            m_compiled = true;
+        } catch (const CompileFailure &failure) {
+            m_messages.push_back({CompileMessage::Kind::Error, failure.row, failure.col, failure.text});
+        } catch (const std::bad_alloc &) {
+            m_messages.push_back({CompileMessage::Kind::Error, 1, 1, "Out of memory"});
+        } catch (const ScriptError &) {
+            m_messages.push_back({CompileMessage::Kind::Error, 1, 1, "Out of memory"}); // decoding the source
+        } catch (const std::exception &e) {
+            // A host declaration the engine could not accept.
+            m_messages.push_back({CompileMessage::Kind::Error, 1, 1, e.what()});
+        }
+        m_activeCompiler = nullptr;
+        if (!m_compiled)
+            m_program.reset();
     }
-    m_activeCompiler = nullptr;
-    if (!m_compiled)
-        m_program.reset();
     return m_compiled;
 }
 
@@ -118,6 +126,7 @@ bool ScriptEngine::run()
     std::optional<ScriptError> failure;
     {
         MemoryMeter meter(m_memoryBudget);
+        WorkMeter work(m_interruptCheck);
         Machine machine(size_t(m_program->globalCount), m_interruptCheck,
                         nativeStackLimit(m_nativeStackSize));
         try {

@@ -122,9 +122,9 @@ Text fromUtf8(std::string_view utf8)
     return out;
 }
 
-std::u32string codePointsOf(std::string_view utf8)
+CodePoints codePointsOf(std::string_view utf8)
 {
-    std::u32string out;
+    CodePoints out;
     out.reserve(utf8.size());
     decodeUtf8(utf8, [&](char32_t c) { out.push_back(c); });
     return out;

@@ -15,8 +15,10 @@ using Text = std::basic_string<char16_t, std::char_traits<char16_t>, MeteredAllo
 
 // Invalid UTF-8 sequences become U+FFFD; decoding never fails.
 Text fromUtf8(std::string_view utf8);
-// The source as code points, for the lexer.
-std::u32string codePointsOf(std::string_view utf8);
+// The source as code points, for the lexer; counted like script strings, so
+// compiling a huge source stays within the budget.
+using CodePoints = std::basic_string<char32_t, std::char_traits<char32_t>, MeteredAllocator<char32_t>>;
+CodePoints codePointsOf(std::string_view utf8);
 // A surrogate without its partner becomes U+FFFD.
 std::string toUtf8(const Text &text);
 std::string toUtf8(char32_t c);

@@ -1,5 +1,8 @@
 #include "scripting/engine/TextSearch.h"
 
+#include "scripting/engine/WorkMeter.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +30,17 @@ class Searcher {
 public:
     explicit Searcher(const Text &needle) : m_needle(needle), m_border(borders(needle)) {}
 
+    // Counts what it read as work, so a long search can be interrupted.
     size_t find(const Text &haystack, size_t from) const
+    {
+        const size_t found = scan(haystack, from);
+        const size_t end = found == Text::npos ? haystack.size() : found + m_needle.size();
+        WorkMeter::count((end - std::min(from, end)) * sizeof(char32_t));
+        return found;
+    }
+
+private:
+    size_t scan(const Text &haystack, size_t from) const
     {
         if (m_needle.size() == 1)
             return haystack.find(m_needle[0], from);

@@ -12,20 +12,9 @@ namespace script {
 // Heap parts of script values. The engine runs on one thread, so reference
 // counts need no atomics; that keeps string and record traffic cheap. They
 // count against the running script's memory budget.
-struct Object {
+struct Object : MeteredObject {
     int references = 0;
     virtual ~Object() = default;
-
-    static void *operator new(size_t size)
-    {
-        MemoryMeter::charge(size);
-        return ::operator new(size);
-    }
-    static void operator delete(void *object, size_t size)
-    {
-        MemoryMeter::release(size);
-        ::operator delete(object);
-    }
 };
 
 template <class T> class Ref {

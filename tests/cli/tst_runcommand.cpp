@@ -57,6 +57,48 @@ private slots:
         QVERIFY(process.readAllStandardError().contains("Script stopped by the host"));
     }
 
+    void stopEndsAWaitOrALongBuiltin_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<bool>("byCtrlC");
+        QTest::addColumn<QByteArray>("error");
+        const QByteArray readln = "begin\n  Writeln('started');\n  Writeln(Readln('Name?'));\nend.\n";
+        const QByteArray builtins = "var s: string;\n"
+                                    "begin\n"
+                                    "  Writeln('started');\n"
+                                    "  while True do s := StringOfChar('x', 16000000);\n"
+                                    "end.\n";
+        QTest::newRow("Readln, timeout")
+            << readln << false << QByteArray("Runtime error (3:11): Script stopped");
+        QTest::newRow("Readln, Ctrl+C")
+            << readln << true << QByteArray("Runtime error (3:11): Script stopped");
+        QTest::newRow("long built-ins, timeout")
+            << builtins << false << QByteArray("Runtime error (4:22): Script stopped");
+        QTest::newRow("long built-ins, Ctrl+C")
+            << builtins << true << QByteArray("Runtime error (4:22): Script stopped");
+    }
+
+    // A script waiting for input (standard input stays open) or spending its
+    // time in built-in calls stops as one in a loop does.
+    void stopEndsAWaitOrALongBuiltin()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(bool, byCtrlC);
+        QFETCH(QByteArray, error);
+        QStringList arguments{writeScript(source)};
+        if (!byCtrlC)
+            arguments << QStringLiteral("--timeout") << QStringLiteral("0.5");
+        QProcess process;
+        QVERIFY(startRun(process, arguments));
+        if (byCtrlC)
+            QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("started\n"));
+        QVERIFY2(process.readAllStandardError().contains(error), error.constData());
+    }
+
     void unusableTimeoutIsRefused_data()
     {
         QTest::addColumn<QString>("timeout");

@@ -1,3 +1,4 @@
+#include "scripting/engine/ConsoleRoutines.h"
 #include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
 #include "support/Sanitizers.h"
@@ -25,6 +26,13 @@ private slots:
     void hostExceptionBecomesRuntimeError();
     void interruptStopsEndlessScript();
     void interruptStopsALongCompilation();
+    void compilationIsBoundedByTheMemoryBudget();
+    void interruptStopsLongBuiltinCalls_data();
+    void interruptStopsLongBuiltinCalls();
+    void interruptStopsReadln();
+    void keptOutputCountsAgainstTheMemoryBudget();
+    void runtimeErrorPointsAtTheFailingExpression_data();
+    void runtimeErrorPointsAtTheFailingExpression();
     void recursionIsBoundedByTheNativeStack_data();
     void recursionIsBoundedByTheNativeStack();
     void memoryBudgetStopsScript_data();
@@ -69,6 +77,20 @@ struct Harness {
         for (const auto &message : engine.messages())
             qInfo("%s", message.toString().c_str());
         return ok;
+    }
+};
+
+// An engine with the console routines of ConsoleRoutines.h.
+struct ConsoleHarness {
+    ScriptEngine engine;
+    script::ConsoleCallbacks console;
+
+    ConsoleHarness()
+    {
+        console.writeln = [](const std::string &) {};
+        console.systemOut = [](const std::string &) {};
+        console.readln = [](const std::string &) { return std::string(); };
+        engine.setCompileHandler([this](ScriptEngine &e) { script::registerConsoleRoutines(e, console); });
     }
 };
 
@@ -227,6 +249,148 @@ void ScriptEngineTest::interruptStopsALongCompilation()
     polls = 0;
     QVERIFY(h.compile("begin end."));
     QCOMPARE(polls, 0);
+}
+
+// The source text and what the compiler makes of it count against the
+// memory budget: a script too large for it ends with a compile error at the
+// place the memory ran out, not with the host's memory.
+void ScriptEngineTest::compilationIsBoundedByTheMemoryBudget()
+{
+    std::string source = "var x: Integer; s: string;\nbegin\n";
+    for (int i = 0; i < 100000; ++i)
+        source += "  x := x + 1; s := IntToStr(x) + 'abc';\n";
+    source += "end.";
+    Harness h;
+    h.engine.setMemoryBudget(size_t(16) << 20);
+    QVERIFY(!h.engine.compile(source));
+    QCOMPARE(h.engine.messages().size(), size_t(1));
+    const script::CompileMessage &message = h.engine.messages().front();
+    QCOMPARE(message.text, std::string("Out of memory"));
+    QVERIFY(message.row > 2 && message.row < 100002);
+
+    h.engine.setMemoryBudget(ScriptEngine::DefaultMemoryBudget);
+    QVERIFY(h.compile(source));
+}
+
+void ScriptEngineTest::interruptStopsLongBuiltinCalls_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("Pos") << "i := Pos('b', s)";
+    QTest::newRow("PosEx") << "i := PosEx('b', s, 2)";
+    QTest::newRow("ReplaceStr") << "t := ReplaceStr(s, 'b', 'c')";
+    QTest::newRow("StringOfChar") << "t := StringOfChar('x', 4000000)";
+    QTest::newRow("DupeString") << "t := DupeString('xy', 2000000)";
+    QTest::newRow("joining texts") << "t := s + s";
+    QTest::newRow("Copy of a text") << "t := Copy(s, 2, 4000000)";
+    QTest::newRow("Copy of an array") << "b := Copy(a, 0, Length(a))";
+    QTest::newRow("SetLength") << "SetLength(b, 4000000)";
+}
+
+// A script that spends its time inside built-in calls is polled by the work
+// they do, not only by its loops and calls: each statement here is one call
+// of a few megabytes' work, and the host asks to stop just before it.
+void ScriptEngineTest::interruptStopsLongBuiltinCalls()
+{
+    QFETCH(QString, statement);
+    bool stop = false;
+    Harness h([&stop](ScriptEngine &e) {
+        e.registerRoutine("procedure StopFromNowOn;", [&stop](HostCall &) { stop = true; });
+    });
+    h.engine.setInterruptCheck([&stop] { return stop; });
+    QVERIFY(h.compile("var s, t: string; i: Integer; a, b: array of Integer;\n"
+                      "begin\n"
+                      "  s := StringOfChar('a', 4000000);\n"
+                      "  SetLength(a, 1000000);\n"
+                      "  StopFromNowOn;\n"
+                      "  " +
+                      statement.toStdString() +
+                      ";\n"
+                      "  Writeln('not stopped');\n"
+                      "end."));
+    QVERIFY(!h.engine.run());
+    QCOMPARE(h.engine.runtimeError().text, std::string("Script stopped by the host"));
+    QCOMPARE(h.engine.runtimeError().row, 6);
+    QVERIFY(h.lines.empty());
+}
+
+// Readln's host gives up its wait when asked to stop; the script ends there.
+void ScriptEngineTest::interruptStopsReadln()
+{
+    bool stop = false;
+    ConsoleHarness h;
+    h.console.readln = [&stop](const std::string &) {
+        stop = true; // asked to stop while it waited
+        return std::string();
+    };
+    h.engine.setInterruptCheck([&stop] { return stop; });
+    QVERIFY(h.engine.compile("var s: string;\nbegin\n  s := Readln('Name?');\n  SystemOut(s);\nend."));
+    QVERIFY(!h.engine.run());
+    QCOMPARE(QString::fromStdString(h.engine.runtimeError().toString()),
+             QStringLiteral("Runtime error (3:8): Script stopped by the host"));
+}
+
+// A host that keeps what a script writes (the scripting window) holds it for
+// the script: writing for ever ends at the budget, at the Writeln.
+void ScriptEngineTest::keptOutputCountsAgainstTheMemoryBudget()
+{
+    ConsoleHarness h;
+    h.console.outputIsKept = true;
+    h.engine.setMemoryBudget(size_t(16) << 20);
+    int polls = 0;
+    // Ends the run should the output not count.
+    h.engine.setInterruptCheck([&polls] { return ++polls > 1000; });
+    QVERIFY(h.engine.compile("var line: string;\n"
+                             "begin\n"
+                             "  line := StringOfChar('x', 100);\n"
+                             "  while True do\n"
+                             "    if line <> '' then Writeln(line) else SystemOut(line);\n"
+                             "end."));
+    QVERIFY(!h.engine.run());
+    QCOMPARE(QString::fromStdString(h.engine.runtimeError().toString()),
+             QStringLiteral("Runtime error (5:24): Out of memory"));
+}
+
+void ScriptEngineTest::runtimeErrorPointsAtTheFailingExpression_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("conversion") << "n := n +\n    StrToInt('zz')"
+                                << "Runtime error (5:5): 'zz' is not a valid integer value";
+    QTest::newRow("div") << "n := 1 +\n    n div zero"
+                         << "Runtime error (5:7): divide by Zero";
+    QTest::newRow("mod") << "n := 1 + (2 *\n    (n mod zero))"
+                         << "Runtime error (5:8): divide by Zero";
+    QTest::newRow("float division") << "x := 1 +\n    x / zero"
+                                    << "Runtime error (5:7): divide by Zero";
+    QTest::newRow("array index") << "n := n +\n    a[5]"
+                                 << "Runtime error (5:6): Array index out of bounds (5). Length is 2.";
+    QTest::newRow("string index") << "n := n +\n    Ord(s[9])"
+                                  << "Runtime error (5:10): Out of string range";
+    QTest::newRow("host routine") << "n := n +\n    Fail(1)"
+                                  << "Runtime error (5:5): Exception: refused";
+    QTest::newRow("Format") << "s := s +\n    Format('%d', ['x'])"
+                            << "Runtime error (5:5): Invalid argument to format";
+}
+
+// The position is the failing call's or operation's, not the start of the
+// statement around it.
+void ScriptEngineTest::runtimeErrorPointsAtTheFailingExpression()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, error);
+    Harness h([](ScriptEngine &e) {
+        e.registerRoutine("function Fail(i: Integer): Integer;",
+                          [](HostCall &) -> void { throw std::runtime_error("refused"); });
+    });
+    QVERIFY(h.compile("var n, zero: Integer; x: Double; s: string; a: array of Integer;\n"
+                      "begin\n"
+                      "  s := 'abc'; SetLength(a, 2); n := 3;\n"
+                      "  " +
+                      statement.toStdString() +
+                      ";\n"
+                      "end."));
+    QVERIFY(!h.engine.run());
+    QCOMPARE(QString::fromStdString(h.engine.runtimeError().toString()), error);
 }
 
 void ScriptEngineTest::recursionIsBoundedByTheNativeStack_data()

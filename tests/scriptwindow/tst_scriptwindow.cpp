@@ -42,11 +42,12 @@ private:
         file.write(text);
     }
 
-    void openWindow(int stopQuestionAfterMs = 5000)
+    void openWindow(int stopQuestionAfterMs = 5000, size_t scriptMemoryBudget = 0)
     {
         ScriptingWindow::Options options;
         options.scriptsFolder = m_scripts.path();
         options.stopQuestionAfterMs = stopQuestionAfterMs;
+        options.scriptMemoryBudget = scriptMemoryBudget;
         m_window = std::make_unique<ScriptingWindow>(m_form, m_dialogs, options);
     }
 
@@ -439,6 +440,92 @@ private slots:
         m_window->navigationBar()->clickEntry(1, 1); // "Clear source output"
         QVERIFY(m_window->sourcePane()->toPlainText().isEmpty());
         QCOMPARE(outputEntries(*m_window).size(), 3);
+    }
+
+    void scriptInLongBuiltinsCanBeStopped_data()
+    {
+        QTest::addColumn<QByteArray>("work");
+        QTest::newRow("StringOfChar") << QByteArray("s := StringOfChar('x', 16000000)");
+        QTest::newRow("Pos") << QByteArray("i := i + Pos('y', s)");
+        QTest::newRow("Copy of an array") << QByteArray("b := Copy(a, 0, Length(a))");
+    }
+
+    // Answering Yes stops a script whose time goes into built-in calls of
+    // megabytes each, not only one that loops.
+    void scriptInLongBuiltinsCanBeStopped()
+    {
+        QFETCH(QByteArray, work);
+        writeScript(QStringLiteral("Long.pas"), "var s: string; i: Integer; a, b: array of Integer;\n"
+                                                "begin\n"
+                                                "  Writeln('start');\n"
+                                                "  s := StringOfChar('x', 16000000);\n"
+                                                "  SetLength(a, 4000000);\n"
+                                                "  while True do " +
+                                                    work + ";\nend.");
+        openWindow(0);                            // ask at once
+        m_dialogs.questionAnswers.enqueue(false); // keep it running once
+        m_dialogs.questionAnswers.enqueue(true);  // then stop it
+        m_window->runScript(QStringLiteral("Long.pas"));
+        QCOMPARE(m_window->sourcePane()->toPlainText(), QStringLiteral("start"));
+        QVERIFY(outputEntries(*m_window).last().endsWith(QStringLiteral("Script stopped by the host")));
+    }
+
+    // What the window keeps for a script counts against the script's memory:
+    // writing for ever ends with "Out of memory" at the Writeln, and the pane
+    // shows what was written until then.
+    void writingForeverEndsAtTheMemoryBudget_data()
+    {
+        QTest::addColumn<QByteArray>("writer");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Writeln") << QByteArray("Writeln")
+                                 << QStringLiteral("Runtime error (3:11): Out of memory");
+        QTest::newRow("SystemOut") << QByteArray("SystemOut")
+                                   << QStringLiteral("Runtime error (3:11): Out of memory");
+    }
+
+    void writingForeverEndsAtTheMemoryBudget()
+    {
+        QFETCH(QByteArray, writer);
+        QFETCH(QString, error);
+        writeScript(QStringLiteral("Forever.pas"), "begin\n"
+                                                   "  while True do\n"
+                                                   "    begin " +
+                                                       writer +
+                                                       "('0123456789012345678901234567890123456789'); end;\n"
+                                                       "end.");
+        openWindow(60 * 60 * 1000, size_t(16) << 20);
+        m_window->runScript(QStringLiteral("Forever.pas"));
+        QVERIFY(m_dialogs.shown.isEmpty());
+        QCOMPARE(outputEntries(*m_window).last(), QStringLiteral("Error while executing script: ") + error);
+        QVERIFY(m_window->sourcePane()->lines().size() + outputEntries(*m_window).size() > 10000);
+    }
+
+    void quittingStopsTheScript_data()
+    {
+        QTest::addColumn<QByteArray>("endless");
+        QTest::newRow("asking for ever") << QByteArray("while True do Readln('Again?');");
+        QTest::newRow("long built-ins") << QByteArray("while True do s := StringOfChar('x', 16000000);");
+        QTest::newRow("writing for ever") << QByteArray("while True do Writeln(s);");
+    }
+
+    // The program quits while a script runs (the window asks nothing then):
+    // the script stops and the run ends.
+    void quittingStopsTheScript()
+    {
+        QFETCH(QByteArray, endless);
+        writeScript(QStringLiteral("Endless.pas"),
+                    "var s: string;\nbegin\n  s := 'line';\n  " + endless + "\nend.");
+        openWindow(60 * 60 * 1000);
+        // The program's own event loop runs the script, as a click does, and
+        // quits while it runs.
+        QTimer::singleShot(0, m_window.get(), [this] {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            m_window->runScript(QStringLiteral("Endless.pas"));
+        });
+        QCoreApplication::exec();
+        const QStringList entries = outputEntries(*m_window);
+        QVERIFY2(!entries.isEmpty() && entries.last().endsWith(QStringLiteral("Script stopped by the host")),
+                 qPrintable(entries.join(QLatin1Char('|'))));
     }
 };
 

@@ -344,87 +344,9 @@ template <IntOp Op> ExprPtr makeInt(bool wide, ExprPtr left, ExprPtr right)
         std::move(left), std::move(right));
 }
 
-// A Double operand read in place, as readOperand reads ordinals; a constant's
-// bits travel in slotOrValue.
-template <Operand K> inline double readFloatOperand(const OperandSource &source, Frame &frame)
-{
-    if constexpr (K == Operand::Local)
-        return frame.locals[source.slotOrValue].f;
-    else if constexpr (K == Operand::Global)
-        return frame.globals[source.slotOrValue].f;
-    else if constexpr (K == Operand::Constant)
-        return doubleFromBits(source.slotOrValue);
-    else
-        return source.node->evalFloat(frame);
-}
-
-[[noreturn]] void divisionByZero(const Expr &at)
-{
-    raiseErrorAt(at, ErrorKind::DivideByZero, "", ExceptionClass::EZeroDivide);
-}
-
-[[noreturn]] void floatOverflow(const Expr &at)
-{
-    raiseErrorAt(at, ErrorKind::MathError, "Floating point overflow", ExceptionClass::EOverflow);
-}
-
-// a Op b, computed by `at`, whose position an error names.
-template <FloatOp Op> inline double applyFloat(double a, double b, const Expr &at)
-{
-    double result = 0;
-    switch (Op) {
-    case FloatOp::Add:
-        result = a + b;
-        break;
-    case FloatOp::Sub:
-        result = a - b;
-        break;
-    case FloatOp::Mul:
-        result = a * b;
-        break;
-    case FloatOp::Div:
-        if (b == 0)
-            divisionByZero(at);
-        result = a / b;
-        break;
-    }
-    // Scripts see no infinities: compiled Pascal stops at the overflow.
-    if (!std::isfinite(result))
-        floatOverflow(at);
-    return result;
-}
-
-template <FloatOp Op, Operand K1, Operand K2> struct FloatBinary final : FloatExpr {
-    FloatBinary(ExprPtr l, ExprPtr r) : left(operandSource(std::move(l))), right(operandSource(std::move(r)))
-    {
-    }
-    double evalFloat(Frame &frame) override
-    {
-        const double a = readFloatOperand<K1>(left, frame);
-        return applyFloat<Op>(a, readFloatOperand<K2>(right, frame), *this);
-    }
-    StmtPtr floatAssignedTo(Scope scope, int slot, ExprPtr self) override
-    {
-        return assignFloatInline<FloatBinary>(scope, slot, std::move(self));
-    }
-    OperandSource left, right;
-};
-
 template <Compare Op, Operand K1, Operand K2> struct IntCompare final : IntCompareNode {
     using IntCompareNode::IntCompareNode;
     int64_t evalInt(Frame &frame) override { return compareOperands<Op, K1, K2>(left, right, frame); }
-};
-
-template <Compare Op, Operand K1, Operand K2> struct FloatCompare final : OrdinalExpr {
-    FloatCompare(ExprPtr l, ExprPtr r) : left(operandSource(std::move(l))), right(operandSource(std::move(r)))
-    {
-    }
-    int64_t evalInt(Frame &frame) override
-    {
-        const double a = readFloatOperand<K1>(left, frame);
-        return compare<Op>(a, readFloatOperand<K2>(right, frame));
-    }
-    OperandSource left, right;
 };
 
 template <Compare Op> struct StringCompare : OrdinalExpr {
@@ -471,22 +393,6 @@ template <template <Compare> class Node> ExprPtr makeCompare(Compare op, ExprPtr
     });
 }
 
-Compare mirrored(Compare op)
-{
-    switch (op) {
-    case Compare::Less:
-        return Compare::Greater;
-    case Compare::LessEqual:
-        return Compare::GreaterEqual;
-    case Compare::Greater:
-        return Compare::Less;
-    case Compare::GreaterEqual:
-        return Compare::LessEqual;
-    default:
-        return op; // Equal, NotEqual
-    }
-}
-
 } // namespace
 
 ExprPtr makeIntBinary(IntOp op, bool wide, ExprPtr l, ExprPtr r)
@@ -516,22 +422,6 @@ ExprPtr makeIntBinary(IntOp op, bool wide, ExprPtr l, ExprPtr r)
     return nullptr;
 }
 
-ExprPtr makeFloatBinary(FloatOp op, ExprPtr l, ExprPtr r)
-{
-    // Double addition and multiplication commute exactly, so a constant on
-    // the left may be read in place on the right.
-    if ((op == FloatOp::Add || op == FloatOp::Mul) && operandKind(*l) == Operand::Constant)
-        std::swap(l, r);
-    return withFloatOp(op, [&](auto operation) {
-        return withLeftOperand(leftOperandKind(*l), [&](auto left) {
-            return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {
-                return std::make_unique<FloatBinary<operation.value, left.value, right.value>>(std::move(l),
-                                                                                               std::move(r));
-            });
-        });
-    });
-}
-
 ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)
 {
     // c < x is x > c, with the constant read in place.
@@ -544,22 +434,6 @@ ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)
             return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {
                 return std::make_unique<IntCompare<compare.value, left.value, right.value>>(
                     compare.value, std::move(l), std::move(r));
-            });
-        });
-    });
-}
-
-ExprPtr makeFloatCompare(Compare op, ExprPtr l, ExprPtr r)
-{
-    if (operandKind(*l) == Operand::Constant && operandKind(*r) != Operand::Constant) {
-        std::swap(l, r);
-        op = mirrored(op);
-    }
-    return withComparison(op, [&](auto compare) {
-        return withLeftOperand(leftOperandKind(*l), [&](auto left) {
-            return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {
-                return std::make_unique<FloatCompare<compare.value, left.value, right.value>>(std::move(l),
-                                                                                              std::move(r));
             });
         });
     });

@@ -54,6 +54,23 @@ template <Operand K> inline int64_t readOperand(const OperandSource &source, Fra
         return source.node->evalInt(frame);
 }
 
+// The comparison with its operands swapped: a < b is b > a.
+inline Compare mirrored(Compare op)
+{
+    switch (op) {
+    case Compare::Less:
+        return Compare::Greater;
+    case Compare::LessEqual:
+        return Compare::GreaterEqual;
+    case Compare::Greater:
+        return Compare::Less;
+    case Compare::GreaterEqual:
+        return Compare::LessEqual;
+    default:
+        return op; // Equal, NotEqual
+    }
+}
+
 template <Compare Op, class T> bool compare(const T &a, const T &b)
 {
     switch (Op) {

@@ -284,6 +284,9 @@ ExprPtr NodeBuilder::bounds(bool high, const Type *t, ExprPtr operand, SourcePos
     ExprPtr result;
     if (t->kind == TypeKind::StaticArray) {
         result = ordinalConstant(high ? t->high : t->low, m_types.integerType());
+    } else if (t->isShortString()) {
+        // Indexes 0 (the length byte) to N, as in Free Pascal.
+        result = ordinalConstant(high ? t->maxLength : 0, m_types.integerType());
     } else if (t->isArray() || t->kind == TypeKind::String) {
         if (!high)
             result = ordinalConstant(t->kind == TypeKind::String ? 1 : 0, m_types.integerType());

@@ -36,10 +36,8 @@ ExprPtr Compiler::parseSizeOf(SourcePos at)
 std::pair<const Type *, ExprPtr> Compiler::parseTypeOrExpression()
 {
     const Symbol *symbol = m_token.is(Tok::Identifier) ? m_scopes.find(m_token.key) : nullptr;
-    if (symbol && symbol->kind == Symbol::Kind::TypeName) {
-        next();
-        return {symbol->type, nullptr};
-    }
+    if (symbol && symbol->kind == Symbol::Kind::TypeName)
+        return {parseType(), nullptr}; // string[N] included
     ExprPtr operand = parseExpression();
     const Type *type = operand->type;
     return {type, std::move(operand)};

@@ -468,8 +468,8 @@ const Type *Compiler::parseType()
         const Symbol *symbol = m_scopes.find(m_token.key);
         if (symbol && symbol->kind == Symbol::Kind::TypeName) {
             next();
-            if (symbol->type->kind == TypeKind::String && m_token.is(Tok::LeftBracket))
-                fail("Short strings ('string[N]') are not supported");
+            if (symbol->type == m_types.stringType() && accept(Tok::LeftBracket))
+                return parseShortStringType();
             return symbol->type;
         }
         if (!symbol && (m_token.key == "UINT64" || m_token.key == "QWORD"))
@@ -496,6 +496,16 @@ const Type *Compiler::parseType()
     if (type->cellCount() > MaxCellsPerValue)
         failAt(start.row, start.col, "Type too large");
     return type;
+}
+
+const Type *Compiler::parseShortStringType()
+{
+    const Token lengthStart = m_token;
+    const int64_t maxLength = parseConstantOrdinal();
+    if (maxLength < 1 || maxLength > 255)
+        failAt(lengthStart.row, lengthStart.col, "String length must be a value from 1 to 255");
+    expect(Tok::RightBracket, "']' expected");
+    return m_types.shortStringOf(maxLength);
 }
 
 const Type *Compiler::parseRecordType()

@@ -71,6 +71,8 @@ private:
     Value parseConstantValue(const Type *type);
     void parseTypeSection();
     const Type *parseType();
+    // string[N], after the '['.
+    const Type *parseShortStringType();
     const Type *parseRecordType();
     const Type *parseArrayType();
     const Type *parseEnumType();

@@ -456,6 +456,14 @@ void CharToString::eval(Frame &frame, Value &out)
     setText(out, Text(1, char16_t(operand->evalInt(frame))));
 }
 
+void TruncateText::eval(Frame &frame, Value &out)
+{
+    operand->eval(frame, out);
+    const Text &text = textOf(out);
+    if (text.size() > size_t(maxLength))
+        setText(out, text.substr(0, size_t(maxLength)));
+}
+
 void Concat::eval(Frame &frame, Value &out)
 {
     Value a, b;

@@ -233,6 +233,14 @@ struct CharToString : Expr {
     ExprPtr operand;
 };
 
+// A text cut to the first `maxLength` characters, as stored in a string[N].
+struct TruncateText : Expr {
+    TruncateText(ExprPtr o, int64_t max) : operand(std::move(o)), maxLength(max) {}
+    void eval(Frame &frame, Value &out) override;
+    ExprPtr operand;
+    int64_t maxLength;
+};
+
 struct Concat : Expr {
     Concat(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
     void eval(Frame &frame, Value &out) override;

@@ -29,7 +29,9 @@ int64_t ArrayLength::evalInt(Frame &frame)
 
 void SetStringLength::eval(Frame &frame, Value &)
 {
-    const size_t newLength = checkedLength(length->evalInt(frame));
+    size_t newLength = checkedLength(length->evalInt(frame));
+    if (target->type->isShortString())
+        newLength = std::min(newLength, size_t(target->type->maxLength));
     Value *cell = target->locate(frame, nullptr);
     if (newLength == 0)
         cell->object.reset();

@@ -261,6 +261,17 @@ ExprPtr NodeBuilder::asString(ExprPtr expr)
     return fold(std::move(converted), constant);
 }
 
+ExprPtr NodeBuilder::truncated(ExprPtr text, const Type *to)
+{
+    const int64_t fromLength = text->type->maxLength;
+    if (!to->isShortString() || (fromLength > 0 && fromLength <= to->maxLength))
+        return text;
+    const bool constant = text->isConstant();
+    ExprPtr cut = std::make_unique<TruncateText>(std::move(text), to->maxLength);
+    cut->type = to;
+    return fold(std::move(cut), constant);
+}
+
 ExprPtr NodeBuilder::coerce(ExprPtr expr, const Type *to, SourcePos at)
 {
     const Type *from = expr->type;
@@ -289,7 +300,7 @@ ExprPtr NodeBuilder::coerce(ExprPtr expr, const Type *to, SourcePos at)
         break;
     case TypeKind::String:
         if (isStringLike(from))
-            return asString(std::move(expr));
+            return truncated(asString(std::move(expr)), to);
         break;
     case TypeKind::Char:
         if (from->kind == TypeKind::Char)

@@ -97,6 +97,8 @@ public:
 private:
     ExprPtr asFloat(ExprPtr expr);
     ExprPtr asString(ExprPtr expr);
+    // The text cut to fit the string[N] `to`; unchanged for any other String.
+    ExprPtr truncated(ExprPtr text, const Type *to);
     // `expr` evaluated into a constant when its operands all are constants.
     ExprPtr fold(ExprPtr expr, bool operandsConstant);
     ExprPtr placed(ExprPtr expr, SourcePos at);

@@ -63,8 +63,10 @@ TypeSize sizeOfType(const Type &type)
     switch (type.kind) {
     case TypeKind::Integer:
         return integerSize(type.range);
-    case TypeKind::Float:
     case TypeKind::String:
+        // string[N] is stored in place: a length byte and N characters.
+        return type.maxLength > 0 ? TypeSize{type.maxLength + 1, 1} : simple(8);
+    case TypeKind::Float:
     case TypeKind::DynamicArray:
     case TypeKind::Nil:
         return simple(8);

@@ -103,6 +103,8 @@ std::string Type::displayName() const
     case TypeKind::DynamicArray:
     case TypeKind::OpenArray:
         return "array of " + element->displayName();
+    case TypeKind::String:
+        return "string[" + std::to_string(maxLength) + "]";
     case TypeKind::StaticArray:
         return "array[" + std::to_string(low) + ".." + std::to_string(high) + "] of " +
                element->displayName();
@@ -125,6 +127,13 @@ TypeTable::TypeTable()
     m_char = add(Type{TypeKind::Char, "Char"});
     m_string = add(Type{TypeKind::String, "String"});
     m_nil = add(Type{TypeKind::Nil, "nil"});
+}
+
+const Type *TypeTable::shortStringOf(int64_t maxLength)
+{
+    Type t{TypeKind::String, ""};
+    t.maxLength = maxLength;
+    return add(std::move(t));
 }
 
 const Type *TypeTable::subrangeOf(const Type *base, int64_t low, int64_t high)
@@ -293,8 +302,9 @@ bool sameType(const Type *a, const Type *b)
     case TypeKind::Float:
     case TypeKind::Boolean:
     case TypeKind::Char:
-    case TypeKind::String:
         return true;
+    case TypeKind::String:
+        return a->maxLength == b->maxLength;
     case TypeKind::Set:
         return !a->element || !b->element || sameType(a->element, b->element);
     case TypeKind::DynamicArray:

@@ -46,6 +46,7 @@ struct Type {
     int64_t low = 0;                    // StaticArray index bounds, subrange bounds
     int64_t high = -1;
     const Type *base = nullptr; // a subrange's ordinal type: 'a'..'z' of Char
+    int64_t maxLength = 0;      // String: the N of string[N]; 0 for no limit
     std::vector<Field> fields;  // Record
 
     bool isSubrange() const { return base != nullptr; }
@@ -56,6 +57,7 @@ struct Type {
         return kind == TypeKind::Integer || kind == TypeKind::Boolean || kind == TypeKind::Char ||
                kind == TypeKind::Enumeration;
     }
+    bool isShortString() const { return kind == TypeKind::String && maxLength > 0; }
     bool isNumeric() const { return kind == TypeKind::Integer || kind == TypeKind::Float; }
     // Records and static arrays are copied on assignment.
     bool isCopiedByValue() const { return kind == TypeKind::Record || kind == TypeKind::StaticArray; }
@@ -85,6 +87,8 @@ public:
     const Type *booleanType() const { return m_boolean; }
     const Type *charType() const { return m_char; }
     const Type *stringType() const { return m_string; }
+    // string[maxLength]: a String that every store truncates.
+    const Type *shortStringOf(int64_t maxLength);
     const Type *setOf(const Type *element);
     const Type *openArrayOf(const Type *element);
     const Type *dynamicArrayOf(const Type *element);

@@ -1,0 +1,4 @@
+type
+  TName = string[256];
+begin
+end.

@@ -1,0 +1,6 @@
+procedure Show(s: string[0]);
+begin
+end;
+
+begin
+end.

@@ -1,6 +1,0 @@
-procedure Show(s: string[4]);
-begin
-end;
-
-begin
-end.

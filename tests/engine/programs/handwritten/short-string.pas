@@ -1,4 +1,0 @@
-type
-  TName = string[10];
-begin
-end.

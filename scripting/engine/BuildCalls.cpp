@@ -29,7 +29,9 @@ ExprPtr NodeBuilder::call(const Routine &routine, std::vector<ExprPtr> arguments
     if (arguments.size() != routine.params.size())
         failAt(at, "Invalid number of parameters");
     ExprPtr call;
-    if (routine.native)
+    if (routine.nativeForUInt64 && arguments[0]->type->isUInt64())
+        call = std::make_unique<NativeCall>(&routine, std::move(arguments), routine.nativeForUInt64);
+    else if (routine.native)
         call = std::make_unique<NativeCall>(&routine, std::move(arguments));
     else if (routine.host)
         call = std::make_unique<HostRoutineCall>(&routine, std::move(arguments));
@@ -200,7 +202,7 @@ ExprPtr NodeBuilder::intrinsic(Intrinsic intrinsic, std::vector<Argument> args, 
         const Type *t = args[0].expr->type;
         if (t->kind != TypeKind::Integer)
             mismatch(0);
-        const bool is32Bit = t->range != IntegerRange::Int64;
+        const bool is32Bit = t->range != IntegerRange::Int64 && !t->isUInt64();
         ExprPtr digits = integerArgument(1);
         result = std::make_unique<IntToHexCall>(std::move(args[0].expr), std::move(digits), is32Bit);
         result->type = m_types.stringType();
@@ -297,6 +299,8 @@ ExprPtr NodeBuilder::bounds(bool high, const Type *t, ExprPtr operand, SourcePos
         else
             result = std::make_unique<ArrayLength>(std::move(operand), -1);
         result->type = m_types.integerType();
+    } else if (t->isUInt64()) {
+        result = ordinalConstant(high ? -1 : 0, t); // High is all 64 bits set
     } else if (t->isOrdinal()) {
         result = ordinalConstant(high ? t->ordinalHigh() : t->ordinalLow(), t);
     } else {

@@ -33,6 +33,11 @@ void intToStr(Machine &, Value *a, Value &r)
     setText(r, integerToText(a[0].i));
 }
 
+void uint64ToStr(Machine &, Value *a, Value &r)
+{
+    setText(r, uint64ToText(a[0].i));
+}
+
 void strToInt(Machine &, Value *a, Value &r)
 {
     if (!parseInteger(text(a[0]), INT32_MIN, INT32_MAX, r.i))
@@ -388,8 +393,9 @@ void exceptionToString(Machine &, Value *a, Value &r)
 const std::vector<BuiltinDeclaration> &builtinDeclarations()
 {
     static const std::vector<BuiltinDeclaration> table = {
-        {"function IntToStr(i: Int64): String;", intToStr},
+        {"function IntToStr(i: Int64): String;", intToStr, uint64ToStr},
         {"function Int64ToStr(i: Int64): String;", intToStr},
+        {"function UIntToStr(i: UInt64): String;", uint64ToStr},
         {"function StrToInt(s: String): Integer;", strToInt},
         {"function StrToIntDef(s: String; def: Integer): Integer;", strToIntDef},
         {"function StrToInt64(s: String): Int64;", strToInt64},

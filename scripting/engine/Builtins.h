@@ -11,6 +11,7 @@ namespace script {
 struct BuiltinDeclaration {
     const char *declaration;
     NativeFunction function;
+    NativeFunction functionForUInt64 = nullptr; // called when the argument is a UInt64
 };
 
 const std::vector<BuiltinDeclaration> &builtinDeclarations();

@@ -197,7 +197,7 @@ void NativeCall::eval(Frame &frame, Value &out)
 {
     Value cells[MaxNativeArguments];
     passArguments(frame, cells);
-    raisingAt(*this, [&] { routine->native(frame.machine, cells, out); });
+    raisingAt(*this, [&] { function(frame.machine, cells, out); });
 }
 
 } // namespace script

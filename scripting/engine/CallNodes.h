@@ -81,9 +81,16 @@ struct HostRoutineCall : CallExpr {
     void eval(Frame &frame, Value &out) override;
 };
 
+// Calls the routine's native function, or the variant `f` chosen for the
+// arguments' types.
 struct NativeCall : CallExpr {
-    using CallExpr::CallExpr;
+    NativeCall(const Routine *r, std::vector<ExprPtr> a, NativeFunction f)
+        : CallExpr(r, std::move(a)), function(f)
+    {
+    }
+    NativeCall(const Routine *r, std::vector<ExprPtr> a) : NativeCall(r, std::move(a), r->native) {}
     void eval(Frame &frame, Value &out) override;
+    NativeFunction function;
 };
 
 } // namespace script

@@ -147,7 +147,7 @@ ExprPtr Compiler::parseFactor(const Type *expected)
     switch (start.kind) {
     case Tok::IntegerLiteral:
         next();
-        result = m_build.integerConstant(start.integer, start.pos());
+        result = m_build.integerConstant(start.integer, start.beyondInt64, start.pos());
         break;
     case Tok::FloatLiteral:
         next();

@@ -179,7 +179,7 @@ StmtPtr Compiler::parseForIn(ExprPtr variable, SourcePos variableAt)
         counting->first = ordinalConstant(type->element->ordinalLow(), type->element);
         counting->last = ordinalConstant(type->element->ordinalHigh(), type->element);
     } else if (type->kind == TypeKind::String) {
-        counting->first = m_build.integerConstant(1, at);
+        counting->first = m_build.integerConstant(1, false, at);
         std::vector<Argument> operand;
         operand.push_back({keptValue(), at});
         counting->last = m_build.intrinsic(Intrinsic::Length, std::move(operand), at);

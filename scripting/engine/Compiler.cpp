@@ -109,10 +109,11 @@ void Compiler::declareBuiltins()
         s.type = type;
         m_scopes.declare(std::move(s));
     };
-    for (int r = 0; r <= int(IntegerRange::Int64); ++r)
+    for (int r = 0; r <= int(IntegerRange::UInt64); ++r)
         declareType(m_types.integer(IntegerRange(r))->name.c_str(), m_types.integer(IntegerRange(r)));
     declareType("LongInt", m_types.integerType());
     declareType("LongWord", m_types.integer(IntegerRange::Cardinal));
+    declareType("QWord", m_types.uint64Type());
     for (const char *name : {"Single", "Double", "Extended", "Currency", "Real"})
         declareType(name, m_types.floatType());
     declareType("Boolean", m_types.booleanType());
@@ -191,6 +192,7 @@ void Compiler::declareBuiltins()
         if (routine->params.size() > MaxNativeArguments)
             throw std::logic_error("built-in with too many parameters: " + routine->name);
         routine->native = builtin.function;
+        routine->nativeForUInt64 = builtin.functionForUInt64;
     }
 }
 
@@ -472,8 +474,6 @@ const Type *Compiler::parseType()
                 return parseShortStringType();
             return symbol->type;
         }
-        if (!symbol && (m_token.key == "UINT64" || m_token.key == "QWORD"))
-            fail("'" + m_token.spelling + "' (unsigned 64-bit integers) is not supported");
         if (!symbol || symbol->kind != Symbol::Kind::Constant)
             fail("Unknown type '" + m_token.spelling + "'");
         return parseSubrangeType();

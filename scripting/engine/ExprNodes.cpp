@@ -276,6 +276,16 @@ template <IntOp Op, bool Wide> struct IntArithmetic {
     }
 };
 
+template <IntOp Op> struct UInt64Division {
+    static constexpr bool MayFail = true; // by zero
+    static int64_t apply(int64_t a, int64_t b)
+    {
+        if (b == 0)
+            raiseError(ErrorKind::DivideByZero, "");
+        return int64_t(Op == IntOp::Div ? uint64_t(a) / uint64_t(b) : uint64_t(a) % uint64_t(b));
+    }
+};
+
 // x div 2^k and x mod 2^k by shifts, rounding toward zero as div does.
 template <IntOp Op, bool Wide, Operand K1>
 struct PowerOfTwoDivision final : InlineOrdinal<PowerOfTwoDivision<Op, Wide, K1>> {
@@ -420,6 +430,13 @@ ExprPtr makeIntBinary(IntOp op, bool wide, ExprPtr l, ExprPtr r)
         return makeInt<IntOp::Shr>(wide, std::move(l), std::move(r));
     }
     return nullptr;
+}
+
+ExprPtr makeUInt64Division(IntOp op, ExprPtr l, ExprPtr r)
+{
+    if (op == IntOp::Div)
+        return makeOrdinalBinary<UInt64Division<IntOp::Div>>(std::move(l), std::move(r));
+    return makeOrdinalBinary<UInt64Division<IntOp::Mod>>(std::move(l), std::move(r));
 }
 
 ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)

@@ -159,6 +159,8 @@ enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 ExprPtr makeIntBinary(IntOp op, bool wide, ExprPtr left, ExprPtr right);
 ExprPtr makeFloatBinary(FloatOp op, ExprPtr left, ExprPtr right);
 ExprPtr makeIntCompare(Compare op, ExprPtr left, ExprPtr right);
+// div or mod of the 64 bits of UInt64 operands, as unsigned numbers.
+ExprPtr makeUInt64Division(IntOp op, ExprPtr left, ExprPtr right);
 ExprPtr makeFloatCompare(Compare op, ExprPtr left, ExprPtr right);
 ExprPtr makeStringCompare(Compare op, ExprPtr left, ExprPtr right);
 ExprPtr makeSetCompare(Compare op, ExprPtr left, ExprPtr right);
@@ -216,6 +218,12 @@ struct FloatNegate : FloatExpr {
 struct IntToFloat : FloatExpr {
     explicit IntToFloat(ExprPtr o) : operand(std::move(o)) {}
     double evalFloat(Frame &frame) override { return double(operand->evalInt(frame)); }
+    ExprPtr operand;
+};
+
+struct UInt64ToFloat : FloatExpr {
+    explicit UInt64ToFloat(ExprPtr o) : operand(std::move(o)) {}
+    double evalFloat(Frame &frame) override { return double(uint64_t(operand->evalInt(frame))); }
     ExprPtr operand;
 };
 

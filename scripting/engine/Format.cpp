@@ -204,6 +204,11 @@ Text integerToText(int64_t value)
     return asciiText(std::to_string(value));
 }
 
+Text uint64ToText(int64_t bits)
+{
+    return asciiText(std::to_string(uint64_t(bits)));
+}
+
 Text floatToText(double value)
 {
     return floatToTextF(value, FloatFormat::General, 15, 0);

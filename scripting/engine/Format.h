@@ -47,6 +47,8 @@ std::string runtimeDigits(double magnitude, int stage, int significant, int &exp
 // FloatToStr: FloatToStrF's general format with 15 significant digits.
 Text floatToText(double value);
 Text integerToText(int64_t value);
+// The 64 bits of a UInt64 as the unsigned number they are.
+Text uint64ToText(int64_t bits);
 // Upper-case hexadecimal digits of `value`, at least `digits` of them.
 std::string hexDigits(uint64_t value, int64_t digits);
 

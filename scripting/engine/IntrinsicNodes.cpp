@@ -225,8 +225,8 @@ void FormatCall::eval(Frame &frame, Value &out)
             break;
         default:
             value.integer = v.i;
-            value.is32Bit =
-                argument->type->kind == TypeKind::Integer && argument->type->range != IntegerRange::Int64;
+            value.is32Bit = argument->type->kind == TypeKind::Integer &&
+                            argument->type->range != IntegerRange::Int64 && !argument->type->isUInt64();
             break;
         }
         values.push_back(std::move(value));
@@ -289,7 +289,7 @@ void WriteArgument::eval(Frame &frame, Value &out)
         }
         [[fallthrough]];
     default:
-        text = integerToText(v.i);
+        text = valueType->isUInt64() ? uint64ToText(v.i) : integerToText(v.i);
     }
     setText(out, padded(std::move(text), shownWidth.value_or(0)));
 }

@@ -245,9 +245,10 @@ Token Lexer::number(Token token)
     errno = 0;
     char *end = nullptr;
     const unsigned long long value = std::strtoull(digits.c_str(), &end, 10);
-    if (errno == ERANGE || value > uint64_t(INT64_MAX))
+    if (errno == ERANGE)
         fail(token.row, token.col, "Invalid number");
     token.integer = int64_t(value);
+    token.beyondInt64 = value > uint64_t(INT64_MAX);
     return token;
 }
 

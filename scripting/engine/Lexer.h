@@ -107,6 +107,7 @@ struct Token {
     std::string key;      // upper-case identifier or keyword
     std::string spelling; // identifier as written (UTF-8)
     int64_t integer = 0;
+    bool beyondInt64 = false; // a decimal literal above High(Int64): a UInt64's bits
     double real = 0;
     Text text; // string literal, UTF-16
 

@@ -3,6 +3,7 @@
 #include "scripting/engine/IntrinsicNodes.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace script {
 
@@ -59,9 +60,20 @@ bool overflows64(IntOp op, int64_t a, int64_t b)
 bool isWide(const Type *a, const Type *b)
 {
     auto wide = [](const Type *t) {
-        return t->range == IntegerRange::Int64 || t->range == IntegerRange::Cardinal;
+        return t->range == IntegerRange::Int64 || t->range == IntegerRange::Cardinal ||
+               t->range == IntegerRange::UInt64;
     };
     return wide(a) || wide(b);
+}
+
+bool isUnsigned64(const Expr &a, const Expr &b)
+{
+    // A constant is typed by its value, so only a negative one is signed.
+    auto signed64 = [](const Expr &e) {
+        const auto *constant = dynamic_cast<const ConstExpr *>(&e);
+        return e.type->range == IntegerRange::Int64 && !(constant && constant->value.i >= 0);
+    };
+    return (a.type->isUInt64() || b.type->isUInt64()) && !signed64(a) && !signed64(b);
 }
 
 void NodeBuilder::failAt(SourcePos at, const std::string &text)
@@ -104,9 +116,9 @@ ExprPtr NodeBuilder::constant(const Value &value, const Type *type, SourcePos at
     return placed(std::make_unique<ConstExpr>(value, type), at);
 }
 
-ExprPtr NodeBuilder::integerConstant(int64_t value, SourcePos at)
+ExprPtr NodeBuilder::integerConstant(int64_t value, bool isUInt64, SourcePos at)
 {
-    return placed(ordinalConstant(value, integerTypeFor(value)), at);
+    return placed(ordinalConstant(value, isUInt64 ? m_types.uint64Type() : integerTypeFor(value)), at);
 }
 
 ExprPtr ordinalConstant(int64_t value, const Type *type)
@@ -246,7 +258,8 @@ ExprPtr NodeBuilder::asFloat(ExprPtr expr)
     if (expr->type->kind == TypeKind::Float)
         return expr;
     const bool constant = expr->isConstant();
-    ExprPtr converted = std::make_unique<IntToFloat>(std::move(expr));
+    ExprPtr converted = expr->type->isUInt64() ? ExprPtr(std::make_unique<UInt64ToFloat>(std::move(expr)))
+                                               : ExprPtr(std::make_unique<IntToFloat>(std::move(expr)));
     converted->type = m_types.floatType();
     return fold(std::move(converted), constant);
 }
@@ -439,7 +452,7 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
             {Operator::Shl, IntOp::Shl},      {Operator::Shr, IntOp::Shr}};
         const auto found = std::find_if(std::begin(integerOps), std::end(integerOps),
                                         [op](const auto &entry) { return entry.first == op; });
-        if (constant) {
+        if (constant && !isUnsigned64(*left, *right)) {
             // As in Free Pascal, constants are worked out in 64 bits: a
             // result that leaves 32 bits becomes an Int64, one that leaves
             // 64 bits is an error; neither wraps.
@@ -452,11 +465,16 @@ ExprPtr NodeBuilder::binary(Operator op, ExprPtr left, ExprPtr right, SourcePos 
         if (op == Operator::Shl || op == Operator::Shr)
             return placed(shift(found->second, std::move(left), std::move(right)), at);
         const bool wide = isWide(l, r);
+        const bool unsigned64 = isUnsigned64(*left, *right);
         const bool bitwise = op == Operator::And || op == Operator::Or || op == Operator::Xor;
-        const Type *type = bitwise ? bitwiseType(*left, *right)
-                           : wide  ? m_types.int64Type()
-                                   : m_types.integerType();
-        result = makeIntBinary(found->second, wide, std::move(left), std::move(right));
+        const Type *type = bitwise      ? bitwiseType(*left, *right)
+                           : unsigned64 ? m_types.uint64Type()
+                           : wide       ? m_types.int64Type()
+                                        : m_types.integerType();
+        const bool division = op == Operator::IntDiv || op == Operator::Mod;
+        result = unsigned64 && division
+                     ? makeUInt64Division(found->second, std::move(left), std::move(right))
+                     : makeIntBinary(found->second, wide, std::move(left), std::move(right));
         result->type = type;
     } else if (isNumeric(l) && isNumeric(r) &&
                (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
@@ -520,9 +538,9 @@ ExprPtr NodeBuilder::joinConstants(ExprPtr left, ExprPtr right, SourcePos at)
 ExprPtr NodeBuilder::shift(IntOp op, ExprPtr left, ExprPtr right)
 {
     const Type *t = left->type;
-    const bool wide = t->range == IntegerRange::Int64;
+    const bool wide = t->range == IntegerRange::Int64 || t->isUInt64();
     ExprPtr result = makeIntBinary(op, wide, std::move(left), std::move(right));
-    result->type = wide ? m_types.int64Type() : m_types.integerType();
+    result->type = wide ? m_types.integer(t->range) : m_types.integerType();
     if (!wide && t->ordinalLow() == 0) {
         result = std::make_unique<NarrowInteger>(std::move(result), IntegerRange::Cardinal);
         result->type = m_types.integer(IntegerRange::Cardinal);
@@ -536,6 +554,8 @@ ExprPtr NodeBuilder::shift(IntOp op, ExprPtr left, ExprPtr right)
 // follows, such as not, then works in that width.
 const Type *NodeBuilder::bitwiseType(const Expr &left, const Expr &right) const
 {
+    if (isUnsigned64(left, right))
+        return m_types.uint64Type();
     static const IntegerRange bySize[] = {
         IntegerRange::ShortInt, IntegerRange::Byte,     IntegerRange::SmallInt, IntegerRange::Word,
         IntegerRange::Integer,  IntegerRange::Cardinal, IntegerRange::Int64};
@@ -570,6 +590,18 @@ ExprPtr NodeBuilder::typedByValue(ExprPtr expr)
     return expr;
 }
 
+// Flipping the top bit maps unsigned order onto signed order, so UInt64
+// operands compare with the signed comparison nodes.
+ExprPtr NodeBuilder::flipSignBit(ExprPtr operand)
+{
+    const bool constant = operand->isConstant();
+    ExprPtr flipped =
+        makeIntBinary(IntOp::Xor, true, std::move(operand),
+                      ordinalConstant(std::numeric_limits<int64_t>::min(), m_types.int64Type()));
+    flipped->type = m_types.int64Type();
+    return fold(std::move(flipped), constant);
+}
+
 ExprPtr NodeBuilder::membership(ExprPtr element, ExprPtr set, SourcePos at)
 {
     const Type *e = element->type, *s = set->type;
@@ -588,7 +620,9 @@ ExprPtr NodeBuilder::comparison(Compare cmp, ExprPtr left, ExprPtr right, Source
         failAt(at, "Type mismatch");
     const bool constant = left->isConstant() && right->isConstant();
     ExprPtr result;
-    if (isInteger(l) && isInteger(r))
+    if (isInteger(l) && isInteger(r) && isUnsigned64(*left, *right))
+        result = makeIntCompare(cmp, flipSignBit(std::move(left)), flipSignBit(std::move(right)));
+    else if (isInteger(l) && isInteger(r))
         result = makeIntCompare(cmp, std::move(left), std::move(right));
     else if (isNumeric(l) && isNumeric(r))
         result = makeFloatCompare(cmp, asFloat(std::move(left)), asFloat(std::move(right)));

@@ -37,7 +37,8 @@ public:
     explicit NodeBuilder(TypeTable &types) : m_types(types) {}
 
     // ---- values (NodeBuilder.cpp)
-    ExprPtr integerConstant(int64_t value, SourcePos at);
+    // `isUInt64`: the bits of a literal above High(Int64).
+    ExprPtr integerConstant(int64_t value, bool isUInt64, SourcePos at);
     ExprPtr floatConstant(double value, SourcePos at);
     ExprPtr textConstant(const Text &text, SourcePos at);
     // A String even of one character, for a literal that is indexed.
@@ -105,6 +106,7 @@ private:
     ExprPtr shift(IntOp op, ExprPtr left, ExprPtr right);
     ExprPtr typedByValue(ExprPtr expr);
     const Type *bitwiseType(const Expr &left, const Expr &right) const;
+    ExprPtr flipSignBit(ExprPtr operand);
     // Integer when `value` fits 32 bits, Int64 otherwise.
     const Type *integerTypeFor(int64_t value) const;
     ExprPtr joinConstants(ExprPtr left, ExprPtr right, SourcePos at);
@@ -117,6 +119,10 @@ private:
 // Integer arithmetic is 64-bit when either side is Int64 or Cardinal, 32-bit
 // otherwise, whatever the order of the operands.
 bool isWide(const Type *a, const Type *b);
+// Whether integer operands work as UInt64: one is, and neither is an Int64
+// other than a constant of at least 0 (UInt64 with Int64 works as Int64, as
+// in Free Pascal).
+bool isUnsigned64(const Expr &a, const Expr &b);
 
 // The link slots that lead from the frame of `from` out to the frame of its
 // enclosing routine at `level` (1 for routines of the program itself).

@@ -48,6 +48,8 @@ struct Routine {
 
     HostFunction host;
     NativeFunction native = nullptr;
+    // The built-in's variant for a UInt64 argument: IntToStr writes it unsigned.
+    NativeFunction nativeForUInt64 = nullptr;
 };
 
 } // namespace script

@@ -26,6 +26,7 @@ TypeSize integerSize(IntegerRange range)
     case IntegerRange::Cardinal:
         return simple(4);
     case IntegerRange::Int64:
+    case IntegerRange::UInt64:
         return simple(8);
     }
     return Unknown;

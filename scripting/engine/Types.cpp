@@ -17,6 +17,7 @@ int64_t Type::ordinalLow() const
         case IntegerRange::Byte:
         case IntegerRange::Word:
         case IntegerRange::Cardinal:
+        case IntegerRange::UInt64:
             return 0;
         case IntegerRange::ShortInt:
             return -128;
@@ -53,6 +54,10 @@ int64_t Type::ordinalHigh() const
         case IntegerRange::Cardinal:
             return std::numeric_limits<uint32_t>::max();
         case IntegerRange::Int64:
+        // High(UInt64) does not fit the int64_t that bounds are kept in, so
+        // checks that compare bounds see UInt64 as 0..High(Int64);
+        // NodeBuilder::bounds gives the true High.
+        case IntegerRange::UInt64:
             return std::numeric_limits<int64_t>::max();
         }
         return 0;
@@ -115,9 +120,9 @@ std::string Type::displayName() const
 
 TypeTable::TypeTable()
 {
-    static const char *const integerNames[] = {"Byte",    "ShortInt", "Word", "SmallInt",
-                                               "Integer", "Cardinal", "Int64"};
-    for (int r = 0; r < 7; ++r) {
+    static const char *const integerNames[] = {"Byte",    "ShortInt", "Word",  "SmallInt",
+                                               "Integer", "Cardinal", "Int64", "UInt64"};
+    for (int r = 0; r < 8; ++r) {
         Type t{TypeKind::Integer, integerNames[r]};
         t.range = IntegerRange(r);
         m_integers[r] = add(std::move(t));
@@ -199,6 +204,7 @@ int64_t wrapInteger(int64_t value, IntegerRange range)
     case IntegerRange::Cardinal:
         return uint32_t(value);
     case IntegerRange::Int64:
+    case IntegerRange::UInt64:
         return value;
     }
     return value;

@@ -25,7 +25,10 @@ enum class TypeKind {
 };
 
 // The integer types differ only in the range a stored value is wrapped to.
-enum class IntegerRange { Byte, ShortInt, Word, SmallInt, Integer, Cardinal, Int64 };
+// UInt64 keeps its 64 bits in the int64_t cell; the operators that differ
+// from Int64's (div, mod, comparisons, conversions to text and Double) read
+// them as unsigned.
+enum class IntegerRange { Byte, ShortInt, Word, SmallInt, Integer, Cardinal, Int64, UInt64 };
 
 struct Type;
 
@@ -59,6 +62,7 @@ struct Type {
     }
     bool isShortString() const { return kind == TypeKind::String && maxLength > 0; }
     bool isNumeric() const { return kind == TypeKind::Integer || kind == TypeKind::Float; }
+    bool isUInt64() const { return kind == TypeKind::Integer && range == IntegerRange::UInt64; }
     // Records and static arrays are copied on assignment.
     bool isCopiedByValue() const { return kind == TypeKind::Record || kind == TypeKind::StaticArray; }
     bool isArray() const
@@ -83,6 +87,7 @@ public:
     const Type *integer(IntegerRange range) const { return m_integers[int(range)]; }
     const Type *integerType() const { return integer(IntegerRange::Integer); }
     const Type *int64Type() const { return integer(IntegerRange::Int64); }
+    const Type *uint64Type() const { return integer(IntegerRange::UInt64); }
     const Type *floatType() const { return m_float; }
     const Type *booleanType() const { return m_boolean; }
     const Type *charType() const { return m_char; }
@@ -99,7 +104,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Type>> m_types;
-    const Type *m_integers[7] = {};
+    const Type *m_integers[8] = {};
     const Type *m_float = nullptr;
     const Type *m_boolean = nullptr;
     const Type *m_char = nullptr;

@@ -1,5 +1,0 @@
-var
-  big: UInt64;
-begin
-  big := 1;
-end.

@@ -249,10 +249,13 @@ void copyValue(Value &target, const Value &source, const Type *type)
 
 void copyValueInto(Value &target, const Value &source, const Type *type)
 {
+    if (!type->isCopiedByValue()) {
+        target = source;
+        return;
+    }
     Aggregate *into = aggregateOf(target);
     const Aggregate *from = aggregateOf(source);
-    if (!type->isCopiedByValue() || !into || !from || into == from || target.object.shared() ||
-        into->items.size() != from->items.size()) {
+    if (!into || !from || into == from || target.object.shared() || into->items.size() != from->items.size()) {
         copyValue(target, source, type);
         return;
     }

@@ -255,7 +255,8 @@ void copyValueInto(Value &target, const Value &source, const Type *type)
     }
     Aggregate *into = aggregateOf(target);
     const Aggregate *from = aggregateOf(source);
-    if (!into || !from || into == from || target.object.shared() || into->items.size() != from->items.size()) {
+    if (!into || !from || into == from || target.object.shared() ||
+        into->items.size() != from->items.size()) {
         copyValue(target, source, type);
         return;
     }

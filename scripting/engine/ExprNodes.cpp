@@ -34,7 +34,7 @@ StmtPtr Expr::assignedTo(Scope scope, int slot, ExprPtr self)
 
 StmtPtr Expr::floatAssignedTo(Scope scope, int slot, ExprPtr self)
 {
-    return assignFloatInline<Expr>(scope, slot, std::move(self));
+    return assignInline<Expr, CellField::Float>(scope, slot, std::move(self));
 }
 
 void raiseErrorAt(const Expr &at, ErrorKind kind, const std::string &param)
@@ -441,18 +441,9 @@ ExprPtr makeUInt64Division(IntOp op, ExprPtr l, ExprPtr r)
 
 ExprPtr makeIntCompare(Compare op, ExprPtr l, ExprPtr r)
 {
-    // c < x is x > c, with the constant read in place.
-    if (operandKind(*l) == Operand::Constant && operandKind(*r) != Operand::Constant) {
-        std::swap(l, r);
-        op = mirrored(op);
-    }
-    return withComparison(op, [&](auto compare) {
-        return withLeftOperand(leftOperandKind(*l), [&](auto left) {
-            return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {
-                return std::make_unique<IntCompare<compare.value, left.value, right.value>>(
-                    compare.value, std::move(l), std::move(r));
-            });
-        });
+    return withComparisonOperands(op, l, r, [&](auto compare, auto left, auto right) -> ExprPtr {
+        return std::make_unique<IntCompare<compare.value, left.value, right.value>>(
+            compare.value, std::move(l), std::move(r));
     });
 }
 

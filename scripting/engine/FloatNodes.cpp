@@ -81,7 +81,7 @@ template <FloatOp Op, Operand K1, Operand K2> struct FloatBinary final : FloatBi
     }
     StmtPtr floatAssignedTo(Scope scope, int slot, ExprPtr self) override
     {
-        return assignFloatInline<FloatBinary>(scope, slot, std::move(self));
+        return assignInline<FloatBinary, CellField::Float>(scope, slot, std::move(self));
     }
 };
 
@@ -104,7 +104,7 @@ struct FusedFloat final : FloatExpr {
     }
     StmtPtr floatAssignedTo(Scope scope, int slot, ExprPtr self) override
     {
-        return assignFloatInline<FusedFloat>(scope, slot, std::move(self));
+        return assignInline<FusedFloat, CellField::Float>(scope, slot, std::move(self));
     }
     std::unique_ptr<FloatBinaryNode> inner; // its operands moved here; kept for its position
     OperandSource a, b, c;
@@ -186,17 +186,9 @@ ExprPtr makeFloatBinary(FloatOp op, ExprPtr l, ExprPtr r)
 
 ExprPtr makeFloatCompare(Compare op, ExprPtr l, ExprPtr r)
 {
-    if (operandKind(*l) == Operand::Constant && operandKind(*r) != Operand::Constant) {
-        std::swap(l, r);
-        op = mirrored(op);
-    }
-    return withComparison(op, [&](auto compare) {
-        return withLeftOperand(leftOperandKind(*l), [&](auto left) {
-            return withOperand(operandKind(*r), [&](auto right) -> ExprPtr {
-                return std::make_unique<FloatCompare<compare.value, left.value, right.value>>(std::move(l),
-                                                                                              std::move(r));
-            });
-        });
+    return withComparisonOperands(op, l, r, [&](auto compare, auto left, auto right) -> ExprPtr {
+        return std::make_unique<FloatCompare<compare.value, left.value, right.value>>(std::move(l),
+                                                                                      std::move(r));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace script {
 
@@ -178,6 +179,21 @@ template <class F> auto withComparison(Compare op, F f)
         break;
     }
     return f(CompareTag<Compare::GreaterEqual>());
+}
+
+// f(op, left kind, right kind) as tags for the comparison `l op r`, with a
+// constant on the left moved right (c < x is x > c) to be read in place.
+template <class F> auto withComparisonOperands(Compare op, ExprPtr &l, ExprPtr &r, F f)
+{
+    if (operandKind(*l) == Operand::Constant && operandKind(*r) != Operand::Constant) {
+        std::swap(l, r);
+        op = mirrored(op);
+    }
+    return withComparison(op, [&](auto compare) {
+        return withLeftOperand(leftOperandKind(*l), [&](auto left) {
+            return withOperand(operandKind(*r), [&](auto right) { return f(compare, left, right); });
+        });
+    });
 }
 
 // f(op, left kind, right kind) as tags for the comparison `node`.

@@ -34,14 +34,20 @@ struct AssignOrdinal : Stmt {
     ExprPtr target, value;
 };
 
+// Which field of a plain variable's cell an inline assignment writes.
+enum class CellField { Ordinal, Float };
+
 // A plain variable's assignment. With `Node` a final node type, its value
-// is computed inline (Expr::assignedTo).
-template <Scope Where, class Node = Expr> struct AssignVariableOrdinal : Stmt {
-    AssignVariableOrdinal(int s, std::unique_ptr<Node> v) : slot(s), value(std::move(v)) {}
+// is computed inline (Expr::assignedTo, Expr::floatAssignedTo).
+template <Scope Where, CellField Field, class Node = Expr> struct AssignVariable : Stmt {
+    AssignVariable(int s, std::unique_ptr<Node> v) : slot(s), value(std::move(v)) {}
     Flow exec(Frame &frame) override
     {
         Value *cells = Where == Scope::Local ? frame.locals : frame.globals;
-        cells[slot].i = value->evalInt(frame);
+        if constexpr (Field == CellField::Float)
+            cells[slot].f = value->evalFloat(frame);
+        else
+            cells[slot].i = value->evalInt(frame);
         return Flow::Normal;
     }
     int slot;
@@ -49,33 +55,13 @@ template <Scope Where, class Node = Expr> struct AssignVariableOrdinal : Stmt {
 };
 
 // The statement assigning `node` to a variable, with its value computed inline.
-template <class Node> StmtPtr assignInline(Scope scope, int slot, std::unique_ptr<Expr> node)
+template <class Node, CellField Field = CellField::Ordinal>
+StmtPtr assignInline(Scope scope, int slot, std::unique_ptr<Expr> node)
 {
     std::unique_ptr<Node> value(static_cast<Node *>(node.release()));
     if (scope == Scope::Global)
-        return std::make_unique<AssignVariableOrdinal<Scope::Global, Node>>(slot, std::move(value));
-    return std::make_unique<AssignVariableOrdinal<Scope::Local, Node>>(slot, std::move(value));
-}
-
-// A plain Double variable's assignment, computed inline as above.
-template <Scope Where, class Node = Expr> struct AssignVariableFloat : Stmt {
-    AssignVariableFloat(int s, std::unique_ptr<Node> v) : slot(s), value(std::move(v)) {}
-    Flow exec(Frame &frame) override
-    {
-        Value *cells = Where == Scope::Local ? frame.locals : frame.globals;
-        cells[slot].f = value->evalFloat(frame);
-        return Flow::Normal;
-    }
-    int slot;
-    std::unique_ptr<Node> value;
-};
-
-template <class Node> StmtPtr assignFloatInline(Scope scope, int slot, std::unique_ptr<Expr> node)
-{
-    std::unique_ptr<Node> value(static_cast<Node *>(node.release()));
-    if (scope == Scope::Global)
-        return std::make_unique<AssignVariableFloat<Scope::Global, Node>>(slot, std::move(value));
-    return std::make_unique<AssignVariableFloat<Scope::Local, Node>>(slot, std::move(value));
+        return std::make_unique<AssignVariable<Scope::Global, Field, Node>>(slot, std::move(value));
+    return std::make_unique<AssignVariable<Scope::Local, Field, Node>>(slot, std::move(value));
 }
 
 struct AssignFloat : Stmt {

@@ -9,10 +9,10 @@ namespace script {
 
 // Counts the bytes that the script running on this thread searches, fills
 // and copies inside built-ins, and asks the host's interrupt check after
-// every few megabytes of them: a few milliseconds' work. Loops and calls are polled by the Machine; this
-// stops a script as promptly while it spends its time in long built-in calls
-// (Pos on a huge text, StringOfChar, copies of large arrays). Outside a run
-// nothing is counted.
+// every few megabytes of them, a few milliseconds' work. The Machine polls
+// loops and calls; this stops a script as promptly while it spends its time
+// in long built-in calls (Pos on a huge text, StringOfChar, copies of large
+// arrays). Outside a run nothing is counted.
 class WorkMeter {
 public:
     static constexpr int64_t BytesBetweenPolls = int64_t(4) << 20;

@@ -1,27 +1,36 @@
 #include "cli/CommandArguments.h"
 
-bool CommandArguments::parse(const QStringList &arguments, const QStringList &valueOptions,
-                             CommandArguments &parsed, QString &error)
+#include <algorithm>
+
+std::string CommandArguments::value(const std::string &option, const std::string &fallback) const
 {
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (valueOptions.contains(argument)) {
+    const auto found = options.find(option);
+    return found == options.end() ? fallback : found->second;
+}
+
+bool CommandArguments::parse(const std::vector<std::string> &arguments,
+                             const std::vector<std::string> &valueOptions, CommandArguments &parsed,
+                             std::string &error)
+{
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        if (std::find(valueOptions.begin(), valueOptions.end(), argument) != valueOptions.end()) {
             if (i + 1 == arguments.size()) {
-                error = QStringLiteral("%1 needs a value").arg(argument);
+                error = argument + " needs a value";
                 return false;
             }
-            if (parsed.options.contains(argument)) {
-                error = QStringLiteral("%1 given twice").arg(argument);
+            if (parsed.has(argument)) {
+                error = argument + " given twice";
                 return false;
             }
-            parsed.options.insert(argument, arguments.at(++i));
-        } else if (argument.startsWith(QLatin1Char('-'))) {
-            error = QStringLiteral("unknown option %1").arg(argument);
+            parsed.options[argument] = arguments[++i];
+        } else if (!argument.empty() && argument[0] == '-') {
+            error = "unknown option " + argument;
             return false;
-        } else if (parsed.file.isEmpty()) {
+        } else if (parsed.file.empty()) {
             parsed.file = argument;
         } else {
-            error = QStringLiteral("more than one file given");
+            error = "more than one file given";
             return false;
         }
     }

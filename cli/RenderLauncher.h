@@ -7,9 +7,9 @@
 class RenderLauncher : public CliCommand {
 public:
     RenderLauncher(int &argc, char **argv) : m_argc(argc), m_argv(argv) {}
-    QString name() const override;
-    QString usage() const override;
-    int execute(const QStringList &arguments) override;
+    std::string name() const override;
+    std::string usage() const override;
+    int execute(const std::vector<std::string> &arguments) override;
 
 private:
     int &m_argc;

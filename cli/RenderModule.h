@@ -1,10 +1,15 @@
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 // The entry of the render module: lumora-cli loads it for `render` only, so
-// that its other commands start without loading the GUI libraries. Creates
-// the GUI application from `argc` and `argv`, then runs RenderCommand with
-// `arguments`, the words after the command's name; returns its exit status.
-using RenderEntry = int (*)(int &argc, char **argv, const QStringList &arguments);
+// that its other commands start without Qt. Creates the GUI application from
+// `argc` and `argv`, then runs RenderCommand with `arguments`, the words after
+// the command's name; returns its exit status.
+using RenderEntry = int (*)(int &argc, char **argv, const std::vector<std::string> &arguments);
 constexpr const char *RenderEntryName = "lumoraRender";
+
+// What the launcher says of the command without loading the module.
+constexpr const char *RenderCommandName = "render";
+constexpr const char *RenderCommandUsage = "render FILE.form -o PREVIEW.png [--project DIR]";

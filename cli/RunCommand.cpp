@@ -3,16 +3,21 @@
 #include "cli/CommandArguments.h"
 #include "cli/StandardInputLines.h"
 
-#include "designer/model/FormFile.h"
-#include "designer/model/FormModel.h"
-#include "designer/model/TextFile.h"
+#include "cli/FormModule.h"
+#include "cli/ProgramModule.h"
 #include "scripting/GeneratorRun.h"
+#include "scripting/ScriptForm.h"
+#include "scripting/engine/Text.h"
+#include "textio/FileBytes.h"
+#include "textio/TextDecoding.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,71 +62,95 @@ std::string readLine(StandardInputLines &input, const std::string &question,
     return input.readLine(stopRequested).value_or(std::string());
 }
 
+// The whole of `text` as a number of seconds, or nothing.
+std::optional<double> secondsIn(const std::string &text)
+{
+    char *end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size())
+        return std::nullopt;
+    return seconds;
+}
+
+// The form at `path` as the form module reads it; null, with the reason in
+// `error`, when it cannot be read or the module is missing.
+std::unique_ptr<ScriptForm> readForm(const std::string &path, std::string &error)
+{
+    std::string problems;
+    const auto entry = reinterpret_cast<FormReaderEntry>(
+        loadModuleEntry(LUMORA_FORM_MODULE, LUMORA_INSTALLED_FORM_MODULE, FormReaderEntryName, problems));
+    if (!entry) {
+        error = "cannot load the form module: " + problems;
+        return nullptr;
+    }
+    return std::unique_ptr<ScriptForm>(entry(path, error));
+}
+
 } // namespace
 
-QString RunCommand::name() const
+std::string RunCommand::name() const
 {
-    return QStringLiteral("run");
+    return "run";
 }
 
-QString RunCommand::usage() const
+std::string RunCommand::usage() const
 {
-    return QStringLiteral("run SCRIPT.pas [--form FILE.form] [--timeout SECONDS]");
+    return "run SCRIPT.pas [--form FILE.form] [--timeout SECONDS]";
 }
 
-int RunCommand::execute(const QStringList &arguments)
+int RunCommand::execute(const std::vector<std::string> &arguments)
 {
-    const QString formOption = QStringLiteral("--form");
-    const QString timeoutOption = QStringLiteral("--timeout");
+    const std::string formOption = "--form";
+    const std::string timeoutOption = "--timeout";
     CommandArguments parsed;
-    QString error;
-    if (CommandArguments::parse(arguments, {formOption, timeoutOption}, parsed, error) &&
-        parsed.file.isEmpty())
-        error = QStringLiteral("a script file is needed");
+    std::string error;
+    if (CommandArguments::parse(arguments, {formOption, timeoutOption}, parsed, error) && parsed.file.empty())
+        error = "a script file is needed";
     std::optional<std::chrono::steady_clock::duration> timeout;
-    if (error.isEmpty() && parsed.options.contains(timeoutOption)) {
-        bool isNumber = false;
-        const double seconds = parsed.options.value(timeoutOption).toDouble(&isNumber);
+    if (error.empty() && parsed.has(timeoutOption)) {
+        const std::optional<double> seconds = secondsIn(parsed.value(timeoutOption));
         // Beyond a year is as good as none, and keeps the duration in range.
-        if (isNumber && seconds > 0 && seconds <= 365 * 24 * 3600.0)
+        if (seconds && *seconds > 0 && *seconds <= 365 * 24 * 3600.0)
             timeout = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(seconds));
+                std::chrono::duration<double>(*seconds));
         else
-            error = QStringLiteral("--timeout needs a positive number of seconds");
+            error = "--timeout needs a positive number of seconds";
     }
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "lumora-cli run: %s\nusage: lumora-cli %s\n", qPrintable(error),
-                     qPrintable(usage()));
+    if (!error.empty()) {
+        std::fprintf(stderr, "lumora-cli run: %s\nusage: lumora-cli %s\n", error.c_str(), usage().c_str());
         return UnusableArguments;
     }
-    const QString &scriptPath = parsed.file;
-    const QString formPath = parsed.options.value(formOption);
-    QString source;
-    if (!TextFile::readText(scriptPath, source, error)) {
-        std::fprintf(stderr, "lumora-cli: %s: %s\n", qPrintable(scriptPath), qPrintable(error));
+    const std::string &scriptPath = parsed.file;
+    std::string bytes;
+    if (!textio::readFileBytes(scriptPath, bytes, error)) {
+        std::fprintf(stderr, "lumora-cli: %s: %s\n", scriptPath.c_str(), error.c_str());
         return UnusableArguments;
     }
+    const std::string source = script::toUtf8(textio::decodeText(bytes));
     // Without a form file the script sees an empty form.
-    FormModel form;
-    form.clearForm();
-    if (!formPath.isEmpty() && !FormFile::load(form, formPath, error)) {
-        std::fprintf(stderr, "lumora-cli: %s: %s\n", qPrintable(formPath), qPrintable(error));
-        return UnusableArguments;
+    std::unique_ptr<ScriptForm> form = std::make_unique<EmptyScriptForm>();
+    if (parsed.has(formOption)) {
+        const std::string formPath = parsed.value(formOption);
+        form = readForm(formPath, error);
+        if (!form) {
+            std::fprintf(stderr, "lumora-cli: %s: %s\n", formPath.c_str(), error.c_str());
+            return UnusableArguments;
+        }
     }
 
     // What the script writes goes out at once and is not kept, so it does
     // not count against the script's memory budget.
     GeneratorHooks hooks;
-    hooks.sourceLine = [](const QString &line) { printLine(stdout, line.toStdString()); };
-    hooks.output = [](const QString &entry) { printLine(stderr, entry.toStdString()); };
+    hooks.sourceLine = [](const std::string &line) { printLine(stdout, line); };
+    hooks.output = [](const std::string &entry) { printLine(stderr, entry); };
     const CtrlCStopsScript ctrlCStopsScript;
     const auto deadline = std::chrono::steady_clock::now() + timeout.value_or(std::chrono::hours(24 * 365));
     hooks.interrupted = [deadline] { return ctrlCPressed || std::chrono::steady_clock::now() >= deadline; };
     StandardInputLines input;
-    hooks.readln = [&input, &hooks](const QString &question) {
-        return QString::fromStdString(readLine(input, question.toStdString(), hooks.interrupted));
+    hooks.readln = [&input, &hooks](const std::string &question) {
+        return readLine(input, question, hooks.interrupted);
     };
-    switch (runGenerator(source, form, hooks)) {
+    switch (runGenerator(source, *form, hooks)) {
     case GeneratorOutcome::CompileFailed:
         return CompileErrors;
     case GeneratorOutcome::RunFailed:

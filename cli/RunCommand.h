@@ -6,7 +6,7 @@
 // routines on the standard streams.
 class RunCommand : public CliCommand {
 public:
-    QString name() const override;
-    QString usage() const override;
-    int execute(const QStringList &arguments) override;
+    std::string name() const override;
+    std::string usage() const override;
+    int execute(const std::vector<std::string> &arguments) override;
 };

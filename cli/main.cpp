@@ -2,11 +2,15 @@
 #include "cli/RenderLauncher.h"
 #include "cli/RunCommand.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <shellapi.h>
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -18,24 +22,15 @@ std::vector<std::unique_ptr<CliCommand>> allCommands(int &argc, char **argv)
     return commands;
 }
 
-// Standard error carries the commands' own messages only: Qt's remarks at start
-// (no runtime folder, fonts, plugins) mean nothing to a build pipeline. A fatal
-// one still says why the program stops.
-void keepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg)
-        std::fprintf(stderr, "lumora-cli: %s\n", qPrintable(message));
-}
-
 void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands)
 {
     std::fputs("usage:\n", stderr);
     for (const auto &command : commands)
-        std::fprintf(stderr, "  lumora-cli %s\n", qPrintable(command->usage()));
+        std::fprintf(stderr, "  lumora-cli %s\n", command->usage().c_str());
 }
 
 // The command the first argument names, or null.
-CliCommand *commandNamed(const std::vector<std::unique_ptr<CliCommand>> &commands, const QString &name)
+CliCommand *commandNamed(const std::vector<std::unique_ptr<CliCommand>> &commands, const std::string &name)
 {
     for (const auto &command : commands) {
         if (command->name() == name)
@@ -44,38 +39,45 @@ CliCommand *commandNamed(const std::vector<std::unique_ptr<CliCommand>> &command
     return nullptr;
 }
 
-// The words after the program's name. No application object is made for
-// them: its set-up is a good part of a short script's run. Windows is the
-// exception, where only the application object reads the command line in
-// Unicode.
-QStringList argumentsOf(int &argc, char **argv)
+// The words after the program's name, in UTF-8. On Windows only the wide
+// command line holds every file name.
+std::vector<std::string> argumentsOf(int argc, char **argv)
 {
-#ifdef Q_OS_WIN
-    const QCoreApplication application(argc, argv);
-    return QCoreApplication::arguments().mid(1);
+    std::vector<std::string> arguments;
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; wide && i < count; ++i) {
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string argument(size_t(bytes > 0 ? bytes - 1 : 0), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), bytes, nullptr, nullptr);
+        arguments.push_back(argument);
+    }
+    LocalFree(wide);
 #else
-    QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
+        arguments.emplace_back(argv[i]);
 #endif
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(keepQtQuiet);
     const auto commands = allCommands(argc, argv);
-    QStringList arguments = argumentsOf(argc, argv);
-    if (arguments.isEmpty()) {
+    std::vector<std::string> arguments = argumentsOf(argc, argv);
+    if (arguments.empty()) {
         printUsage(commands);
         return CliCommand::UnusableArguments;
     }
-    const QString name = arguments.takeFirst();
+    const std::string name = arguments.front();
+    arguments.erase(arguments.begin());
     if (CliCommand *command = commandNamed(commands, name))
         return command->execute(arguments);
-    std::fprintf(stderr, "lumora-cli: unknown command '%s'\n", qPrintable(name));
+    std::fprintf(stderr, "lumora-cli: unknown command '%s'\n", name.c_str());
     printUsage(commands);
     return CliCommand::UnusableArguments;
 }

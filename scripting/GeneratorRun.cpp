@@ -5,9 +5,9 @@
 #include "scripting/engine/NativeStack.h"
 #include "scripting/engine/ScriptEngine.h"
 
-GeneratorOutcome runGenerator(const QString &source, const FormModel &form, const GeneratorHooks &hooks)
+GeneratorOutcome runGenerator(const std::string &source, const ScriptForm &form, const GeneratorHooks &hooks)
 {
-    const auto output = [&](const QString &entry) {
+    const auto output = [&](const std::string &entry) {
         if (hooks.output)
             hooks.output(entry);
     };
@@ -15,12 +15,12 @@ GeneratorOutcome runGenerator(const QString &source, const FormModel &form, cons
     script::ConsoleCallbacks console;
     console.writeln = [&](const std::string &line) {
         if (hooks.sourceLine)
-            hooks.sourceLine(QString::fromStdString(line));
+            hooks.sourceLine(line);
     };
     console.readln = [&](const std::string &question) {
-        return hooks.readln ? hooks.readln(QString::fromStdString(question)).toStdString() : std::string();
+        return hooks.readln ? hooks.readln(question) : std::string();
     };
-    console.systemOut = [&](const std::string &line) { output(QString::fromStdString(line)); };
+    console.systemOut = output;
     console.outputIsKept = hooks.outputIsKept;
 
     script::ScriptEngine engine;
@@ -30,12 +30,12 @@ GeneratorOutcome runGenerator(const QString &source, const FormModel &form, cons
     if (hooks.memoryBudget > 0)
         engine.setMemoryBudget(hooks.memoryBudget);
 
-    const bool compiled = engine.compile(source.toStdString());
+    const bool compiled = engine.compile(source);
     for (const script::CompileMessage &message : engine.messages())
-        output(QString::fromStdString(message.toString()));
+        output(message.toString());
     if (!compiled)
         return GeneratorOutcome::CompileFailed;
-    output(QStringLiteral("Source script succesfully compiled"));
+    output("Source script succesfully compiled");
 
     // Scripts may recurse as deep as compiled code does: they run on a thread
     // of their own with a large stack.
@@ -43,10 +43,9 @@ GeneratorOutcome runGenerator(const QString &source, const FormModel &form, cons
     bool executed = false;
     script::runWithStack(script::ScriptStackSize, [&engine, &executed] { executed = engine.run(); });
     if (!executed) {
-        output(QStringLiteral("Error while executing script: ") +
-               QString::fromStdString(engine.runtimeError().toString()));
+        output("Error while executing script: " + engine.runtimeError().toString());
         return GeneratorOutcome::RunFailed;
     }
-    output(QStringLiteral("Source script succesfully executed"));
+    output("Source script succesfully executed");
     return GeneratorOutcome::Executed;
 }

@@ -1,9 +1,10 @@
 #include "scripting/ScriptApi.h"
 
-#include "designer/model/FormModel.h"
-#include "designer/model/ItemTypes.h"
 #include "scripting/Tokens.h"
 #include "scripting/engine/TextSearch.h"
+
+#include <stdexcept>
+#include <string>
 
 using script::HostCall;
 using script::HostValue;
@@ -13,31 +14,27 @@ namespace {
 
 const char *const kCommandDeclaration = "record caption,priority,ctype:String; end;";
 
-void setField(const HostValue &record, const char *name, const QString &value)
+Text scriptText(std::u16string_view text)
 {
-    record.field(name).setText(toScriptText(value));
+    return Text(text.data(), text.size());
 }
 
-void fillComponent(const HostValue &record, const FormItem &item)
+void fillItem(const HostValue &record, const ScriptForm::Item &item)
 {
-    setField(record, "wert", item.sample);
-    setField(record, "Typ", item.type);
-    for (const ItemField *field : ItemTypes::fields()) {
-        if (field->flag)
-            record.field(field->member).setBoolean(item.*field->flag);
-        else
-            setField(record, field->member, item.*field->text);
-    }
+    for (const auto &[member, value] : item.texts)
+        record.field(member).setText(scriptText(value));
+    for (const auto &[member, value] : item.flags)
+        record.field(member).setBoolean(value);
     record.field("yoben").setInteger(item.top);
     record.field("yunten").setInteger(item.bottom);
     record.field("selected").setBoolean(item.selected);
 }
 
-void fillCommand(const HostValue &record, const FormCommand &command)
+void fillCommand(const HostValue &record, const ScriptForm::Command &command)
 {
-    setField(record, "caption", command.caption);
-    setField(record, "priority", command.priority);
-    setField(record, "ctype", command.ctype);
+    record.field("caption").setText(scriptText(command.caption));
+    record.field("priority").setText(scriptText(command.priority));
+    record.field("ctype").setText(scriptText(command.ctype));
 }
 
 int argumentInteger(const HostCall &call, int index)
@@ -45,29 +42,13 @@ int argumentInteger(const HostCall &call, int index)
     return static_cast<int>(call.argument(index).toInteger());
 }
 
-QString argumentString(const HostCall &call, int index)
+std::u16string_view argumentText(const HostCall &call, int index)
 {
-    return fromScriptText(call.argument(index).toText());
-}
-
-QString separatorOf(const HostCall &call, int index)
-{
-    return fromScriptText(Text(1, call.argument(index).toChar()));
+    const Text &text = call.argument(index).toText();
+    return std::u16string_view(text.data(), text.size());
 }
 
 } // namespace
-
-script::Text toScriptText(const QString &text)
-{
-    return Text(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(text.size()));
-}
-
-QString fromScriptText(const script::Text &text)
-{
-    // Through UTF-8, so a surrogate a script left without its partner
-    // arrives as U+FFFD, never as half a character.
-    return QString::fromStdString(script::toUtf8(text));
-}
 
 script::Text removeIlligalChar(const script::Text &s)
 {
@@ -86,7 +67,7 @@ script::Text StringReplace(const script::Text &mainstring, const script::Text &f
     return script::replaceAll(mainstring, findstring, replacewith);
 }
 
-void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
+void registerScriptApi(script::ScriptEngine &engine, const ScriptForm &form,
                        const script::ConsoleCallbacks &console)
 {
     engine.registerType("TMIDPComponent", ItemRecordDeclaration);
@@ -94,39 +75,40 @@ void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
 
     engine.registerRoutine("function GetControl(i:integer):TMIDPComponent;", [&form](HostCall &call) {
         // An index outside the list throws, which stops the script.
-        fillComponent(call.result(), form.copyItem(argumentInteger(call, 0)));
+        const int index = argumentInteger(call, 0);
+        if (index < 0 || index >= form.itemCount())
+            throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+        fillItem(call.result(), form.item(index));
     });
     engine.registerRoutine("function GetControlsCount:integer;",
                            [&form](HostCall &call) { call.result().setInteger(form.itemCount()); });
-    engine.registerRoutine("function GetCommandsCount:Integer;", [&form](HostCall &call) {
-        // The used slots stand before the first free one.
-        call.result().setInteger(form.indexOfCommand(QString()) - 1);
-    });
+    engine.registerRoutine("function GetCommandsCount:Integer;",
+                           [&form](HostCall &call) { call.result().setInteger(form.commandCount()); });
     engine.registerRoutine("function GetCommand(i:integer):TCommand;", [&form](HostCall &call) {
         const int slot = argumentInteger(call, 0);
-        if (slot >= 1 && slot <= FormModel::CommandSlotCount) {
+        if (slot >= 1 && slot <= ScriptForm::CommandSlotCount) {
             fillCommand(call.result(), form.command(slot));
         } else {
-            const QString error = QStringLiteral("<SCRIPTING ERROR>");
-            fillCommand(call.result(), FormCommand{error, error, error});
+            const std::u16string error = u"<SCRIPTING ERROR>";
+            fillCommand(call.result(), ScriptForm::Command{error, error, error});
         }
     });
-    engine.registerRoutine("function GetFormTickerText:String;", [&form](HostCall &call) {
-        call.result().setText(toScriptText(form.tickerText()));
-    });
-    engine.registerRoutine("function GetFormLabel:String;", [&form](HostCall &call) {
-        call.result().setText(toScriptText(form.formLabel()));
-    });
+    engine.registerRoutine("function GetFormTickerText:String;",
+                           [&form](HostCall &call) { call.result().setText(scriptText(form.tickerText())); });
+    engine.registerRoutine("function GetFormLabel:String;",
+                           [&form](HostCall &call) { call.result().setText(scriptText(form.formLabel())); });
     engine.registerRoutine("function GetFormName:String;",
-                           [&form](HostCall &call) { call.result().setText(toScriptText(form.formName())); });
+                           [&form](HostCall &call) { call.result().setText(scriptText(form.formName())); });
     engine.registerRoutine("function NumToken(aString: String; SepChar: Char):integer;", [](HostCall &call) {
-        call.result().setInteger(NumToken(argumentString(call, 0), separatorOf(call, 1)));
+        const char16_t separator = call.argument(1).toChar();
+        call.result().setInteger(NumToken(argumentText(call, 0), std::u16string_view(&separator, 1)));
     });
     engine.registerRoutine(
         "function GetToken(aString: String; SepChar:Char; TokenNum: integer):String;", [](HostCall &call) {
-            const QString token =
-                GetToken(argumentString(call, 0), separatorOf(call, 1), argumentInteger(call, 2));
-            call.result().setText(toScriptText(token));
+            const char16_t separator = call.argument(1).toChar();
+            const std::u16string_view token =
+                GetToken(argumentText(call, 0), std::u16string_view(&separator, 1), argumentInteger(call, 2));
+            call.result().setText(scriptText(token));
         });
     script::registerConsoleRoutines(engine, console);
     engine.registerRoutine("function removeIlligalChar(s: string):String;", [](HostCall &call) {

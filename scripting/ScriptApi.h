@@ -1,11 +1,8 @@
 #pragma once
 
+#include "scripting/ScriptForm.h"
 #include "scripting/engine/ConsoleRoutines.h"
 #include "scripting/engine/ScriptEngine.h"
-
-#include <QString>
-
-class FormModel;
 
 // TMIDPComponent, the record a script sees an item as, letter for letter as
 // scripts have always known it. Every field of the item types has its member
@@ -17,16 +14,10 @@ inline constexpr char ItemRecordDeclaration[] =
     "ItemStateChangedListener:boolean; end;";
 
 // What scripts may use besides the language: the two record types and the
-// fourteen routines that read the open form and write the generated source.
-// Call it from the engine's compile handler; every routine answers from the
-// form as it is at the moment of the call.
-void registerScriptApi(script::ScriptEngine &engine, const FormModel &form,
+// fourteen routines that read the form and write the generated source. Call
+// it from the engine's compile handler; `form` must outlive the run.
+void registerScriptApi(script::ScriptEngine &engine, const ScriptForm &form,
                        const script::ConsoleCallbacks &console);
-
-// Conversions between the program's text and script text, both UTF-16: one
-// Char per QChar. A lone surrogate becomes U+FFFD on the way back.
-script::Text toScriptText(const QString &text);
-QString fromScriptText(const script::Text &text);
 
 // The two text routines of the script API.
 script::Text removeIlligalChar(const script::Text &s);

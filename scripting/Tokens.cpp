@@ -1,23 +1,31 @@
 #include "scripting/Tokens.h"
 
-int NumToken(const QString &aString, QStringView SepChar)
+int NumToken(std::u16string_view aString, std::u16string_view SepChar)
 {
-    if (aString.isEmpty())
+    if (aString.empty())
         return 0;
-    return static_cast<int>(aString.count(SepChar)) + 1;
+    if (SepChar.empty()) // found everywhere, so nowhere a separator
+        return 1;
+    int count = 1;
+    for (size_t at = aString.find(SepChar); at != std::u16string_view::npos;
+         at = aString.find(SepChar, at + SepChar.size()))
+        ++count;
+    return count;
 }
 
-QString GetToken(const QString &aString, QStringView SepChar, int TokenNum)
+std::u16string_view GetToken(std::u16string_view aString, std::u16string_view SepChar, int TokenNum)
 {
-    if (aString.isEmpty() || TokenNum < 1)
-        return QString();
-    qsizetype start = 0;
+    if (aString.empty() || TokenNum < 1)
+        return {};
+    if (SepChar.empty())
+        return TokenNum == 1 ? aString : std::u16string_view();
+    size_t start = 0;
     for (int token = 1; token < TokenNum; ++token) {
-        const qsizetype separator = aString.indexOf(SepChar, start);
-        if (separator < 0)
-            return QString();
+        const size_t separator = aString.find(SepChar, start);
+        if (separator == std::u16string_view::npos)
+            return {};
         start = separator + SepChar.size();
     }
-    const qsizetype end = aString.indexOf(SepChar, start);
-    return end < 0 ? aString.mid(start) : aString.mid(start, end - start);
+    const size_t end = aString.find(SepChar, start);
+    return aString.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start);
 }

@@ -3,6 +3,7 @@
 #include "designer/model/ProgramFolder.h"
 #include "designer/model/TextFile.h"
 #include "scripting/GeneratorRun.h"
+#include "scripting/forms/ModelScriptForm.h"
 #include "scriptwindow/SourceEditor.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NavigationBar.h"
@@ -230,21 +231,21 @@ void ScriptingWindow::runOffThisThread(const QString &caption, const QString &so
     // window keeps it, so it counts against the script's memory.
     m_pendingSource.setWritersWait(true);
     m_pendingOutput.setWritersWait(true);
-    hooks.sourceLine = [this](const QString &line) { m_pendingSource.add(line); };
-    hooks.output = [this](const QString &entry) { m_pendingOutput.add(entry); };
+    hooks.sourceLine = [this](const std::string &line) { m_pendingSource.add(QString::fromStdString(line)); };
+    hooks.output = [this](const std::string &entry) { m_pendingOutput.add(QString::fromStdString(entry)); };
     hooks.outputIsKept = true;
     hooks.memoryBudget = m_scriptMemoryBudget;
     // The input box is the window's, so the script's thread waits for its
     // answer. Once the script is to stop it asks no more.
-    hooks.readln = [this, &stopOffer, &stopRequested](const QString &question) {
-        QString answer;
+    hooks.readln = [this, &stopOffer, &stopRequested](const std::string &question) {
+        std::string answer;
         QMetaObject::invokeMethod(
             this,
             [&] {
                 if (stopRequested)
                     return;
                 stopOffer.stop();
-                answer = askForLine(question);
+                answer = askForLine(QString::fromStdString(question)).toStdString();
                 stopOffer.start();
             },
             Qt::BlockingQueuedConnection);
@@ -252,8 +253,10 @@ void ScriptingWindow::runOffThisThread(const QString &caption, const QString &so
     };
     hooks.interrupted = [&stopRequested] { return stopRequested.load(); };
 
+    const std::string utf8Source = source.toStdString();
+    const ModelScriptForm form(m_form);
     const std::unique_ptr<QThread> worker(
-        QThread::create([this, &source, &hooks] { runGenerator(source, m_form, hooks); }));
+        QThread::create([&utf8Source, &form, &hooks] { runGenerator(utf8Source, form, hooks); }));
     connect(&stopOffer, &QTimer::timeout, this, [&] {
         // The timer may come due just as the script ends.
         if (worker->isFinished())

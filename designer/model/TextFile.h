@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textio/FileBytes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,8 @@ class QByteArray;
 // UTF-8 is taken as Windows-1252, the encoding of files made on Windows.
 namespace TextFile {
 
-// Longer files are refused when read: far beyond any form, project or script,
-// and what an endless device file (/dev/zero) is cut off at.
-inline constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+// Longer files are refused when read (see textio's reading).
+inline constexpr qint64 MaxFileBytes = textio::MaxFileBytes;
 
 // Decodes bytes read from a file: each line as UTF-8 where it is valid UTF-8,
 // else as Windows-1252. Line ends are kept.

@@ -34,10 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
 
     if (!text.isEmpty()) {
-        const QStringView separator = QStringView(text).left(1);
-        const int count = NumToken(text, separator);
+        const std::u16string_view whole(reinterpret_cast<const char16_t *>(text.utf16()),
+                                        size_t(text.size()));
+        const std::u16string_view separator = whole.substr(0, 1);
+        const int count = NumToken(whole, separator);
         for (int n = -1; n <= count + 1 && n < 64; ++n)
-            GetToken(text, separator, n);
+            GetToken(whole, separator, n);
     }
     return 0;
 }

@@ -90,7 +90,7 @@ template <typename Emit> void decodeUtf8(std::string_view utf8, Emit emit)
 
 // Calls `visit` with each character of `text`: a surrogate pair as the code
 // point it encodes, a lone surrogate as itself.
-template <typename Visit> void forEachCodePoint(const Text &text, Visit visit)
+template <typename Visit> void forEachCodePoint(std::u16string_view text, Visit visit)
 {
     const size_t size = text.size();
     for (size_t i = 0; i < size; ++i) {
@@ -166,7 +166,7 @@ std::string toUtf8(char32_t c)
     return out;
 }
 
-std::string toUtf8(const Text &text)
+std::string toUtf8(std::u16string_view text)
 {
     std::string out;
     out.reserve(text.size());

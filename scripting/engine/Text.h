@@ -20,7 +20,7 @@ Text fromUtf8(std::string_view utf8);
 using CodePoints = std::basic_string<char32_t, std::char_traits<char32_t>, MeteredAllocator<char32_t>>;
 CodePoints codePointsOf(std::string_view utf8);
 // A surrogate without its partner becomes U+FFFD.
-std::string toUtf8(const Text &text);
+std::string toUtf8(std::u16string_view text);
 std::string toUtf8(char32_t c);
 
 // One Char, or a surrogate pair above U+FFFF.

@@ -119,9 +119,9 @@ private slots:
         QVERIFY(!QFile::exists(path(QStringLiteral("zero.png"))));
     }
 
-    // The program without its render module: scripts run, and render says
-    // what is missing.
-    void aCopyWithoutTheRenderModule()
+    // The program without its modules: scripts run without a form, and the
+    // commands that need a module say what is missing.
+    void aCopyWithoutItsModules()
     {
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("alone")));
         const QString copy = path(QStringLiteral("alone/lumora-cli"));
@@ -132,6 +132,14 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(process.readAllStandardOutput(), QByteArray("hello\n"));
+        process.start(copy, {QStringLiteral("run"), QStringLiteral("hello.pas"), QStringLiteral("--form"),
+                             QStringLiteral("empty.form")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 3);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QVERIFY2(process.readAllStandardError().startsWith(
+                     "lumora-cli: empty.form: cannot load the form module: "),
+                 "the message names what is missing");
         process.start(copy, {QStringLiteral("render"), QStringLiteral("empty.form"), QStringLiteral("-o"),
                              QStringLiteral("alone.png")});
         QVERIFY(process.waitForFinished(60000));

@@ -1,6 +1,6 @@
 #include "support/FormItems.h"
 
-#include "cli/RenderCommand.h"
+#include "cli/modules/RenderCommand.h"
 #include "designer/model/FormFile.h"
 #include "designer/preview/PreviewRenderer.h"
 
@@ -11,6 +11,14 @@ namespace {
 
 constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Green = qRgb(0, 255, 0);
+
+int render(const QStringList &arguments)
+{
+    std::vector<std::string> words;
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
+    return RenderCommand().execute(words);
+}
 
 } // namespace
 
@@ -53,8 +61,7 @@ private slots:
         QFETCH(QStringList, projectOption);
         QFETCH(QRgb, colour);
         const QString output = path(QStringLiteral("preview.png"));
-        RenderCommand render;
-        QCOMPARE(render.execute(QStringList{formPath(), QStringLiteral("-o"), output} + projectOption),
+        QCOMPARE(render(QStringList{formPath(), QStringLiteral("-o"), output} + projectOption),
                  int(CliCommand::Success));
         const QImage preview(output);
         QCOMPARE(preview.size(), QSize(FormModel::InitialWidth, FormModel::InitialHeight));
@@ -94,8 +101,7 @@ private slots:
         const QString output = path(QStringLiteral("tall.png"));
         QFile::remove(output);
 
-        RenderCommand render;
-        const int status = render.execute({tallForm, QStringLiteral("-o"), output});
+        const int status = render({tallForm, QStringLiteral("-o"), output});
         if (!rendered) {
             QCOMPARE(status, int(CliCommand::UnusableArguments));
             QVERIFY(!QFile::exists(output));
@@ -132,8 +138,7 @@ private slots:
     void refusesWhatItCannotUse()
     {
         QFETCH(QStringList, arguments);
-        RenderCommand render;
-        QCOMPARE(render.execute(arguments), int(CliCommand::UnusableArguments));
+        QCOMPARE(render(arguments), int(CliCommand::UnusableArguments));
         QVERIFY(!QFile::exists(path(QStringLiteral("out.png"))));
     }
 };

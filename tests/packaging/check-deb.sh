@@ -56,10 +56,17 @@ done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || problems+=("the package lacks $file")
 done
-# lumora-cli loads the drawing half of `render` from its library folder.
-module=$(grep -E '^\./usr/lib/(.+/)?lumora/lumora-render\.so$' "$work/files" | head -n 1)
-module=${module#./}
-[[ -n $module ]] || problems+=("the package lacks the render module lumora-render.so")
+# lumora-cli loads what needs Qt from its library folder: the drawing half of
+# `render` and the form reader of `run --form`.
+modules=()
+for name in lumora-render lumora-forms; do
+    module=$(grep -E "^\./usr/lib/(.+/)?lumora/$name\.so\$" "$work/files" | head -n 1)
+    if [[ -n $module ]]; then
+        modules+=("${module#./}")
+    else
+        problems+=("the package lacks the module $name.so")
+    fi
+done
 
 # Unpacked into a scratch root.
 root=$work/root
@@ -69,7 +76,7 @@ grep -qx 'Exec=lumora' "$root/usr/share/applications/lumora.desktop" &&
     problems+=("the desktop entry does not start lumora with its icon")
 
 # Every library the programs link comes from a package the package depends on.
-for program in usr/bin/lumora usr/bin/lumora-cli ${module:+"$module"}; do
+for program in usr/bin/lumora usr/bin/lumora-cli "${modules[@]}"; do
     while read -r library; do
         # "libX.so => /path (addr)", or "/path (addr)" for the dynamic loader.
         path=$(ldd "$root/$program" | awk -v l="$library" '
@@ -88,7 +95,11 @@ for program in usr/bin/lumora usr/bin/lumora-cli ${module:+"$module"}; do
     done < <(objdump -p "$root/$program" | awk '$1 == "NEEDED" { print $2 }')
 done
 
-# The unpacked lumora-cli runs a shipped script...
+# Running a script starts without Qt.
+! objdump -p "$root/usr/bin/lumora-cli" | grep -q 'NEEDED.*Qt' ||
+    problems+=("lumora-cli links Qt, which running a script need not load")
+
+# The unpacked lumora-cli runs a shipped script on a form...
 cli=$root/usr/bin/lumora-cli
 form=$source_dir/help/examples/sample.form
 if ! "$cli" run "$root/usr/share/lumora/Scripts/MIDP 2.0 Form.pas" --form "$form" >"$work/Form.java" 2>"$work/stderr"; then
@@ -103,7 +114,7 @@ fi
 picture_form=$source_dir/tests/packaging/placeholder.form
 mkdir -p "$work/alone"
 cp "$cli" "$work/alone/lumora-cli"
-[[ -n $module ]] && cp "$root/$module" "$work/alone/"
+for module in "${modules[@]}"; do cp "$root/$module" "$work/alone/"; done
 "$build/bin/lumora-cli" render "$picture_form" -o "$work/build-tree.png" --project "$work" &&
     "$cli" render "$picture_form" -o "$work/installed.png" --project "$work" &&
     "$work/alone/lumora-cli" render "$picture_form" -o "$work/alone.png" --project "$work" ||

@@ -1,5 +1,6 @@
 #include "designer/model/FormModel.h"
 #include "scripting/ScriptApi.h"
+#include "scripting/forms/ModelScriptForm.h"
 
 #include <QtTest>
 
@@ -36,6 +37,7 @@ RunResult runScript(const FormModel &form, const QString &source, const QStringL
 {
     RunResult result;
     QStringList pendingAnswers = answers;
+    const ModelScriptForm scriptForm(form);
     script::ScriptEngine engine;
     engine.setCompileHandler([&](script::ScriptEngine &e) {
         script::ConsoleCallbacks console;
@@ -46,7 +48,7 @@ RunResult runScript(const FormModel &form, const QString &source, const QStringL
         console.readln = [&](const std::string &) {
             return pendingAnswers.isEmpty() ? std::string() : pendingAnswers.takeFirst().toStdString();
         };
-        registerScriptApi(e, form, console);
+        registerScriptApi(e, scriptForm, console);
     });
     result.compiled = engine.compile(source.toStdString());
     if (!result.compiled) {
@@ -258,6 +260,7 @@ private slots:
         FormModel form;
         form.clearForm();
         form.setFormName(QStringLiteral("Before"));
+        const ModelScriptForm scriptForm(form);
         script::ScriptEngine engine;
         QStringList lines;
         engine.setCompileHandler([&](script::ScriptEngine &e) {
@@ -267,7 +270,7 @@ private slots:
                 form.setFormName(QStringLiteral("After")); // the host changes the form mid-run
             };
             console.readln = [](const std::string &) { return std::string(); };
-            registerScriptApi(e, form, console);
+            registerScriptApi(e, scriptForm, console);
         });
         QVERIFY(engine.compile("begin Writeln(GetFormName); SystemOut('x'); Writeln(GetFormName); end."));
         QVERIFY(engine.run());
@@ -290,14 +293,20 @@ private slots:
         QTest::newRow("pair reversed") << units({0xDE00, 0xD83D}) << QStringLiteral("\uFFFD\uFFFD");
     }
 
-    // Half a pair the script left behind never reaches the program's text.
+    // The form's text reaches the script unit for unit; half a pair the
+    // script writes never reaches the program's text.
     void scriptTextBecomesQString()
     {
         QFETCH(QString, units);
         QFETCH(QString, text);
-        const script::Text scriptText = toScriptText(units);
-        QCOMPARE(scriptText.size(), size_t(units.size()));
-        QCOMPARE(fromScriptText(scriptText), text);
+        FormModel form;
+        form.clearForm();
+        form.setFormLabel(units);
+        const RunResult result = runScript(
+            form,
+            QStringLiteral("begin Writeln(IntToStr(Length(GetFormLabel))); Writeln(GetFormLabel); end."));
+        QVERIFY2(result.executed, qPrintable(result.error));
+        QCOMPARE(result.lines, (QStringList{QString::number(units.size()), text}));
     }
 
     // One Char per UTF-16 code unit, as a QString counts them.

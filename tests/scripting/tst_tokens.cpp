@@ -2,6 +2,15 @@
 
 #include <QtTest>
 
+namespace {
+
+std::u16string_view viewOf(const QString &text)
+{
+    return std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size()));
+}
+
+} // namespace
+
 class TestTokens : public QObject {
     Q_OBJECT
 
@@ -27,7 +36,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, separator);
         QFETCH(int, count);
-        QCOMPARE(NumToken(text, separator), count);
+        QCOMPARE(NumToken(viewOf(text), viewOf(separator)), count);
     }
 
     void getToken_data()
@@ -56,7 +65,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, number);
         QFETCH(QString, token);
-        QCOMPARE(GetToken(text, u",", number), token);
+        const std::u16string_view found = GetToken(viewOf(text), u",", number);
+        QCOMPARE(QStringView(found.data(), qsizetype(found.size())), token);
     }
 };
 

@@ -62,6 +62,17 @@ private slots:
             << QByteArray("\xc3\xa9\n\xe9\r\xc3\xa9") << QStringLiteral("é\né\ré");
         QTest::newRow("byte-order mark before a mixed file")
             << QByteArray("\xef\xbb\xbf\xc3\xa9\n\xe9") << QStringLiteral("é\né");
+        // What is and is not UTF-8 at the edges of the encoding.
+        QTest::newRow("four-byte sequence") << QByteArray("\xf0\x9f\x98\x80") << QStringLiteral("😀");
+        QTest::newRow("noncharacters are UTF-8")
+            << QByteArray("\xef\xbf\xbe\xef\xb7\x90") << QString::fromUtf16(u"\xfffe\xfdd0");
+        QTest::newRow("a later byte-order mark is kept")
+            << QByteArray("a\xef\xbb\xbf") << QString::fromUtf16(u"a\xfeff");
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QStringLiteral("í\u00a0€");
+        QTest::newRow("overlong NUL") << QByteArray("\xc0\x80") << QStringLiteral("À€");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("ô\u0090€€");
+        QTest::newRow("lead byte without its continuation")
+            << QByteArray("\xe2\x82x") << QStringLiteral("â‚x");
     }
 
     void decode()
@@ -165,6 +176,9 @@ private slots:
         error.clear();
         QString text;
         QVERIFY(!TextFile::readText(dir.filePath(QStringLiteral("missing")), text, error));
+        QVERIFY(!error.isEmpty());
+        error.clear();
+        QVERIFY(!TextFile::readText(dir.path(), text, error)); // a folder
         QVERIFY(!error.isEmpty());
     }
 };

@@ -10,10 +10,7 @@ public:
     // About 5,000 items; the picture takes 170 MiB while it is drawn.
     static constexpr int MaxHeight = 200000;
 
-    static constexpr const char *Name = "render";
-    static constexpr const char *Usage = "render FILE.form -o PREVIEW.png [--project DIR]";
-
-    QString name() const override { return QString::fromLatin1(Name); }
-    QString usage() const override { return QString::fromLatin1(Usage); }
-    int execute(const QStringList &arguments) override;
+    std::string name() const override;
+    std::string usage() const override;
+    int execute(const std::vector<std::string> &arguments) override;
 };

@@ -1,16 +1,18 @@
 #include "cli/RenderModule.h"
 
-#include "cli/RenderCommand.h"
+#include "cli/modules/QuietQt.h"
+#include "cli/modules/RenderCommand.h"
 
 #include <QGuiApplication>
 
 #include <type_traits>
 
-extern "C" Q_DECL_EXPORT int lumoraRender(int &argc, char **argv, const QStringList &arguments)
+extern "C" Q_DECL_EXPORT int lumoraRender(int &argc, char **argv, const std::vector<std::string> &arguments)
 {
     // Rendering needs fonts, but never a display: the platform a desktop
     // session names (xcb without a display) would fail.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    keepQtQuiet();
     QGuiApplication application(argc, argv);
     return RenderCommand().execute(arguments);
 }

@@ -1,6 +1,7 @@
-#include "cli/RenderCommand.h"
+#include "cli/modules/RenderCommand.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/RenderModule.h"
 
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
@@ -47,24 +48,37 @@ int fail(const QString &message)
 
 } // namespace
 
-int RenderCommand::execute(const QStringList &arguments)
+std::string RenderCommand::name() const
 {
-    const QString output = QStringLiteral("-o");
-    const QString projectOption = QStringLiteral("--project");
-    CommandArguments parsed;
-    QString error;
-    if (CommandArguments::parse(arguments, {output, projectOption}, parsed, error) &&
-        (parsed.file.isEmpty() || !parsed.options.contains(output)))
-        error = QStringLiteral("a form file and -o PREVIEW.png are needed");
-    if (!error.isEmpty())
-        return fail(error + QStringLiteral("\nusage: lumora-cli ") + usage());
+    return RenderCommandName;
+}
 
+std::string RenderCommand::usage() const
+{
+    return RenderCommandUsage;
+}
+
+int RenderCommand::execute(const std::vector<std::string> &arguments)
+{
+    const std::string output = "-o";
+    const std::string projectOption = "--project";
+    CommandArguments parsed;
+    std::string wrongWords;
+    if (CommandArguments::parse(arguments, {output, projectOption}, parsed, wrongWords) &&
+        (parsed.file.empty() || !parsed.has(output)))
+        wrongWords = "a form file and -o PREVIEW.png are needed";
+    if (!wrongWords.empty())
+        return fail(QString::fromStdString(wrongWords + "\nusage: lumora-cli " + usage()));
+
+    const QString formPath = QString::fromStdString(parsed.file);
+    QString error;
     FormModel model;
-    if (!FormFile::load(model, parsed.file, error))
-        return fail(QStringLiteral("cannot read %1: %2").arg(parsed.file, error));
+    if (!FormFile::load(model, formPath, error))
+        return fail(QStringLiteral("cannot read %1: %2").arg(formPath, error));
     // Opening a form in the designer ends with the form itself selected.
     model.unselectAll();
-    const QString project = parsed.options.value(projectOption, defaultProject(parsed.file));
+    const QString project = parsed.has(projectOption) ? QString::fromStdString(parsed.value(projectOption))
+                                                      : defaultProject(formPath);
     model.setProjectPath(QDir(project).absolutePath() + QLatin1Char('/'));
 
     PreviewRenderer renderer(programFolder());
@@ -79,7 +93,7 @@ int RenderCommand::execute(const QStringList &arguments)
             QStringLiteral("not enough memory for a preview %1 pixels high").arg(renderer.previewHeight()));
     for (const QString &notice : renderer.takeNotices())
         std::fprintf(stderr, "lumora-cli render: %s\n", qPrintable(notice));
-    if (!writePng(renderer.previewImage(), parsed.options.value(output), error))
+    if (!writePng(renderer.previewImage(), QString::fromStdString(parsed.value(output)), error))
         return fail(error);
     return Success;
 }

@@ -1,0 +1,40 @@
+#include "cli/FormModule.h"
+
+#include "cli/modules/QuietQt.h"
+#include "designer/model/FormFile.h"
+#include "designer/model/FormModel.h"
+#include "scripting/forms/ModelScriptForm.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+// A form model and the script API's view of it; the model is a base so that
+// it is made before the view that reads it.
+struct OwnedModel {
+    FormModel model;
+};
+
+class LoadedForm final : private OwnedModel, public ModelScriptForm {
+public:
+    LoadedForm() : ModelScriptForm(OwnedModel::model) {}
+    FormModel &model() { return OwnedModel::model; }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT ScriptForm *lumoraReadForm(const std::string &utf8Path, std::string &error)
+{
+    keepQtQuiet();
+    auto form = std::make_unique<LoadedForm>();
+    form->model().clearForm();
+    QString reason;
+    if (!FormFile::load(form->model(), QString::fromStdString(utf8Path), reason)) {
+        error = reason.toStdString();
+        return nullptr;
+    }
+    return form.release();
+}
+
+static_assert(std::is_same_v<decltype(&lumoraReadForm), FormReaderEntry>, "the entry lumora-cli looks up");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scripting/ScriptForm.h"
+
+class FormModel;
+
+// The form model as the script API reads it: each call answers from the
+// model as it is at that moment. Items appear as copies do: unplaced and
+// unselected.
+class ModelScriptForm : public ScriptForm {
+public:
+    explicit ModelScriptForm(const FormModel &form) : m_form(form) {}
+
+    std::u16string formName() const override;
+    std::u16string formLabel() const override;
+    std::u16string tickerText() const override;
+    int itemCount() const override;
+    Item item(int index) const override;
+    int commandCount() const override;
+    Command command(int slot) const override;
+
+private:
+    const FormModel &m_form;
+};

@@ -1,5 +1,6 @@
 #include "cli/ProgramModule.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 

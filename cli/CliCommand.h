@@ -13,6 +13,10 @@ public:
     virtual ~CliCommand() = default;
     virtual std::string name() const = 0;
     virtual std::string usage() const = 0;
+    // What `lumora-cli help COMMAND` and `lumora-cli COMMAND --help` print
+    // after the usage line: what the command does, its options, its exit
+    // statuses.
+    virtual std::string description() const = 0;
     // `arguments` are the words after the subcommand's name.
     virtual int execute(const std::vector<std::string> &arguments) = 0;
 };

@@ -15,6 +15,11 @@ std::string RenderLauncher::usage() const
     return RenderCommandUsage;
 }
 
+std::string RenderLauncher::description() const
+{
+    return renderCommandDescription();
+}
+
 int RenderLauncher::execute(const std::vector<std::string> &arguments)
 {
     std::string problems;

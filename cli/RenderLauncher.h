@@ -9,6 +9,7 @@ public:
     RenderLauncher(int &argc, char **argv) : m_argc(argc), m_argv(argv) {}
     std::string name() const override;
     std::string usage() const override;
+    std::string description() const override;
     int execute(const std::vector<std::string> &arguments) override;
 
 private:

@@ -13,3 +13,6 @@ constexpr const char *RenderEntryName = "lumoraRender";
 // What the launcher says of the command without loading the module.
 constexpr const char *RenderCommandName = "render";
 constexpr const char *RenderCommandUsage = "render FILE.form -o PREVIEW.png [--project DIR]";
+// About 5,000 items; the picture takes 170 MiB while it is drawn.
+constexpr int RenderMaxHeight = 200000;
+std::string renderCommandDescription();

@@ -98,6 +98,22 @@ std::string RunCommand::usage() const
     return "run SCRIPT.pas [--form FILE.form] [--timeout SECONDS]";
 }
 
+std::string RunCommand::description() const
+{
+    return "Runs the generator script SCRIPT.pas on a form: what it writes with Writeln\n"
+           "goes to standard output, its messages and how the run ended to standard\n"
+           "error, and Readln reads standard input.\n"
+           "\n"
+           "  --form FILE.form    the form the script reads; without it, an empty form\n"
+           "  --timeout SECONDS   stops the script after this many seconds\n"
+           "  -h, --help          shows this text\n"
+           "\n"
+           "Ctrl+C or the timeout stops the script with \"Script stopped by the host\"\n"
+           "(status 1 while it compiles, 2 while it runs).\n"
+           "Exit status: 0 success, 1 compile errors, 2 run-time error, 3 unusable\n"
+           "arguments or files.\n";
+}
+
 int RunCommand::execute(const std::vector<std::string> &arguments)
 {
     const std::string formOption = "--form";

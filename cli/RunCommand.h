@@ -8,5 +8,6 @@ class RunCommand : public CliCommand {
 public:
     std::string name() const override;
     std::string usage() const override;
+    std::string description() const override;
     int execute(const std::vector<std::string> &arguments) override;
 };

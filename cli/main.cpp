@@ -2,6 +2,7 @@
 #include "cli/RenderLauncher.h"
 #include "cli/RunCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -22,11 +23,34 @@ std::vector<std::unique_ptr<CliCommand>> allCommands(int &argc, char **argv)
     return commands;
 }
 
-void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands)
+void printUsage(std::FILE *stream, const std::vector<std::unique_ptr<CliCommand>> &commands)
 {
-    std::fputs("usage:\n", stderr);
+    std::fputs("usage:\n", stream);
     for (const auto &command : commands)
-        std::fprintf(stderr, "  lumora-cli %s\n", command->usage().c_str());
+        std::fprintf(stream, "  lumora-cli %s\n", command->usage().c_str());
+    std::fputs("  lumora-cli help [COMMAND]\n"
+               "  lumora-cli --help | --version\n",
+               stream);
+}
+
+void printHelp(const std::vector<std::unique_ptr<CliCommand>> &commands)
+{
+    std::fputs("lumora-cli runs the generator scripts of Varnholt Lumora and draws the previews\n"
+               "of its forms.\n\n",
+               stdout);
+    printUsage(stdout, commands);
+    std::fputs("\n\"lumora-cli help COMMAND\" or \"lumora-cli COMMAND --help\" describes a command.\n",
+               stdout);
+}
+
+void printCommandHelp(const CliCommand &command)
+{
+    std::printf("usage: lumora-cli %s\n\n%s", command.usage().c_str(), command.description().c_str());
+}
+
+bool isHelpOption(const std::string &argument)
+{
+    return argument == "-h" || argument == "--help";
 }
 
 // The command the first argument names, or null.
@@ -70,14 +94,33 @@ int main(int argc, char *argv[])
     const auto commands = allCommands(argc, argv);
     std::vector<std::string> arguments = argumentsOf(argc, argv);
     if (arguments.empty()) {
-        printUsage(commands);
+        printUsage(stderr, commands);
         return CliCommand::UnusableArguments;
     }
     const std::string name = arguments.front();
     arguments.erase(arguments.begin());
-    if (CliCommand *command = commandNamed(commands, name))
-        return command->execute(arguments);
-    std::fprintf(stderr, "lumora-cli: unknown command '%s'\n", name.c_str());
-    printUsage(commands);
-    return CliCommand::UnusableArguments;
+    if (isHelpOption(name) || (name == "help" && arguments.empty())) {
+        printHelp(commands);
+        return CliCommand::Success;
+    }
+    if (name == "-v" || name == "--version") {
+        std::printf("lumora-cli %s\n", LUMORA_VERSION);
+        return CliCommand::Success;
+    }
+    const bool helpOnCommand = name == "help";
+    const std::string commandName = helpOnCommand ? arguments.front() : name;
+    CliCommand *command = commandNamed(commands, commandName);
+    if (!command) {
+        if (!commandName.empty() && commandName[0] == '-')
+            std::fprintf(stderr, "lumora-cli: unknown option '%s'\n", commandName.c_str());
+        else
+            std::fprintf(stderr, "lumora-cli: unknown command '%s'\n", commandName.c_str());
+        printUsage(stderr, commands);
+        return CliCommand::UnusableArguments;
+    }
+    if (helpOnCommand || std::any_of(arguments.begin(), arguments.end(), isHelpOption)) {
+        printCommandHelp(*command);
+        return CliCommand::Success;
+    }
+    return command->execute(arguments);
 }

@@ -2,6 +2,7 @@
 
 #include "designer/document/FormDocument.h"
 #include "project/FileErrors.h"
+#include "project/ProjectLog.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "widgets/Dialogs.h"
@@ -102,6 +103,7 @@ bool FormOpener::openForm(const QString &fileName)
     // The document takes the new path only once it holds the new form, so a
     // file that cannot be read never gets the shown form written into it.
     const bool opened = saveChanges() && loadForm(m_explorer.formsFolder() + fileName);
+    qCInfo(projectLog) << (opened ? "opened form" : "did not open form") << fileName;
     if (opened) {
         m_properties.prepareForFormOpen();
         if (m_pressOnForm)

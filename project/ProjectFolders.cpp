@@ -3,6 +3,7 @@
 #include "designer/model/CaseInsensitiveNames.h"
 #include "designer/model/FormFile.h"
 #include "designer/model/TextFile.h"
+#include "project/ProjectFile.h"
 #include "project/ProjectState.h"
 
 #include <QDir>
@@ -76,6 +77,11 @@ QStringList formFiles(const QString &formsFolder)
 QStringList pictureFiles(const QString &imagesFolder)
 {
     return filesMatching(imagesFolder, QStringLiteral("*.png"));
+}
+
+QStringList projectFiles(const QString &projectFolder)
+{
+    return filesMatching(projectFolder, QLatin1Char('*') + ProjectFile::Extension);
 }
 
 QStringList undecodableFiles(const QString &formsFolder, const QString &imagesFolder)

@@ -21,6 +21,9 @@ QString imagesFolder(const QString &projectFolder);
 // is missing.
 QStringList formFiles(const QString &formsFolder);
 QStringList pictureFiles(const QString &imagesFolder);
+// The names of the regular project files ("*.qvp") in a folder, sorted as
+// formFiles sorts.
+QStringList projectFiles(const QString &projectFolder);
 // The form files and pictures of those folders that are left out of those lists
 // as their names are not valid UTF-8, which the program cannot open: each name
 // as Windows would show it.

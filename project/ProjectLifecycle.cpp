@@ -8,6 +8,7 @@
 #include "project/NewForm.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFolders.h"
+#include "project/ProjectLog.h"
 #include "project/ProjectState.h"
 #include "project/ProjectWatcher.h"
 #include "project/RecentProjects.h"
@@ -23,6 +24,8 @@ namespace {
 
 const QString Information = QStringLiteral("Information");
 const QString Error = QStringLiteral("Error");
+const QString OpenProjectCaption = QStringLiteral("Open project");
+const QString ProjectFileFilter = QStringLiteral("Telvanic project (*.qvp)");
 
 // A file dialog asked to start in a folder that does not exist starts elsewhere
 // with that folder's name typed in as the file name, so the dialog gets the
@@ -109,6 +112,7 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
     m_mainWindow.setStatus(ProjectOpen);
     m_parts.explorer.selectFirst();
     m_parts.recent.storeQStart(projectFile);
+    qCInfo(projectLog) << "created project" << projectFile;
 }
 
 bool ProjectLifecycle::loadProject(const QString &requestedPath)
@@ -132,6 +136,7 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
     if (!m_parts.forms.saveChanges())
         return false;
     const QString projectFolder = withTrailingSeparator(QFileInfo(path).absolutePath());
+    qCInfo(projectLog) << "opening project" << path;
     m_parts.forms.closeForm();
     m_state.folder = projectFolder;
     m_parts.document.setProjectPath(projectFolder);
@@ -149,9 +154,8 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
 void ProjectLifecycle::openProject()
 {
     // The dialog starts in the last project's folder, never in the working directory.
-    const QString path =
-        m_dialogs.openFile(m_parent, QStringLiteral("Open project"), openProjectStartFolder(m_state.folder),
-                           QStringLiteral("Telvanic project (*.qvp)"));
+    const QString path = m_dialogs.openFile(m_parent, OpenProjectCaption,
+                                            openProjectStartFolder(m_state.folder), ProjectFileFilter);
     if (!path.isEmpty() && loadProject(path))
         m_parts.recent.storeQStart(path);
 }
@@ -159,6 +163,56 @@ void ProjectLifecycle::openProject()
 void ProjectLifecycle::openRecent(const QString &path)
 {
     loadProject(path);
+}
+
+bool ProjectLifecycle::openGivenPath(const QString &path)
+{
+    qCInfo(projectLog) << "opening the given path" << path;
+    const QFileInfo given(path);
+    if (!given.exists()) {
+        m_dialogs.error(m_parent, Error,
+                        QStringLiteral("\"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    QString projectFile;
+    QString formToOpen;
+    if (given.isDir()) {
+        projectFile = projectFileIn(given.absoluteFilePath());
+    } else if (given.suffix().compare(FormFile::Extension.mid(1), Qt::CaseInsensitive) == 0) {
+        // A form lies in the forms folder of its project.
+        const QString projectFolder = given.absoluteDir().absolutePath() + QStringLiteral("/..");
+        const bool inFormsFolder =
+            QFileInfo(ProjectFolders::formsFolder(projectFolder)).canonicalFilePath() ==
+            given.absoluteDir().canonicalPath();
+        if (!inFormsFolder) {
+            m_dialogs.error(m_parent, Error,
+                            QStringLiteral("The form \"%1\" is not in the forms folder of a project.")
+                                .arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
+        projectFile = projectFileIn(QDir::cleanPath(projectFolder));
+        formToOpen = given.fileName();
+    } else {
+        projectFile = given.absoluteFilePath();
+    }
+    if (projectFile.isEmpty() || !loadProject(projectFile))
+        return false;
+    m_parts.recent.storeQStart(projectFile);
+    return formToOpen.isEmpty() || m_parts.forms.openForm(formToOpen);
+}
+
+QString ProjectLifecycle::projectFileIn(const QString &folder)
+{
+    const QStringList projects = ProjectFolders::projectFiles(folder);
+    if (projects.size() == 1)
+        return QDir(folder).filePath(projects.first());
+    if (projects.isEmpty()) {
+        m_dialogs.error(m_parent, Error,
+                        QStringLiteral("The folder \"%1\" holds no project file (*.qvp).")
+                            .arg(QDir::toNativeSeparators(folder)));
+        return QString();
+    }
+    return m_dialogs.openFile(m_parent, OpenProjectCaption, folder, ProjectFileFilter);
 }
 
 void ProjectLifecycle::closeProject()
@@ -169,6 +223,7 @@ void ProjectLifecycle::closeProject()
                                            "saved."),
                             Dialogs::DefaultAnswer::No))
         return;
+    qCInfo(projectLog) << "closing project" << m_state.folder;
     m_mainWindow.setCaption(m_mainWindow.baseCaption);
     m_parts.document.setProjectPath(QString());
     m_parts.forms.closeForm();

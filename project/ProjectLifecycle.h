@@ -52,10 +52,18 @@ public:
     void openProject();
     // A click on a recent-projects entry.
     void openRecent(const QString &path);
+    // A path given when the program starts: a project file, a project folder
+    // (the project file in it; a choice in the open dialog when it holds
+    // several), or a form file in a project's forms folder, which opens the
+    // project and the form. False, with the reason shown, when nothing opened.
+    bool openGivenPath(const QString &path);
     // The "Close project" command, after its question.
     void closeProject();
 
 private:
+    // The project file in `folder`; empty, with the reason shown, when there
+    // is none or the user chose none of several.
+    QString projectFileIn(const QString &folder);
     // Points the explorer at the project's folders and fills it from them; `announceForms` reports
     // every form file after the first as added to the project.
     void fillTree(const QString &projectFolder, bool announceForms);

@@ -1,9 +1,11 @@
 #include "scriptwindow/ScriptingWindow.h"
 
+#include "designer/model/FormModel.h"
 #include "designer/model/ProgramFolder.h"
 #include "designer/model/TextFile.h"
 #include "scripting/GeneratorRun.h"
 #include "scripting/forms/ModelScriptForm.h"
+#include "scriptwindow/ScriptHostLog.h"
 #include "scriptwindow/SourceEditor.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NavigationBar.h"
@@ -255,15 +257,18 @@ void ScriptingWindow::runOffThisThread(const QString &caption, const QString &so
 
     const std::string utf8Source = source.toStdString();
     const ModelScriptForm form(m_form);
-    const std::unique_ptr<QThread> worker(
-        QThread::create([&utf8Source, &form, &hooks] { runGenerator(utf8Source, form, hooks); }));
+    GeneratorOutcome outcome = GeneratorOutcome::Executed;
+    qCInfo(scriptHostLog) << "running" << caption << "on form" << m_form.formName();
+    const std::unique_ptr<QThread> worker(QThread::create(
+        [&utf8Source, &form, &hooks, &outcome] { outcome = runGenerator(utf8Source, form, hooks); }));
     connect(&stopOffer, &QTimer::timeout, this, [&] {
         // The timer may come due just as the script ends.
         if (worker->isFinished())
             return;
-        if (userStopsScript(caption))
+        if (userStopsScript(caption)) {
+            qCInfo(scriptHostLog) << "the user stops" << caption;
             stopRequested = true;
-        else
+        } else
             stopOffer.start();
     });
     constexpr int ShowWrittenEveryMs = 100;
@@ -290,6 +295,10 @@ void ScriptingWindow::runOffThisThread(const QString &caption, const QString &so
             QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
     worker->wait();
+    qCInfo(scriptHostLog) << caption
+                          << (outcome == GeneratorOutcome::Executed        ? "ran to its end"
+                              : outcome == GeneratorOutcome::CompileFailed ? "did not compile"
+                                                                           : "stopped with an error");
 }
 
 QString ScriptingWindow::askForLine(const QString &question)

@@ -1,7 +1,6 @@
 #include "cli/modules/RenderCommand.h"
 
 #include "cli/CommandArguments.h"
-#include "cli/RenderModule.h"
 
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
@@ -56,6 +55,11 @@ std::string RenderCommand::name() const
 std::string RenderCommand::usage() const
 {
     return RenderCommandUsage;
+}
+
+std::string RenderCommand::description() const
+{
+    return renderCommandDescription();
 }
 
 int RenderCommand::execute(const std::vector<std::string> &arguments)

@@ -1,5 +1,6 @@
 #include "designer/model/TextFile.h"
 
+#include "designer/model/FileLog.h"
 #include "designer/model/SafeFileWrite.h"
 
 #include "textio/FileBytes.h"
@@ -41,9 +42,11 @@ bool readBytes(const QString &path, QByteArray &bytes, QString &error)
     std::string reason;
     if (!textio::readFileBytes(path.toStdString(), read, reason)) {
         error = QString::fromStdString(reason);
+        qCInfo(fileLog) << "cannot read" << path << error;
         return false;
     }
     bytes = QByteArray(read.data(), qsizetype(read.size()));
+    qCInfo(fileLog) << "read" << path << bytes.size() << "bytes";
     return true;
 }
 
@@ -75,7 +78,12 @@ bool writeLines(const QString &path, const QStringList &lines, QString &error)
                     .arg(MaxFileBytes / (1024 * 1024));
         return false;
     }
-    return SafeFileWrite::write(path, bytes, error);
+    const bool written = SafeFileWrite::write(path, bytes, error);
+    if (written)
+        qCInfo(fileLog) << "wrote" << path << bytes.size() << "bytes";
+    else
+        qCInfo(fileLog) << "cannot write" << path << error;
+    return written;
 }
 
 } // namespace TextFile

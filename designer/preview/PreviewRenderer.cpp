@@ -1,7 +1,9 @@
 #include "designer/preview/PreviewRenderer.h"
 
 #include "designer/model/FormModel.h"
+#include "designer/preview/PreviewLog.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QRegion>
 
@@ -62,6 +64,9 @@ void PreviewRenderer::paint(FormModel &model, const std::optional<QString> &drop
 
 void PreviewRenderer::paintOnce(FormModel &model, const std::optional<QString> &dropTarget, Rows rows)
 {
+    QElapsedTimer timer;
+    if (previewLog().isInfoEnabled())
+        timer.start();
     PreviewPictures::Painting pictures = m_pictures.startPainting(model.projectPath());
     Scene scene = layOut(model, dropTarget, pictures);
     m_height = std::max(m_height, scene.height);
@@ -73,6 +78,8 @@ void PreviewRenderer::paintOnce(FormModel &model, const std::optional<QString> &
         return;
     draw(model, scene, pictures, unchanged);
     m_drawn = std::move(scene);
+    qCInfo(previewLog) << "painted rows" << rows.top << "to" << rows.bottom << "of" << m_height << "for"
+                       << model.itemCount() << "items in" << timer.nsecsElapsed() / 1000 << "us";
 }
 
 // Where each item goes, measured as it is drawn; records the positions and

@@ -85,6 +85,61 @@ private slots:
         QCOMPARE(outcome.exitCode, 0);
     }
 
+    // Help and version go to standard output with status 0; wrong words to
+    // standard error with the usage and status 3.
+    void helpVersionAndWrongWords_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("outStart");
+        QTest::addColumn<QByteArray>("errStart");
+        const QByteArray overview("lumora-cli runs the generator scripts");
+        const QByteArray runHelp(
+            "usage: lumora-cli run SCRIPT.pas [--form FILE.form] [--timeout SECONDS]\n\nRuns");
+        const QByteArray renderHelp(
+            "usage: lumora-cli render FILE.form -o PREVIEW.png [--project DIR]\n\nDraws");
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << overview << QByteArray();
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << overview << QByteArray();
+        QTest::newRow("help") << QStringList{QStringLiteral("help")} << 0 << overview << QByteArray();
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                                   << QByteArray("lumora-cli 1.0\n") << QByteArray();
+        QTest::newRow("help run") << QStringList{QStringLiteral("help"), QStringLiteral("run")} << 0
+                                  << runHelp << QByteArray();
+        QTest::newRow("run --help") << QStringList{QStringLiteral("run"), QStringLiteral("--help")} << 0
+                                    << runHelp << QByteArray();
+        QTest::newRow("run with a script, -h")
+            << QStringList{QStringLiteral("run"), QStringLiteral("hello.pas"), QStringLiteral("-h")} << 0
+            << runHelp << QByteArray();
+        // Described without loading the render module.
+        QTest::newRow("render --help") << QStringList{QStringLiteral("render"), QStringLiteral("--help")} << 0
+                                       << renderHelp << QByteArray();
+        QTest::newRow("nothing") << QStringList() << 3 << QByteArray() << QByteArray("usage:\n");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << 3 << QByteArray()
+                                        << QByteArray("lumora-cli: unknown option '--bogus'\nusage:\n");
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("bogus")} << 3 << QByteArray()
+                                         << QByteArray("lumora-cli: unknown command 'bogus'\nusage:\n");
+        QTest::newRow("help on an unknown command")
+            << QStringList{QStringLiteral("help"), QStringLiteral("bogus")} << 3 << QByteArray()
+            << QByteArray("lumora-cli: unknown command 'bogus'\nusage:\n");
+        QTest::newRow("unknown option of run")
+            << QStringList{QStringLiteral("run"), QStringLiteral("hello.pas"), QStringLiteral("--bogus")} << 3
+            << QByteArray() << QByteArray("lumora-cli run: unknown option --bogus\nusage: lumora-cli run");
+    }
+
+    void helpVersionAndWrongWords()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, outStart);
+        QFETCH(QByteArray, errStart);
+        const Outcome outcome = run(arguments);
+        QCOMPARE(outcome.exitCode, exitCode);
+        QVERIFY2(outcome.out.startsWith(outStart), outcome.out.constData());
+        QVERIFY2(outStart.isEmpty() == outcome.out.isEmpty(), outcome.out.constData());
+        QVERIFY2(outcome.err.startsWith(errStart), outcome.err.constData());
+        QVERIFY2(errStart.isEmpty() == outcome.err.isEmpty(), outcome.err.constData());
+    }
+
     // Endless input is refused with one clear line, never read to the end.
     void endlessInputIsRefused_data()
     {

@@ -275,6 +275,80 @@ private slots:
                  stored.isEmpty() ? QString() : path(stored));
     }
 
+    // A path given at start: a project file, a project folder or a form in
+    // a project's forms folder. Fixture: p/P.qvp with forms/Form1.form and
+    // forms/Second.form, two/A.qvp and two/B.qvp, none/ and loose/Loose.form.
+    void openGivenPath_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("dialogAnswer");  // the project chosen from several
+        QTest::addColumn<QString>("projectFolder"); // empty: nothing opens
+        QTest::addColumn<QString>("openForm");
+        QTest::addColumn<QString>("shown"); // the start of the one dialog shown, if any
+
+        const QString opened = QStringLiteral("p/");
+        QTest::newRow("project file")
+            << QStringLiteral("p/P.qvp") << QString() << opened << QStringLiteral("Form1.form") << QString();
+        QTest::newRow("project folder")
+            << QStringLiteral("p") << QString() << opened << QStringLiteral("Form1.form") << QString();
+        QTest::newRow("project folder with a trailing slash")
+            << QStringLiteral("p/") << QString() << opened << QStringLiteral("Form1.form") << QString();
+        QTest::newRow("form file") << QStringLiteral("p/forms/Second.form") << QString() << opened
+                                   << QStringLiteral("Second.form") << QString();
+        QTest::newRow("folder with two projects, one chosen")
+            << QStringLiteral("two") << QStringLiteral("two/B.qvp") << QStringLiteral("two/") << QString()
+            << QStringLiteral("openFile|Open project|Telvanic project (*.qvp)");
+        QTest::newRow("folder with two projects, none chosen")
+            << QStringLiteral("two") << QString() << QString() << QString()
+            << QStringLiteral("openFile|Open project|Telvanic project (*.qvp)");
+        QTest::newRow("folder without a project") << QStringLiteral("none") << QString() << QString()
+                                                  << QString() << QStringLiteral("error|Error|The folder \"");
+        QTest::newRow("form outside a project")
+            << QStringLiteral("loose/Loose.form") << QString() << QString() << QString()
+            << QStringLiteral("error|Error|The form \"");
+        QTest::newRow("missing path") << QStringLiteral("p/Missing.qvp") << QString() << QString()
+                                      << QString() << QStringLiteral("error|Error|\"");
+        QTest::newRow("a file that is no project")
+            << QStringLiteral("p/forms/notes.txt") << QString() << QString() << QString()
+            << QStringLiteral("error|Error|Cannot open file");
+    }
+
+    void openGivenPath()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, dialogAnswer);
+        QFETCH(QString, projectFolder);
+        QFETCH(QString, openForm);
+        QFETCH(QString, shown);
+        const QByteArray project = "QuorvexProject\r\nP\r\nJava\r\n";
+        writeFile(path(QStringLiteral("p/P.qvp")), project);
+        writeFile(path(QStringLiteral("p/forms/Form1.form")), NewForm1);
+        writeFile(path(QStringLiteral("p/forms/Second.form")), NewForm1);
+        writeFile(path(QStringLiteral("p/forms/notes.txt")), "notes");
+        writeFile(path(QStringLiteral("two/A.qvp")), project);
+        writeFile(path(QStringLiteral("two/B.qvp")), project);
+        QVERIFY(QDir().mkpath(path(QStringLiteral("none"))));
+        writeFile(path(QStringLiteral("loose/Loose.form")), NewForm1);
+        if (!dialogAnswer.isEmpty())
+            m_parts->dialogs.fileAnswers.enqueue(path(dialogAnswer));
+
+        QCOMPARE(m_parts->lifecycle->openGivenPath(path(given)), !projectFolder.isEmpty());
+        QCOMPARE(m_parts->state.folder, projectFolder.isEmpty() ? QString() : path(projectFolder));
+        if (!openForm.isEmpty())
+            QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("p/forms/") + openForm));
+        QCOMPARE(m_parts->dialogs.shown.size(), shown.isEmpty() ? 0 : 1);
+        if (!shown.isEmpty())
+            QVERIFY2(m_parts->dialogs.shown.first().startsWith(shown),
+                     qPrintable(m_parts->dialogs.shown.first()));
+        // What opened enters the recent list, as after "Open project".
+        QSettings settings(QStringLiteral("Varnholt"), QStringLiteral("Lumora"));
+        const QString stored = settings.value(QStringLiteral("File1")).toString();
+        if (projectFolder.isEmpty())
+            QCOMPARE(stored, QString());
+        else
+            QCOMPARE(QFileInfo(stored).absolutePath() + QLatin1Char('/'), path(projectFolder));
+    }
+
     void openProjectStartsInAFolderThatExists_data()
     {
         QTest::addColumn<bool>("withDocuments");

@@ -3,12 +3,16 @@
 # already present. Runs as root (or through sudo when available).
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
+# cpack's Debian package finds its library dependencies with dpkg-shlibdeps
+# (dpkg-dev), which looks at the files that `file` calls ELF.
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation dpkg-dev file)
 if [[ "${1:-}" == "--tests" ]]; then
     # The JDK compiles, packs and runs the Java that the shipped generator
     # scripts write; clang-format checks that the C++ is formatted. The tests
-    # need no X server: they run on Qt's offscreen platform.
-    packages+=(default-jdk-headless clang-format-14)
+    # need no X server: they run on Qt's offscreen platform. The package check
+    # runs lintian (which brings man-db and binutils), desktop-file-validate
+    # and appstreamcli on the .deb.
+    packages+=(default-jdk-headless clang-format-14 lintian desktop-file-utils appstream)
 fi
 
 missing=()

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack and checks it as a user's machine
-# would meet it: its control data (name, architecture, and a dependency for
-# every library the programs link and for the SVG icon plugin), its file list
-# (the programs in /usr/bin, their files in /usr/share/lumora, the desktop
-# entry and the icon), and, unpacked into a scratch root with dpkg -x, that
-# lumora-cli runs a shipped script and finds the placeholder picture in the
-# share folder beside its bin folder.
+# would meet it: its control data (name, architecture, and a versioned
+# dependency for every library the programs link and for the SVG icon plugin),
+# lintian's verdict, its file list (the programs in /usr/bin, their files in
+# /usr/share/lumora without the help examples' test fixtures, the desktop
+# entry, file types, AppStream metadata, icons, manual pages, copyright and
+# changelog), and, unpacked into a scratch root with dpkg -x, that the desktop
+# files pass their validators, the programs are hardened, and lumora-cli runs a
+# shipped script and finds the placeholder picture in the share folder beside
+# its bin folder.
 #
 # Usage: check-deb.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
@@ -36,6 +39,19 @@ depends_on() {
 for package in fonts-liberation "$(dpkg -S '*/iconengines/libqsvgicon.so' | head -n 1 | cut -d: -f1)"; do
     depends_on "$package" || problems+=("Depends lacks $package: $depends")
 done
+# dpkg-shlibdeps names the lowest versions of the libraries that will do.
+for package in libc6 libqt6core6; do
+    [[ ", $depends," == *", $package (>= "* ]] || problems+=("Depends has no version of $package: $depends")
+done
+
+# lintian, in Debian's default profile: no errors, no warnings. Its hardening
+# tags are read at every level, as some are only informational.
+if ! lintian --display-info --fail-on none "$deb" >"$work/lintian" 2>"$work/lintian.err"; then
+    cat "$work/lintian.err"
+    problems+=("lintian could not check the package")
+elif grep -E '^[EW]: |^I: [^ ]+: hardening-' "$work/lintian"; then
+    problems+=("lintian finds the problems above")
+fi
 
 # File list: everything under /usr, and what the programs need there.
 dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//; s/ -> .*//' >"$work/files"
@@ -45,8 +61,15 @@ fi
 if grep -E '^\./usr/local/' "$work/files"; then
     problems+=("the package installs into /usr/local")
 fi
+icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(./usr/bin/lumora ./usr/bin/lumora-cli ./usr/share/lumora/bird.png
-    ./usr/share/applications/lumora.desktop ./usr/share/icons/hicolor/scalable/apps/lumora.svg)
+    ./usr/share/applications/lumora.desktop ./usr/share/icons/hicolor/scalable/apps/lumora.svg
+    ./usr/share/mime/packages/lumora.xml ./usr/share/metainfo/example.varnholt.Lumora.metainfo.xml
+    ./usr/share/man/man1/lumora.1.gz ./usr/share/man/man1/lumora-cli.1.gz
+    ./usr/share/doc/lumora/copyright ./usr/share/doc/lumora/changelog.gz)
+for size in "${icon_sizes[@]}"; do
+    expected+=("./usr/share/icons/hicolor/${size}x$size/apps/lumora.png")
+done
 for script in "$source_dir"/Scripts/*.pas; do
     expected+=("./usr/share/lumora/Scripts/$(basename "$script")")
 done
@@ -56,24 +79,91 @@ done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || problems+=("the package lacks $file")
 done
+# The examples' expected output and input are the help tests' fixtures.
+if grep -E '^\./usr/share/lumora/help/.*\.(out|err|in)$' "$work/files"; then
+    problems+=("the package installs the help examples' test fixtures above")
+fi
 # lumora-cli loads what needs Qt from its library folder: the drawing half of
-# `render` and the form reader of `run --form`.
+# `render` and the form reader of `run --form`. In the multiarch folder, it
+# needs no ldconfig run when installed (lintian's maintscript-calls-ldconfig).
 modules=()
+multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
 for name in lumora-render lumora-forms; do
-    module=$(grep -E "^\./usr/lib/(.+/)?lumora/$name\.so\$" "$work/files" | head -n 1)
+    module=$(grep -xF "./usr/lib/$multiarch/lumora/$name.so" "$work/files")
     if [[ -n $module ]]; then
         modules+=("${module#./}")
     else
-        problems+=("the package lacks the module $name.so")
+        problems+=("the package lacks ./usr/lib/$multiarch/lumora/$name.so")
     fi
 done
 
 # Unpacked into a scratch root.
 root=$work/root
 dpkg -x "$deb" "$root" || fail_now "dpkg -x cannot unpack the package"
-grep -qx 'Exec=lumora' "$root/usr/share/applications/lumora.desktop" &&
-    grep -qx 'Icon=lumora' "$root/usr/share/applications/lumora.desktop" ||
-    problems+=("the desktop entry does not start lumora with its icon")
+# The files below are checked where the package has them; the file list above
+# names those it lacks.
+installed() {
+    [[ -f $root/$1 ]]
+}
+
+# The desktop entry starts lumora on the file opened with it, and offers it
+# for the file types the package registers.
+entry=$root/usr/share/applications/lumora.desktop
+mime=$root/usr/share/mime/packages/lumora.xml
+if installed usr/share/applications/lumora.desktop; then
+    grep -qx 'Exec=lumora %f' "$entry" && grep -qx 'Icon=lumora' "$entry" ||
+        problems+=("the desktop entry does not start lumora on a file, with its icon")
+    desktop-file-validate "$entry" || problems+=("desktop-file-validate rejects the desktop entry")
+fi
+if installed usr/share/applications/lumora.desktop && installed usr/share/mime/packages/lumora.xml; then
+    registered=$(grep -o '<mime-type type="[^"]*"' "$mime" | cut -d'"' -f2 | sort | paste -sd';')
+    offered=$(sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | grep . | sort | paste -sd';')
+    [[ -n $registered && $registered == "$offered" ]] ||
+        problems+=("the desktop entry offers lumora for '$offered', the package registers '$registered'")
+fi
+
+# Each file type is known by its name and by the first line the program
+# writes and checks.
+project_line=$(sed -n 's/.*Marker = QStringLiteral("\(.*\)");/\1/p' "$source_dir/project/ProjectFile.h")
+form_line=$(sed -n 's/.*HeaderLine = QStringLiteral("\(.*\)");/\1/p' "$source_dir/designer/model/FormFile.h")
+for type in "x-lumora-project *.qvp $project_line" "x-lumora-form *.form $form_line"; do
+    installed usr/share/mime/packages/lumora.xml || break
+    read -r name glob line <<<"$type"
+    [[ -n $line ]] || problems+=("no first line found in the source for $name")
+    awk -v type="application/$name" -v glob="$glob" -v line="$line" '
+        index($0, "<mime-type type=\"" type "\"") { inside = 1 }
+        inside && index($0, "<glob pattern=\"" glob "\"") { globbed = 1 }
+        inside && index($0, "value=\"" line) { magic = 1 }
+        inside && /<\/mime-type>/ { inside = 0 }
+        END { exit !(globbed && magic) }' "$mime" ||
+        problems+=("the file type $name lacks the name $glob or the first line \"$line\"")
+done
+
+# What software centres read.
+metainfo=usr/share/metainfo/example.varnholt.Lumora.metainfo.xml
+if installed "$metainfo"; then
+    if ! appstreamcli validate --no-net "$root/$metainfo" >"$work/appstream" 2>&1 ||
+        grep -qE '^[EW]: ' "$work/appstream"; then
+        cat "$work/appstream"
+        problems+=("appstreamcli rejects the AppStream metadata")
+    fi
+fi
+
+# The icon in every size it claims.
+for size in "${icon_sizes[@]}"; do
+    icon=usr/share/icons/hicolor/${size}x$size/apps/lumora.png
+    installed "$icon" || continue
+    [[ $(file "$root/$icon") == *"PNG image data, $size x $size,"* ]] ||
+        problems+=("the ${size}x$size icon is not a PNG of that size")
+done
+
+# The manual pages render without a warning.
+for page in lumora lumora-cli; do
+    installed "usr/share/man/man1/$page.1.gz" || continue
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || problems+=("man warns about $page.1: $warnings")
+    zgrep -q "^\.SH NAME" "$root/usr/share/man/man1/$page.1.gz" || problems+=("$page.1 has no NAME section")
+done
 
 # Every library the programs link comes from a package the package depends on.
 for program in usr/bin/lumora usr/bin/lumora-cli "${modules[@]}"; do
@@ -93,6 +183,20 @@ for program in usr/bin/lumora usr/bin/lumora-cli "${modules[@]}"; do
             problems+=("$program links $library from $owner, which Depends lacks")
         fi
     done < <(objdump -p "$root/$program" | awk '$1 == "NEEDED" { print $2 }')
+done
+
+# Hardened as Debian builds programs: position-independent executables,
+# relocations read-only and bound at start-up, a stack protector.
+for program in usr/bin/lumora usr/bin/lumora-cli "${modules[@]}"; do
+    dynamic=$(readelf --dynamic "$root/$program")
+    grep -q 'GNU_RELRO' < <(readelf --program-headers "$root/$program") ||
+        problems+=("$program has no read-only relocations")
+    grep -qE '\(FLAGS\) .*BIND_NOW|\(FLAGS_1\) .*NOW' <<<"$dynamic" ||
+        problems+=("$program does not bind its symbols at start-up")
+    [[ $program != usr/bin/* ]] || grep -qE '\(FLAGS_1\) .*PIE' <<<"$dynamic" ||
+        problems+=("$program is not a position-independent executable")
+    [[ $(readelf --dyn-syms --wide "$root/$program") == *" __stack_chk_fail@"* ]] ||
+        problems+=("$program has no stack protector")
 done
 
 # Running a script starts without Qt.

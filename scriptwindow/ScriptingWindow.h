@@ -2,6 +2,7 @@
 
 #include "scriptwindow/PendingLines.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -52,6 +53,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A new theme recolours the output list.
+    void changeEvent(QEvent *event) override;
 
 private:
     enum Group { ScriptsGroup, ToolsGroup, SettingsGroup };
@@ -59,6 +62,7 @@ private:
 
     QWidget *createHeader();
     QWidget *createOutputArea();
+    void colourOutputList();
     void scanScripts();
     void navigationEntryClicked(int group, int entry);
     // Shows what the running script wrote since the last call.
@@ -87,7 +91,10 @@ private:
     PendingLines m_pendingSource;
     PendingLines m_pendingOutput;
 
-    QPointer<QAction> m_copy;
-    QPointer<QAction> m_cut;
-    QPointer<QAction> m_paste;
+    struct ClipboardAction {
+        QPointer<QAction> action;
+        QList<QKeySequence> ownKeys;
+        QKeySequence whilePaneHasFocus;
+    };
+    QList<ClipboardAction> m_clipboardActions;
 };

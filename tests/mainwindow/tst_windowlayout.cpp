@@ -31,6 +31,8 @@ private:
         QVERIFY(window.close());
     }
 
+    static bool smallScreen() { return QGuiApplication::primaryScreen()->availableGeometry().height() < 900; }
+
     static void showAndWait(QWidget &window)
     {
         window.show();
@@ -65,6 +67,17 @@ private slots:
             window.frameGeometry().center() - window.screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 40,
                  qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void firstStartFitsASmallScreen()
+    {
+        if (!smallScreen())
+            QSKIP("Only on a screen smaller than the phone (tst_windowlayout_smallscreen)");
+        MainWindow window(m_dialogs);
+        showAndWait(window);
+        const QRect available = window.screen()->availableGeometry();
+        QCOMPARE(window.height(), available.height());
+        QVERIFY(window.width() <= available.width());
     }
 
     void geometryAndDocksComeBackAtTheNextStart()
@@ -150,15 +163,18 @@ private slots:
     }
 };
 
-// A screen large enough for the whole phone, as most desktops have.
+// A screen large enough for the whole phone, as most desktops have, or the
+// width and height LUMORA_TEST_SCREEN gives ("1024 600").
 int main(int argc, char *argv[])
 {
     QTemporaryDir folder;
     QFile screens(folder.filePath(QStringLiteral("screens.json")));
     if (!screens.open(QIODevice::WriteOnly))
         return 1;
-    screens.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1600, "height": 1100,
-                      "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+    const QList<QByteArray> size =
+        qEnvironmentVariable("LUMORA_TEST_SCREEN", QStringLiteral("1600 1100")).toLatin1().split(' ');
+    screens.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )" + size.value(0) +
+                  R"(, "height": )" + size.value(1) + R"(, "logicalDpi": 96, "logicalBaseDpi": 96}]})");
     screens.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication application(argc, argv);

@@ -46,9 +46,10 @@ public:
     void copyToClipboard();
     void clearSourceOutput();
 
-    // The main window's clipboard actions. While the source pane has the focus
-    // they move to Ctrl+1, Ctrl+2 and Ctrl+3, so that Ctrl+C, Ctrl+X and Ctrl+V
-    // reach the pane itself; they get their shortcuts back when it loses it.
+    // The main window's clipboard actions, none of them null. While the source
+    // pane has the focus they move to Ctrl+1, Ctrl+2 and Ctrl+3, so that Ctrl+C,
+    // Ctrl+X and Ctrl+V (and the platform's other clipboard keys) reach the pane
+    // itself; they get all their shortcuts back when it loses it.
     void setClipboardActions(QAction *copy, QAction *cut, QAction *paste);
 
 protected:

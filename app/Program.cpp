@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 Program::Program(Dialogs &dialogs) : Program(dialogs, Options()) {}
@@ -34,9 +33,8 @@ void Program::start()
     }
 
     QCoreApplication::setApplicationName(QStringLiteral("Telvanic"));
+    // It places itself: where it stood last time, or in the middle of the screen.
     m_mainWindow = std::make_unique<MainWindow>(m_dialogs);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        m_mainWindow->move(screen->availableGeometry().center() - m_mainWindow->rect().center());
     m_mainWindow->setWindowTitle(MainWindow::baseCaption());
 
     m_scriptingWindow = std::make_unique<ScriptingWindow>(m_mainWindow->designer()->model(), m_dialogs);

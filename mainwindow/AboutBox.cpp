@@ -1,5 +1,8 @@
 #include "mainwindow/AboutBox.h"
 
+#include "widgets/ContentColours.h"
+#include "widgets/HelpRequest.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,10 +13,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(266, 278);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    useContentColours(this);
 
     auto *picture = new QLabel;
     picture->setObjectName(QStringLiteral("aboutPicture"));
@@ -40,4 +40,5 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
     layout->addWidget(picture);
     layout->addWidget(credits, 1);
     layout->addWidget(close, 0, Qt::AlignHCenter);
+    addHelpKey(this, QStringLiteral("index.html"));
 }

@@ -2,13 +2,23 @@
 
 #include "designer/model/ProgramFolder.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString ContentsPage = QStringLiteral("index.html");
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget *parent, const QString &folder)
     : QWidget(parent, Qt::Window), m_searchField(new QLineEdit), m_results(new QListWidget),
@@ -28,6 +38,7 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &folder)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    createNavigation();
     layout->addWidget(m_searchField);
     layout->addWidget(m_results);
     layout->addWidget(m_browser, 1);
@@ -41,6 +52,35 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &folder)
     connect(m_results, &QListWidget::itemClicked, this, &HelpWindow::openResult);
 }
 
+void HelpWindow::createNavigation()
+{
+    auto *bar = new QToolBar;
+    bar->setObjectName(QStringLiteral("helpNavigation"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"));
+    back->setObjectName(QStringLiteral("helpBack"));
+    back->setShortcuts(QKeySequence::Back);
+    back->setEnabled(false);
+    QAction *forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"));
+    forward->setObjectName(QStringLiteral("helpForward"));
+    forward->setShortcuts(QKeySequence::Forward);
+    forward->setEnabled(false);
+    // Home is the table of contents, whatever page the window opened at.
+    QAction *home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Home"));
+    home->setObjectName(QStringLiteral("helpHome"));
+    home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    for (QAction *action : {back, forward, home})
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+            action->iconText(), action->shortcut().toString(QKeySequence::NativeText)));
+
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(home, &QAction::triggered, this, &HelpWindow::showTableOfContents);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    layout()->addWidget(bar);
+}
+
 QString HelpWindow::programHelpFolder()
 {
     return QDir(programFolder()).filePath(QStringLiteral("help"));
@@ -48,15 +88,36 @@ QString HelpWindow::programHelpFolder()
 
 QString HelpWindow::tableOfContents()
 {
-    return QDir(programHelpFolder()).filePath(QStringLiteral("index.html"));
+    return QDir(programHelpFolder()).filePath(ContentsPage);
 }
 
 bool HelpWindow::showTableOfContents()
 {
-    const QString contents = QDir(m_folder).filePath(QStringLiteral("index.html"));
-    if (!QFileInfo(contents).isFile())
+    return showPage(ContentsPage);
+}
+
+QString HelpWindow::pagePath(const QString &page) const
+{
+    return QDir(m_folder).filePath(page.section(QLatin1Char('#'), 0, 0));
+}
+
+bool HelpWindow::showPage(const QString &page)
+{
+    const QString path = pagePath(page);
+    if (!QFileInfo(path).isFile())
         return false;
-    m_browser->setSource(QUrl::fromLocalFile(contents));
+    QUrl url = QUrl::fromLocalFile(path);
+    if (page.contains(QLatin1Char('#')))
+        url.setFragment(page.section(QLatin1Char('#'), 1));
+    m_browser->setSource(url);
+    // Asked from a modal dialog, the help would take no input until the
+    // dialog closes: it is then modal itself, above the dialog.
+    const QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (modality != windowModality()) {
+        hide();
+        setWindowModality(modality);
+    }
     show();
     raise();
     activateWindow();

@@ -5,6 +5,8 @@
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/FormEditing.h"
 #include "mainwindow/HelpWindow.h"
+#include "mainwindow/PhoneFrame.h"
+#include "mainwindow/WindowLayout.h"
 #include "project/FormOpener.h"
 #include "project/NewFormDialog.h"
 #include "project/NewProjectDialog.h"
@@ -17,18 +19,21 @@
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "toolwindows/PropertySheet.h"
+#include "widgets/ContentColours.h"
 #include "widgets/Dialogs.h"
 #include "widgets/GradientHeader.h"
+#include "widgets/HelpRequest.h"
+#include "widgets/StandardShortcuts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenuBar>
-#include <QScrollArea>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -42,8 +47,6 @@
 
 namespace {
 
-const QColor ScreenColour(106, 153, 98);
-
 // Keeps a tool button from showing a tooltip: two of the buttons have no hint.
 class NoToolTip : public QObject {
 public:
@@ -53,28 +56,12 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::ToolTip; }
 };
 
-QLabel *softKeyCaption(const QString &text, QWidget *parent)
-{
-    auto *caption = new QLabel(text, parent);
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(19);
-    caption->setFont(font);
-    caption->setAutoFillBackground(true);
-    QPalette palette = caption->palette();
-    palette.setColor(QPalette::Window, ScreenColour);
-    caption->setPalette(palette);
-    caption->adjustSize();
-    return caption;
-}
-
 } // namespace
 
 MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(baseCaption());
-    resize(681, 578);
 
     m_document = new FormDocument(this);
     createCentralArea();
@@ -87,6 +74,10 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent),
     createToolWindows();
     createProjectParts();
     dockToolWindows();
+    if (WindowLayout::restoreMainWindow(*this))
+        tickShownToolWindows();
+    else
+        placeForFirstStart();
     setStatus(NoProject);
     m_recent->readQStart();
 }
@@ -98,13 +89,12 @@ QString MainWindow::baseCaption()
     return QStringLiteral("Varnholt Lumora 1.0");
 }
 
-QAction *MainWindow::addAction(const char *objectName, const QString &text, const QString &shortcut,
-                               const char *icon)
+QAction *MainWindow::addAction(const char *objectName, const QString &text,
+                               const QList<QKeySequence> &shortcuts, const char *icon)
 {
     auto *action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(objectName));
-    if (!shortcut.isEmpty())
-        action->setShortcut(QKeySequence(shortcut));
+    action->setShortcuts(shortcuts);
     if (icon)
         action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
     return action;
@@ -112,28 +102,40 @@ QAction *MainWindow::addAction(const char *objectName, const QString &text, cons
 
 void MainWindow::createActions()
 {
-    m_newProject = addAction("actNewProject", QStringLiteral("Create new project..."),
-                             QStringLiteral("Ctrl+Alt+N"), "new-project");
-    m_newProject->setToolTip(QStringLiteral("New project..."));
-    m_newForm = addAction("actNewForm", QStringLiteral("New form..."), QStringLiteral("Ctrl+N"), "new-form");
-    m_newForm->setToolTip(QStringLiteral("New form"));
-    m_openProject =
-        addAction("actOpenProject", QStringLiteral("Open project"), QStringLiteral("Ctrl+O"), "open-project");
-    m_save = addAction("actSave", QStringLiteral("Save selected form"), QStringLiteral("Ctrl+S"), "save");
-    m_save->setToolTip(QStringLiteral("Save"));
-    m_closeProject = addAction("actCloseProject", QStringLiteral("Close project"));
+    const auto keys = [](const char *usual) {
+        return QList<QKeySequence>{QKeySequence(QLatin1String(usual))};
+    };
+    m_newProject =
+        addAction("actNewProject", tr("&Create new project..."), keys("Ctrl+Alt+N"), "new-project");
+    m_newProject->setToolTip(tr("New project..."));
+    m_newForm =
+        addAction("actNewForm", tr("&New form..."),
+                  standardShortcuts(QKeySequence::New, QKeySequence(QStringLiteral("Ctrl+N"))), "new-form");
+    m_newForm->setToolTip(tr("New form"));
+    m_openProject = addAction("actOpenProject", tr("&Open project"),
+                              standardShortcuts(QKeySequence::Open, QKeySequence(QStringLiteral("Ctrl+O"))),
+                              "open-project");
+    m_save = addAction("actSave", tr("&Save selected form"),
+                       standardShortcuts(QKeySequence::Save, QKeySequence(QStringLiteral("Ctrl+S"))), "save");
+    m_save->setToolTip(tr("Save"));
+    m_closeProject = addAction("actCloseProject", tr("C&lose project"));
     for (int i = 1; i <= 5; ++i) {
         QAction *recent = addAction(QStringLiteral("actRecent%1").arg(i).toLatin1().constData(), QString());
         recent->setVisible(false);
         m_recentProjects.append(recent);
     }
-    m_exit = addAction("actExit", QStringLiteral("Exit"), QStringLiteral("Ctrl+Q"));
+    m_exit = addAction("actExit", tr("E&xit"),
+                       standardShortcuts(QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))));
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
 
-    m_undo = addAction("actUndo", QStringLiteral("Undo"), QStringLiteral("Ctrl+Z"));
-    m_redo = addAction("actRedo", QStringLiteral("Redo"));
-    m_redo->setShortcuts(
-        {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    m_undo = addAction("actUndo", tr("&Undo"),
+                       standardShortcuts(QKeySequence::Undo, QKeySequence(QStringLiteral("Ctrl+Z"))));
+    // Ctrl+Shift+Z works beside Ctrl+Y everywhere, whatever the platform's own choice.
+    QList<QKeySequence> redoKeys =
+        standardShortcuts(QKeySequence::Redo, QKeySequence(QStringLiteral("Ctrl+Y")));
+    if (!redoKeys.contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))))
+        redoKeys.insert(1, QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    m_redo = addAction("actRedo", tr("&Redo"), redoKeys);
     connect(m_undo, &QAction::triggered, m_document, &FormDocument::undo);
     connect(m_redo, &QAction::triggered, m_document, &FormDocument::redo);
     connect(m_document, &FormDocument::undoStateChanged, this, [this] {
@@ -141,35 +143,42 @@ void MainWindow::createActions()
         m_redo->setEnabled(m_document->canRedo());
     });
 
-    m_cut = addAction("actCut", QStringLiteral("Cut"), QStringLiteral("Ctrl+X"), "cut");
-    m_copy = addAction("actCopy", QStringLiteral("Copy"), QStringLiteral("Ctrl+C"), "copy");
-    m_paste = addAction("actPaste", QStringLiteral("Paste"), QStringLiteral("Ctrl+V"), "paste");
-    m_delete = addAction("actDelete", QStringLiteral("Delete"), QStringLiteral("Del"), "delete");
+    m_cut = addAction("actCut", tr("Cu&t"),
+                      standardShortcuts(QKeySequence::Cut, QKeySequence(QStringLiteral("Ctrl+X"))), "cut");
+    m_copy = addAction("actCopy", tr("&Copy"),
+                       standardShortcuts(QKeySequence::Copy, QKeySequence(QStringLiteral("Ctrl+C"))), "copy");
+    m_paste =
+        addAction("actPaste", tr("&Paste"),
+                  standardShortcuts(QKeySequence::Paste, QKeySequence(QStringLiteral("Ctrl+V"))), "paste");
+    m_delete =
+        addAction("actDelete", tr("&Delete"),
+                  standardShortcuts(QKeySequence::Delete, QKeySequence(QStringLiteral("Del"))), "delete");
 
-    m_scripting = addAction("actScripting", QStringLiteral("Open scripting window..."), QStringLiteral("F5"),
-                            "scripting");
+    m_scripting = addAction("actScripting", tr("Open &scripting window..."), keys("F5"), "scripting");
     connect(m_scripting, &QAction::triggered, this, &MainWindow::showScriptingWindow);
 
-    m_windowsProperties = addAction("actWindowsProperties", QStringLiteral("Properties"));
-    m_windowsControls = addAction("actWindowsControls", QStringLiteral("GuiControls"));
-    m_windowsExplorer = addAction("actWindowsExplorer", QStringLiteral("Project Explorer"));
+    m_windowsProperties = addAction("actWindowsProperties", tr("&Properties"));
+    m_windowsControls = addAction("actWindowsControls", tr("&GuiControls"));
+    m_windowsExplorer = addAction("actWindowsExplorer", tr("Project &Explorer"));
     for (QAction *entry : {m_windowsProperties, m_windowsControls, m_windowsExplorer}) {
         entry->setCheckable(true);
         entry->setChecked(true);
     }
 
-    m_help = addAction("actHelp", QStringLiteral("Using Varnholt Lumora"), QStringLiteral("F1"), "help");
+    m_help =
+        addAction("actHelp", tr("&Using Varnholt Lumora"),
+                  standardShortcuts(QKeySequence::HelpContents, QKeySequence(QStringLiteral("F1"))), "help");
     m_help->setIconVisibleInMenu(false);
     connect(m_help, &QAction::triggered, this, &MainWindow::showHelp);
-    m_updates = addAction("actUpdates", QStringLiteral("Search for updates..."));
+    m_updates = addAction("actUpdates", tr("&Search for updates..."));
     connect(m_updates, &QAction::triggered, this, &MainWindow::searchForUpdates);
-    m_about = addAction("actAbout", QStringLiteral("&About"));
+    m_about = addAction("actAbout", tr("&About"));
     connect(m_about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
     file->addActions({m_newProject, m_newForm});
     file->addSeparator();
@@ -179,7 +188,7 @@ void MainWindow::createMenus()
     file->addSeparator();
     file->addAction(m_exit);
 
-    m_editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+    m_editMenu = menuBar()->addMenu(tr("&Edit"));
     m_editMenu->setObjectName(QStringLiteral("menuEdit"));
     m_editMenu->addActions({m_undo, m_redo});
     m_editMenu->addSeparator();
@@ -187,15 +196,15 @@ void MainWindow::createMenus()
     m_editMenu->addSeparator();
     m_editMenu->addAction(m_delete);
 
-    m_createMenu = menuBar()->addMenu(QStringLiteral("Create"));
+    m_createMenu = menuBar()->addMenu(tr("&Create"));
     m_createMenu->setObjectName(QStringLiteral("menuCreate"));
     m_createMenu->addAction(m_scripting);
 
-    QMenu *windows = menuBar()->addMenu(QStringLiteral("Windows"));
+    QMenu *windows = menuBar()->addMenu(tr("&Windows"));
     windows->setObjectName(QStringLiteral("menuWindows"));
     windows->addActions({m_windowsProperties, m_windowsControls, m_windowsExplorer});
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     help->addAction(m_help);
     help->addSeparator();
@@ -229,10 +238,7 @@ void MainWindow::createCentralArea()
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("centralPanel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(white);
+    useContentColours(panel);
 
     m_header = new GradientHeader;
     m_header->setObjectName(QStringLiteral("formHeader"));
@@ -244,38 +250,18 @@ void MainWindow::createCentralArea()
     });
     connect(m_document, &FormDocument::filePathChanged, this, &MainWindow::updateFormCommands);
 
-    // Below the header everything sits at fixed places on the phone picture.
-    auto *phoneArea = new QWidget;
-    auto *phone = new QLabel(phoneArea);
-    phone->setObjectName(QStringLiteral("phonePicture"));
-    phone->setPixmap(QIcon(QStringLiteral(":/resources/phone.svg")).pixmap(QSize(385, 681)));
-    phone->setGeometry(16, 0, 385, 681);
-
-    auto *screenArea = new QScrollArea(phoneArea);
-    screenArea->setObjectName(QStringLiteral("screenArea"));
-    screenArea->setGeometry(85, 50, 236, 273);
-    screenArea->setFrameShape(QFrame::NoFrame);
-    screenArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    screenArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette screen = screenArea->palette();
-    screen.setColor(QPalette::Window, ScreenColour);
-    screenArea->setPalette(screen);
-    screenArea->viewport()->setPalette(screen);
-    screenArea->viewport()->setAutoFillBackground(true);
+    // Below the header the phone, the designer on its screen.
     m_designer = new DesignerCanvas(*m_document);
-    screenArea->setWidget(m_designer);
+    m_phone = new PhoneFrame(m_designer);
     // Told beside the form, not in a box: the preview paints on, and says it once.
     connect(m_designer, &DesignerCanvas::pictureNotShown, this,
             [this](const QString &reason) { statusBar()->showMessage(reason); });
-
-    softKeyCaption(QStringLiteral("Phone"), phoneArea)->move(88, 330);
-    softKeyCaption(QStringLiteral("Options"), phoneArea)->move(248, 330);
 
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
-    layout->addWidget(phoneArea, 1);
+    layout->addWidget(m_phone, 1);
     setCentralWidget(panel);
 }
 
@@ -356,6 +342,27 @@ void MainWindow::dockToolWindows()
         window->show();
 }
 
+void MainWindow::tickShownToolWindows()
+{
+    m_windowsProperties->setChecked(!m_propertiesWindow->isHidden());
+    m_windowsControls->setChecked(!m_paletteWindow->isHidden());
+    m_windowsExplorer->setChecked(!m_explorerWindow->isHidden());
+}
+
+void MainWindow::placeForFirstStart()
+{
+    // Tall and wide enough for the whole phone, as far as the screen allows,
+    // in its middle.
+    resize(681, 578);
+    const QScreen *screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), size());
+    // Laid out at that size, the panel of the phone says how much of it is cut off.
+    layout()->activate();
+    const QSize missing = (centralWidget()->sizeHint() - centralWidget()->size()).expandedTo(QSize(0, 0));
+    resize((size() + missing).expandedTo(minimumSizeHint()).boundedTo(available.size()));
+    move(available.center() - rect().center());
+}
+
 void MainWindow::setStatus(int state)
 {
     if (state != NoProject && state != ProjectOpen)
@@ -384,6 +391,8 @@ void MainWindow::setScriptingWindow(ScriptingWindow *window)
 {
     m_scriptingWindow = window;
     m_scriptingWindow->setClipboardActions(m_copy, m_cut, m_paste);
+    m_scriptingWindow->installEventFilter(this);
+    WindowLayout::restoreScriptingWindow(*m_scriptingWindow);
 }
 
 void MainWindow::setAboutBox(AboutBox *about)
@@ -410,18 +419,48 @@ void MainWindow::closeEvent(QCloseEvent *event)
             : QStringLiteral("Do you want to quit the program?");
     // A form that could not be saved keeps the program open, so no edit is lost.
     if (m_dialogs.question(this, QStringLiteral("Quit"), question, Dialogs::DefaultAnswer::Yes) &&
-        m_forms->saveChanges())
+        m_forms->saveChanges()) {
+        WindowLayout::saveMainWindow(*this);
+        if (m_scriptingWindow)
+            WindowLayout::saveScriptingWindow(*m_scriptingWindow);
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() != HelpRequest::eventType())
+        return QMainWindow::event(event);
+    showHelpPage(static_cast<HelpRequest *>(event)->page());
+    event->accept();
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The scripting window has no parent to ask for its help page.
+    if (watched == m_scriptingWindow && event->type() == HelpRequest::eventType()) {
+        showHelpPage(static_cast<HelpRequest *>(event)->page());
+        event->accept();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::showHelp()
 {
-    if (!m_helpWindow->showTableOfContents()) {
-        m_dialogs.error(this, QStringLiteral("Error"),
+    showHelpPage(QStringLiteral("index.html"));
+}
+
+void MainWindow::showHelpPage(const QString &page)
+{
+    if (!m_helpWindow->showPage(page)) {
+        m_dialogs.error(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this,
+                        QStringLiteral("Error"),
                         QStringLiteral("The help pages were not found at \"%1\".")
-                            .arg(QDir::toNativeSeparators(HelpWindow::tableOfContents())));
+                            .arg(QDir::toNativeSeparators(m_helpWindow->pagePath(page))));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -22,6 +24,7 @@ class PropertiesWindow;
 class ControlsPalette;
 class ProjectExplorer;
 class DesignerCanvas;
+class PhoneFrame;
 class ToolWindow;
 
 // The main window: menus, tool bar, the phone with the designer on its screen,
@@ -62,10 +65,15 @@ public:
     void pressOnPreview(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
 protected:
+    // Closing for good saves where the windows stand.
     void closeEvent(QCloseEvent *event) override;
+    // Shows the help page a window of the program asks for with its F1.
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QAction *addAction(const char *objectName, const QString &text, const QString &shortcut = QString(),
+    QAction *addAction(const char *objectName, const QString &text,
+                       const QList<QKeySequence> &shortcuts = QList<QKeySequence>(),
                        const char *icon = nullptr);
     void createActions();
     void createMenus();
@@ -76,20 +84,26 @@ private:
     // Enables what edits the form: a project and a form in it are open.
     void updateFormCommands();
     void connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area);
+    // Without saved window places: the whole phone shows, as far as the screen allows.
+    void placeForFirstStart();
+    // Ticks the "Windows" entries of the tool windows that show.
+    void tickShownToolWindows();
     void showHelp();
+    void showHelpPage(const QString &page);
     void searchForUpdates();
     void showAbout();
     void showScriptingWindow();
 
     Dialogs &m_dialogs;
     DesignerCanvas *m_designer = nullptr;
+    PhoneFrame *m_phone = nullptr;
     GradientHeader *m_header = nullptr;
     PropertiesWindow *m_propertiesWindow = nullptr;
     ControlsPalette *m_paletteWindow = nullptr;
     ProjectExplorer *m_explorerWindow = nullptr;
     HelpWindow *m_helpWindow = nullptr;
-    ScriptingWindow *m_scriptingWindow = nullptr;
-    bool m_scriptingWindowPlaced = false; // first shown centred over this window
+    QPointer<ScriptingWindow> m_scriptingWindow; // owned by the program block
+    bool m_scriptingWindowPlaced = false;        // first shown centred over this window
     bool m_projectOpen = false;
     AboutBox *m_aboutBox = nullptr;
     FormDocument *m_document = nullptr;

@@ -1,5 +1,7 @@
 #include "project/DialogFrame.h"
 
+#include "widgets/ContentColours.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,11 +12,8 @@
 DialogHeader::DialogHeader(const QString &icon, const QString &title, const QString &text, QWidget *parent)
     : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    setPalette(white);
+    setObjectName(QStringLiteral("dialogHeader"));
+    useContentColours(this);
 
     auto *picture = new QLabel;
     picture->setPixmap(QIcon(icon).pixmap(40, 40));

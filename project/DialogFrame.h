@@ -6,7 +6,7 @@ class QDialog;
 class QLayout;
 class QPushButton;
 
-// The white strip at the top of the project dialogs: a picture, a bold title and
+// The white (in a dark theme, dark) strip at the top of the project dialogs: a picture, a bold title and
 // a line of explanation.
 class DialogHeader : public QWidget {
     Q_OBJECT

@@ -6,6 +6,8 @@
 #include "project/NewForm.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "widgets/Dialogs.h"
+#include "widgets/HelpRequest.h"
+#include "widgets/TabOrder.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -15,7 +17,7 @@
 
 NewFormDialog::NewFormDialog(ProjectExplorer &explorer, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_explorer(explorer), m_dialogs(dialogs), m_name(new QLineEdit),
-      m_create(new QPushButton(QStringLiteral("Create form")))
+      m_create(new QPushButton(tr("&Create form")))
 {
     setObjectName(QStringLiteral("newFormDialog"));
     setWindowTitle(QStringLiteral("New Form"));
@@ -30,9 +32,13 @@ NewFormDialog::NewFormDialog(ProjectExplorer &explorer, Dialogs &dialogs, QWidge
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(QStringLiteral("Name:")));
+    auto *nameLabel = new QLabel(tr("&Name:"));
+    nameLabel->setBuddy(m_name);
+    nameRow->addWidget(nameLabel);
     nameRow->addWidget(m_name, 1);
     layOutDialog(*this, header, nameRow, m_create, cancel);
+    ::setTabOrder({m_name, m_create, cancel});
+    addHelpKey(this, QStringLiteral("getting-started.html#form"));
 
     connect(m_name, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_create->setEnabled(!text.isEmpty()); });

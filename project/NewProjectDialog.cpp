@@ -3,6 +3,8 @@
 #include "project/DialogFrame.h"
 #include "project/ProjectLifecycle.h"
 #include "widgets/Dialogs.h"
+#include "widgets/HelpRequest.h"
+#include "widgets/TabOrder.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -14,7 +16,7 @@
 
 NewProjectDialog::NewProjectDialog(ProjectLifecycle &lifecycle, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_lifecycle(lifecycle), m_dialogs(dialogs), m_name(new QLineEdit),
-      m_location(new QLineEdit), m_create(new QPushButton(QStringLiteral("Create Project")))
+      m_location(new QLineEdit), m_create(new QPushButton(tr("&Create Project")))
 {
     setObjectName(QStringLiteral("newProjectDialog"));
     setWindowTitle(QStringLiteral("New project"));
@@ -33,16 +35,23 @@ NewProjectDialog::NewProjectDialog(ProjectLifecycle &lifecycle, Dialogs &dialogs
     auto *browse = new QToolButton;
     browse->setObjectName(QStringLiteral("chooseFolderButton"));
     browse->setText(QStringLiteral("..."));
+    browse->setToolTip(tr("Choose the folder"));
     m_create->setObjectName(QStringLiteral("createButton"));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto *fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Project name")), 0, 0, 1, 2);
+    auto *nameLabel = new QLabel(tr("Project &name"));
+    nameLabel->setBuddy(m_name);
+    auto *locationLabel = new QLabel(tr("&Location of project folder"));
+    locationLabel->setBuddy(m_location);
+    fields->addWidget(nameLabel, 0, 0, 1, 2);
     fields->addWidget(m_name, 1, 0, 1, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Location of project folder")), 2, 0, 1, 2);
+    fields->addWidget(locationLabel, 2, 0, 1, 2);
     fields->addWidget(m_location, 3, 0);
     fields->addWidget(browse, 3, 1);
     layOutDialog(*this, header, fields, m_create, cancel);
+    ::setTabOrder({m_name, m_location, browse, m_create, cancel});
+    addHelpKey(this, QStringLiteral("getting-started.html#project"));
 
     connect(m_name, &QLineEdit::textChanged, this, &NewProjectDialog::updateCreateButton);
     connect(browse, &QToolButton::clicked, this, &NewProjectDialog::chooseLocation);

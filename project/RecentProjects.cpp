@@ -1,18 +1,10 @@
 #include "project/RecentProjects.h"
 
+#include "widgets/UserSettings.h"
+
 #include <QAction>
-#include <QSettings>
 
 namespace {
-
-// The organisation and application are named here, not taken from the
-// application object, whose name is the program's title.
-// (C++17 returns the non-movable QSettings without copying it.)
-QSettings recentProjectsKey()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnholt"),
-                     QStringLiteral("Lumora"));
-}
 
 QString slotName(int slot)
 {
@@ -27,7 +19,7 @@ RecentProjects::RecentProjects(QList<QAction *> entries) : m_entries(std::move(e
 
 void RecentProjects::readQStart()
 {
-    QSettings key = recentProjectsKey();
+    QSettings key = userSettings();
     if (key.status() != QSettings::NoError)
         return;
     for (int slot = 1; slot <= SlotCount && slot <= m_entries.size(); ++slot) {
@@ -38,7 +30,9 @@ void RecentProjects::readQStart()
             continue;
         }
         QString caption = shortCaption(path);
-        entry->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        // The slot's number is the entry's access key.
+        entry->setText(
+            QStringLiteral("&%1 %2").arg(slot).arg(caption.replace(QLatin1Char('&'), QStringLiteral("&&"))));
         entry->setToolTip(path);
         entry->setStatusTip(path);
         entry->setData(path);
@@ -48,7 +42,7 @@ void RecentProjects::readQStart()
 
 void RecentProjects::storeQStart(const QString &path)
 {
-    QSettings key = recentProjectsKey();
+    QSettings key = userSettings();
     if (key.status() != QSettings::NoError || !key.isWritable())
         return;
     for (int slot = 1; slot <= SlotCount; ++slot) {

@@ -7,7 +7,8 @@ class QAction;
 
 // The recently opened project files: five slots in the user's settings
 // ("File1" to "File5") filled as a ring, "last" naming the slot the next new
-// path goes into. The five "File" menu entries show them in slot order.
+// path goes into. The five "File" menu entries show them in slot order, each
+// with its slot's number as its access key ("&1 path").
 class RecentProjects {
 public:
     static constexpr int SlotCount = 5;

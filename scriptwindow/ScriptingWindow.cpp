@@ -7,7 +7,9 @@
 #include "scripting/forms/ModelScriptForm.h"
 #include "scriptwindow/ScriptHostLog.h"
 #include "scriptwindow/SourceEditor.h"
+#include "widgets/ContentColours.h"
 #include "widgets/Dialogs.h"
+#include "widgets/HelpRequest.h"
 #include "widgets/NavigationBar.h"
 
 #include <QAction>
@@ -29,6 +31,9 @@
 #include <memory>
 
 namespace {
+
+// The help page on the scripts the window runs and on writing one's own.
+const QString HelpPage = QStringLiteral("generators.html");
 
 QString scriptsFolderBesideTheProgram()
 {
@@ -108,6 +113,7 @@ ScriptingWindow::ScriptingWindow(const FormModel &form, Dialogs &dialogs, Option
     layout->addWidget(aboveOutput, 1);
     layout->addWidget(status);
 
+    addHelpKey(this, HelpPage);
     scanScripts();
 }
 
@@ -115,18 +121,20 @@ QWidget *ScriptingWindow::createHeader()
 {
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("HeaderStrip"));
-    header->setAutoFillBackground(true);
-    QPalette white = header->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    header->setPalette(white);
+    useContentColours(header);
 
     auto *picture = new QLabel;
     picture->setPixmap(QIcon(QStringLiteral(":/icons/scripting.svg")).pixmap(QSize(48, 48)));
-    auto *text =
-        new QLabel(QStringLiteral("Select a script and start it. You can copy the result to your favorite "
-                                  "IDE using the clipboard. You can create your own scripts! See the help "
-                                  "file for more details."));
+    auto *text = new QLabel(tr("Select a script and start it. You can copy the result to your favorite "
+                               "IDE using the clipboard. You can create your own scripts! <a href=\"%1\">See "
+                               "the help file</a> for more details.")
+                                .arg(HelpPage));
+    text->setObjectName(QStringLiteral("headerText"));
     text->setWordWrap(true);
+    text->setTextFormat(Qt::RichText);
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    connect(text, &QLabel::linkActivated, this,
+            [this](const QString &page) { HelpRequest::send(this, page); });
 
     auto *texts = new QVBoxLayout;
     texts->addWidget(boldLabel(QStringLiteral("Create the source code")));
@@ -139,19 +147,17 @@ QWidget *ScriptingWindow::createHeader()
 
 QWidget *ScriptingWindow::createOutputArea()
 {
+    // A title in the theme's selection colours (white on blue in most) above
+    // a list in its note colours (pale yellow in most), readable in any theme.
     auto *title = new QLabel(QStringLiteral("Scripting output"));
     title->setAutoFillBackground(true);
-    QPalette blue = title->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 160));
-    blue.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(blue);
+    title->setBackgroundRole(QPalette::Highlight);
+    title->setForegroundRole(QPalette::HighlightedText);
     title->setContentsMargins(4, 2, 4, 2);
 
     m_outputList = new QListWidget;
     m_outputList->setObjectName(QStringLiteral("outputList"));
-    QPalette paleYellow = m_outputList->palette();
-    paleYellow.setColor(QPalette::Base, QColor(255, 255, 225));
-    m_outputList->setPalette(paleYellow);
+    colourOutputList();
 
     auto *area = new QWidget;
     auto *layout = new QVBoxLayout(area);
@@ -160,6 +166,21 @@ QWidget *ScriptingWindow::createOutputArea()
     layout->addWidget(title);
     layout->addWidget(m_outputList, 1);
     return area;
+}
+
+void ScriptingWindow::colourOutputList()
+{
+    QPalette notes = palette();
+    notes.setColor(QPalette::Base, notes.color(QPalette::ToolTipBase));
+    notes.setColor(QPalette::Text, notes.color(QPalette::ToolTipText));
+    m_outputList->setPalette(notes);
+}
+
+void ScriptingWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange && m_outputList)
+        colourOutputList();
+    QWidget::changeEvent(event);
 }
 
 void ScriptingWindow::scanScripts()
@@ -343,9 +364,9 @@ void ScriptingWindow::clearSourceOutput()
 
 void ScriptingWindow::setClipboardActions(QAction *copy, QAction *cut, QAction *paste)
 {
-    m_copy = copy;
-    m_cut = cut;
-    m_paste = paste;
+    m_clipboardActions = {{copy, copy->shortcuts(), QKeySequence(QStringLiteral("Ctrl+1"))},
+                          {cut, cut->shortcuts(), QKeySequence(QStringLiteral("Ctrl+2"))},
+                          {paste, paste->shortcuts(), QKeySequence(QStringLiteral("Ctrl+3"))}};
     setClipboardShortcuts(m_sourcePane->hasFocus());
 }
 
@@ -358,11 +379,11 @@ bool ScriptingWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ScriptingWindow::setClipboardShortcuts(bool paneHasFocus)
 {
-    const auto assign = [](QAction *action, const char *shortcut) {
-        if (action)
-            action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-    };
-    assign(m_copy, paneHasFocus ? "Ctrl+1" : "Ctrl+C");
-    assign(m_cut, paneHasFocus ? "Ctrl+2" : "Ctrl+X");
-    assign(m_paste, paneHasFocus ? "Ctrl+3" : "Ctrl+V");
+    // All of an action's keys move away, the platform's alternates (Shift+Del,
+    // Ctrl+Ins, Shift+Ins) too, so that every one of them reaches the pane.
+    for (const ClipboardAction &clipboard : std::as_const(m_clipboardActions)) {
+        if (clipboard.action)
+            clipboard.action->setShortcuts(paneHasFocus ? QList<QKeySequence>{clipboard.whilePaneHasFocus}
+                                                        : clipboard.ownKeys);
+    }
 }

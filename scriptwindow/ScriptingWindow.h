@@ -2,6 +2,7 @@
 
 #include "scriptwindow/PendingLines.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -45,13 +46,16 @@ public:
     void copyToClipboard();
     void clearSourceOutput();
 
-    // The main window's clipboard actions. While the source pane has the focus
-    // they move to Ctrl+1, Ctrl+2 and Ctrl+3, so that Ctrl+C, Ctrl+X and Ctrl+V
-    // reach the pane itself; they get their shortcuts back when it loses it.
+    // The main window's clipboard actions, none of them null. While the source
+    // pane has the focus they move to Ctrl+1, Ctrl+2 and Ctrl+3, so that Ctrl+C,
+    // Ctrl+X and Ctrl+V (and the platform's other clipboard keys) reach the pane
+    // itself; they get all their shortcuts back when it loses it.
     void setClipboardActions(QAction *copy, QAction *cut, QAction *paste);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A new theme recolours the output list.
+    void changeEvent(QEvent *event) override;
 
 private:
     enum Group { ScriptsGroup, ToolsGroup, SettingsGroup };
@@ -59,6 +63,7 @@ private:
 
     QWidget *createHeader();
     QWidget *createOutputArea();
+    void colourOutputList();
     void scanScripts();
     void navigationEntryClicked(int group, int entry);
     // Shows what the running script wrote since the last call.
@@ -87,7 +92,10 @@ private:
     PendingLines m_pendingSource;
     PendingLines m_pendingOutput;
 
-    QPointer<QAction> m_copy;
-    QPointer<QAction> m_cut;
-    QPointer<QAction> m_paste;
+    struct ClipboardAction {
+        QPointer<QAction> action;
+        QList<QKeySequence> ownKeys;
+        QKeySequence whilePaneHasFocus;
+    };
+    QList<ClipboardAction> m_clipboardActions;
 };

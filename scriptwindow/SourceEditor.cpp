@@ -70,8 +70,9 @@ void SourceEditor::scrollGutter(const QRect &rect, int dy)
 void SourceEditor::paintGutter(QPaintEvent *event)
 {
     QPainter painter(m_gutter);
-    painter.fillRect(event->rect(), QColor(236, 236, 236));
-    painter.setPen(QColor(120, 120, 120));
+    // The theme's window colour beside its text area, the numbers toned down.
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.setFont(font());
 
     QTextBlock block = firstVisibleBlock();

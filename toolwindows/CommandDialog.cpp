@@ -1,7 +1,10 @@
 #include "toolwindows/CommandDialog.h"
 
 #include "toolwindows/FormValueCheck.h"
+#include "widgets/ContentColours.h"
 #include "widgets/Dialogs.h"
+#include "widgets/HelpRequest.h"
+#include "widgets/TabOrder.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -25,10 +28,7 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("HeaderPanel"));
-    header->setAutoFillBackground(true);
-    QPalette white = header->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    header->setPalette(white);
+    useContentColours(header);
     auto *icon = new QLabel;
     icon->setPixmap(QIcon(QStringLiteral(":/icons/script.svg")).pixmap(32, 32));
     auto *title = new QLabel(heading);
@@ -58,14 +58,15 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
                       QStringLiteral("Screen"), QStringLiteral("Item")});
     connect(m_priority, qOverload<int>(&QSpinBox::valueChanged), this, [this] { m_priorityEdited = true; });
     auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Caption:"), m_caption);
-    fields->addRow(QStringLiteral("Priority"), m_priority);
-    fields->addRow(QStringLiteral("Type:"), m_type);
+    // Each label is its field's buddy: Alt and its letter go to the field.
+    fields->addRow(tr("&Caption:"), m_caption);
+    fields->addRow(tr("&Priority"), m_priority);
+    fields->addRow(tr("&Type:"), m_type);
 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setAutoDefault(false);
-    auto *save = new QPushButton(QStringLiteral("Save"));
+    auto *save = new QPushButton(tr("&Save"));
     save->setObjectName(QStringLiteral("btnSave"));
     save->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -83,6 +84,10 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
     body->addLayout(fields);
     body->addLayout(buttons);
     layout->addLayout(body);
+
+    // Fields first, then the buttons as they stand: Cancel, Save.
+    ::setTabOrder({m_caption, m_priority, m_type, cancel, save});
+    addHelpKey(this, QStringLiteral("designer.html#commands"));
 
     setCommand({QStringLiteral("OK"), QStringLiteral("0"), QStringLiteral("OK")});
 }

@@ -18,9 +18,12 @@ void GradientHeader::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor(192, 192, 192));
-    gradient.setColorAt(1, QColor(128, 128, 128));
+    // From the light to the dark shade of the desktop's buttons: silver to
+    // grey in a light theme, and readable in a dark one.
+    gradient.setColorAt(0, palette().color(QPalette::Midlight));
+    gradient.setColorAt(1, palette().color(QPalette::Mid));
     painter.fillRect(rect(), gradient);
+    painter.setPen(palette().color(QPalette::ButtonText));
 
     QFont font = painter.font();
     font.setBold(true);

@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
-// The strip above the phone naming the open form: a vertical gradient from
-// silver to grey with the text in bold at its left.
+// The strip above the phone naming the open form: a vertical gradient between
+// the light and the dark shade of the theme's buttons (silver to grey in a
+// light theme) with the text in bold at its left.
 class GradientHeader : public QWidget {
     Q_OBJECT
 

@@ -27,9 +27,14 @@ int NavigationBar::addGroup(const QString &caption)
 {
     auto *header = new QLabel(caption, this);
     header->setObjectName(QStringLiteral("groupCaption"));
-    header->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 4px; "
-                                         "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                         "stop:0 #dfe6ef, stop:1 #b9c6d8); }"));
+    // In the colours of the desktop's buttons, so that it reads in light and dark themes alike.
+    header->setAutoFillBackground(true);
+    header->setBackgroundRole(QPalette::Button);
+    header->setForegroundRole(QPalette::ButtonText);
+    header->setMargin(4);
+    QFont bold = header->font();
+    bold.setBold(true);
+    header->setFont(bold);
     auto *entries = new QListWidget(this);
     entries->setObjectName(caption);
     entries->setIconSize(m_iconSize);

@@ -1,8 +1,10 @@
 #include "mainwindow/HelpWindow.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -21,6 +23,10 @@ private slots:
     void anEmptyFieldHidesTheResults();
     void theShippedHelpAnswersTheQuestionsUsersAsk_data();
     void theShippedHelpAnswersTheQuestionsUsersAsk();
+    void backForwardAndHomeGoAsInABrowser_data();
+    void backForwardAndHomeGoAsInABrowser();
+    void aPageOpensAtItsPlace();
+    void aMissingPageIsNotShown();
 
 private:
     void writePage(const QString &file, const QByteArray &title, const QByteArray &body);
@@ -160,6 +166,76 @@ void TestHelpWindow::theShippedHelpAnswersTheQuestionsUsersAsk()
     HelpWindow window(nullptr, QStringLiteral(LUMORA_HELP_DIR));
     QVERIFY(window.showTableOfContents());
     QVERIFY2(search(window, words).contains(page), qPrintable(search(window, words).join(QLatin1Char('|'))));
+}
+
+void TestHelpWindow::backForwardAndHomeGoAsInABrowser_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("toolbar buttons") << false;
+    QTest::newRow("keys") << true;
+}
+
+void TestHelpWindow::backForwardAndHomeGoAsInABrowser()
+{
+    QFETCH(bool, byKeyboard);
+    HelpWindow window(nullptr, m_folder->path());
+    auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+    auto *back = window.findChild<QAction *>(QStringLiteral("helpBack"));
+    auto *forward = window.findChild<QAction *>(QStringLiteral("helpForward"));
+    auto *home = window.findChild<QAction *>(QStringLiteral("helpHome"));
+    QVERIFY(back && forward && home);
+    const auto go = [&](QAction *action) {
+        if (!byKeyboard) {
+            action->trigger();
+            return;
+        }
+        const QKeySequence key = action->shortcut();
+        QVERIFY(!key.isEmpty());
+        QTest::keySequence(&window, key);
+    };
+
+    // Opened at a window's page, not at the contents.
+    QVERIFY(window.showPage(QStringLiteral("scripts.html")));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!back->isEnabled() && !forward->isEnabled());
+    go(home);
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Contents"));
+    QVERIFY(window.showPage(QStringLiteral("forms.html")));
+    QVERIFY(back->isEnabled());
+    go(back);
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Contents"));
+    go(back);
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Scripts"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(forward->isEnabled());
+    go(forward);
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Contents"));
+    go(forward);
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Forms"));
+    QVERIFY(!forward->isEnabled());
+}
+
+void TestHelpWindow::aPageOpensAtItsPlace()
+{
+    writePage(QStringLiteral("long.html"), "Long",
+              QByteArray("<p>top</p>") + QByteArray("<p>line</p>").repeated(300) +
+                  "<h2 id=\"end\">End</h2><p>last</p>");
+    HelpWindow window(nullptr, m_folder->path());
+    window.resize(400, 300);
+    QVERIFY(window.showPage(QStringLiteral("long.html#end")));
+    auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("end"));
+    QCoreApplication::processEvents();
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+}
+
+void TestHelpWindow::aMissingPageIsNotShown()
+{
+    HelpWindow window(nullptr, m_folder->path());
+    QVERIFY(!window.showPage(QStringLiteral("nowhere.html#end")));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.pagePath(QStringLiteral("nowhere.html#end")),
+             m_folder->filePath(QStringLiteral("nowhere.html")));
 }
 
 QTEST_MAIN(TestHelpWindow)

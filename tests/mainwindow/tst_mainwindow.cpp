@@ -4,6 +4,7 @@
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PhoneFrame.h"
 #include "project/ProjectState.h"
 #include "scriptwindow/ScriptingWindow.h"
 #include "scriptwindow/SourceEditor.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -61,7 +63,9 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings; // no recent projects of the person running the tests
+    // No recent projects or window places of the person running the tests,
+    // nor of the test before.
+    std::unique_ptr<TemporarySettings> m_settings;
     FakeDialogs m_dialogs;
     std::unique_ptr<Program> m_program;
     MainWindow *m_window = nullptr;
@@ -78,6 +82,7 @@ private:
 private slots:
     void init()
     {
+        m_settings = std::make_unique<TemporarySettings>();
         m_dialogs = FakeDialogs();
         projectState() = ProjectState();
         m_program = std::make_unique<Program>(m_dialogs, Program::Options{0});
@@ -97,7 +102,9 @@ private slots:
     {
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Telvanic"));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Varnholt Lumora 1.0"));
-        QCOMPARE(m_window->size(), QSize(681, 578));
+        // No larger than the screen; the whole phone shows where the screen allows
+        // (tst_windowlayout).
+        QVERIFY(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
         QCOMPARE(m_window->header()->text(), QStringLiteral("Form1"));
         QCOMPARE(m_window->dockWidgetArea(m_window->explorerWindow()), Qt::LeftDockWidgetArea);
         QCOMPARE(m_window->dockWidgetArea(m_window->propertiesWindow()), Qt::LeftDockWidgetArea);
@@ -115,8 +122,8 @@ private slots:
         QCOMPARE(screen->size(), QSize(236, 273));
         QCOMPARE(screen->widget(), m_window->designer());
         QCOMPARE(m_window->designer()->size(), QSize(217, 273));
-        const auto *phone = m_window->findChild<QLabel *>(QStringLiteral("phonePicture"));
-        QCOMPARE(phone->pixmap().size(), QSize(385, 681));
+        const auto *phone = m_window->findChild<PhoneFrame *>();
+        QCOMPARE(phone->phoneRect(), QRect(16, 0, 385, 681));
         QVERIFY(!m_program->scriptingWindow()->isVisible());
         QVERIFY(!m_program->aboutBox()->isVisible());
     }
@@ -124,31 +131,31 @@ private slots:
     void menusFollowTheCommandTable()
     {
         QCOMPARE(menuEntries(menu("menuFile")),
-                 (QStringList{QStringLiteral("Create new project...\tCtrl+Alt+N"),
-                              QStringLiteral("New form...\tCtrl+N"), QStringLiteral("|"),
-                              QStringLiteral("Open project\tCtrl+O"),
-                              QStringLiteral("Save selected form\tCtrl+S"), QStringLiteral("Close project"),
-                              QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("Exit\tCtrl+Q")}));
+                 (QStringList{QStringLiteral("&Create new project...\tCtrl+Alt+N"),
+                              QStringLiteral("&New form...\tCtrl+N"), QStringLiteral("|"),
+                              QStringLiteral("&Open project\tCtrl+O"),
+                              QStringLiteral("&Save selected form\tCtrl+S"), QStringLiteral("C&lose project"),
+                              QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("E&xit\tCtrl+Q")}));
         QCOMPARE(menuEntries(menu("menuEdit")),
-                 (QStringList{QStringLiteral("Undo\tCtrl+Z"), QStringLiteral("Redo\tCtrl+Y"),
-                              QStringLiteral("|"), QStringLiteral("Cut\tCtrl+X"),
-                              QStringLiteral("Copy\tCtrl+C"), QStringLiteral("Paste\tCtrl+V"),
-                              QStringLiteral("|"), QStringLiteral("Delete\tDel")}));
+                 (QStringList{QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y"),
+                              QStringLiteral("|"), QStringLiteral("Cu&t\tCtrl+X"),
+                              QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
+                              QStringLiteral("|"), QStringLiteral("&Delete\tDel")}));
         QCOMPARE(menuEntries(menu("menuCreate")),
-                 QStringList{QStringLiteral("Open scripting window...\tF5")});
+                 QStringList{QStringLiteral("Open &scripting window...\tF5")});
         QCOMPARE(menuEntries(menu("menuWindows")),
-                 (QStringList{QStringLiteral("Properties"), QStringLiteral("GuiControls"),
-                              QStringLiteral("Project Explorer")}));
+                 (QStringList{QStringLiteral("&Properties"), QStringLiteral("&GuiControls"),
+                              QStringLiteral("Project &Explorer")}));
         QCOMPARE(menuEntries(menu("menuHelp")),
-                 (QStringList{QStringLiteral("Using Varnholt Lumora\tF1"), QStringLiteral("|"),
-                              QStringLiteral("Search for updates..."), QStringLiteral("|"),
+                 (QStringList{QStringLiteral("&Using Varnholt Lumora\tF1"), QStringLiteral("|"),
+                              QStringLiteral("&Search for updates..."), QStringLiteral("|"),
                               QStringLiteral("&About")}));
         QStringList titles;
         for (const QAction *entry : m_window->menuBar()->actions())
             titles << entry->text();
         QCOMPARE(titles,
-                 (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Create"),
-                              QStringLiteral("Windows"), QStringLiteral("&Help")}));
+                 (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Create"),
+                              QStringLiteral("&Windows"), QStringLiteral("&Help")}));
         // Five recent-project entries wait, hidden, between the separators.
         const QList<QAction *> file = menu("menuFile")->actions();
         for (int i = 7; i < 12; ++i)

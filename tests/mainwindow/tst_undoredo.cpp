@@ -259,12 +259,12 @@ private slots:
     void actionsLeadTheEditMenuAndFollowTheProject()
     {
         QMenu *edit = m_form->window->findChild<QMenu *>(QStringLiteral("menuEdit"));
-        QCOMPARE(edit->actions().at(0)->text(), QStringLiteral("Undo"));
-        QCOMPARE(edit->actions().at(1)->text(), QStringLiteral("Redo"));
-        QCOMPARE(action("actUndo")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
-        QCOMPARE(action("actRedo")->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
-                                      QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+        QCOMPARE(edit->actions().at(0)->text(), QStringLiteral("&Undo"));
+        QCOMPARE(edit->actions().at(1)->text(), QStringLiteral("&Redo"));
+        // The platform's other keys for them follow (tst_windowconventions).
+        QCOMPARE(action("actUndo")->shortcuts().value(0), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(action("actRedo")->shortcuts().value(0), QKeySequence(QStringLiteral("Ctrl+Y")));
+        QVERIFY(action("actRedo")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
         m_form->pressOnItem(0);
         trigger("actDelete");
         m_form->window->setStatus(MainWindow::NoProject);

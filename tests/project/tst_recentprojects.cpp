@@ -130,7 +130,7 @@ private slots:
 
         m_recent->storeQStart(path);
         m_recent->readQStart();
-        QCOMPARE(m_entries.first()->text(), caption);
+        QCOMPARE(m_entries.first()->text(), QStringLiteral("&1 ") + caption);
         QCOMPARE(m_entries.first()->toolTip(), path);
         QCOMPARE(RecentProjects::pathOf(m_entries.first()), path);
     }
@@ -139,7 +139,7 @@ private slots:
     {
         m_recent->storeQStart(QStringLiteral("/R&D/p.qvp"));
         m_recent->readQStart();
-        QCOMPARE(m_entries.first()->text(), QStringLiteral("/R&&D/p.qvp"));
+        QCOMPARE(m_entries.first()->text(), QStringLiteral("&1 /R&&D/p.qvp"));
         QCOMPARE(RecentProjects::pathOf(m_entries.first()), QStringLiteral("/R&D/p.qvp"));
     }
 

@@ -1,0 +1,79 @@
+#include "mainwindow/PhoneFrame.h"
+
+#include "designer/DesignerCanvas.h"
+#include "designer/preview/PreviewRenderer.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QScrollArea>
+
+namespace {
+
+const QSize PhoneSize(385, 681);
+const QPoint PhonePlace(16, 0);
+const QRect ScreenPlace(85, 50, 236, 273);
+const QPoint LeftSoftKey(88, 330);
+const QPoint RightSoftKey(248, 330);
+const QColor SoftKeyText(Qt::black);
+
+QFont softKeyFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(19);
+    return font;
+}
+
+} // namespace
+
+PhoneFrame::PhoneFrame(DesignerCanvas *designer, QWidget *parent)
+    : QWidget(parent), m_phone(QIcon(QStringLiteral(":/resources/phone.svg")).pixmap(PhoneSize)),
+      m_screen(new QScrollArea(this))
+{
+    setObjectName(QStringLiteral("phoneFrame"));
+    m_screen->setObjectName(QStringLiteral("screenArea"));
+    m_screen->setGeometry(ScreenPlace);
+    m_screen->setFrameShape(QFrame::NoFrame);
+    m_screen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_screen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The screen's own colour, set for every colour group so that no theme
+    // and no inactive window changes it.
+    QPalette screen = m_screen->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        screen.setColor(role, QColor::fromRgb(PreviewRenderer::ScreenColour));
+    m_screen->setPalette(screen);
+    m_screen->viewport()->setPalette(screen);
+    m_screen->viewport()->setBackgroundRole(QPalette::Window);
+    m_screen->viewport()->setAutoFillBackground(true);
+    m_screen->setWidget(designer);
+}
+
+QSize PhoneFrame::sizeHint() const
+{
+    // As much room right of the phone as left of it.
+    return QSize(2 * PhonePlace.x() + PhoneSize.width(), PhonePlace.y() + PhoneSize.height());
+}
+
+QRect PhoneFrame::phoneRect() const
+{
+    return QRect(PhonePlace, PhoneSize);
+}
+
+void PhoneFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(PhonePlace, m_phone);
+    drawSoftKey(painter, LeftSoftKey, tr("Phone"));
+    drawSoftKey(painter, RightSoftKey, tr("Options"));
+}
+
+void PhoneFrame::drawSoftKey(QPainter &painter, const QPoint &at, const QString &caption) const
+{
+    const QFont font = softKeyFont();
+    const QFontMetrics metrics(font);
+    const QRect area(at, QSize(metrics.horizontalAdvance(caption), metrics.height()));
+    painter.fillRect(area, QColor::fromRgb(PreviewRenderer::ScreenColour));
+    painter.setFont(font);
+    painter.setPen(SoftKeyText);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, caption);
+}

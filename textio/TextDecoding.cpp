@@ -91,33 +91,38 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
+// `bytes` without a byte-order mark at its start.
+std::string_view withoutMark(std::string_view bytes)
+{
+    return bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? bytes.substr(kByteOrderMark.size()) : bytes;
+}
+
 } // namespace
 
 std::u16string decodeText(std::string_view bytes)
 {
-    const bool startsWithMark = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
-    const std::string_view body = startsWithMark ? bytes.substr(kByteOrderMark.size()) : bytes;
     std::u16string text;
-    text.reserve(body.size());
-    if (appendUtf8(body, text))
+    text.reserve(bytes.size());
+    if (appendUtf8(withoutMark(bytes), text))
         return text;
 
     // Files edited on Windows may mix encodings line by line. Line ends are
-    // the same bytes in both, so they are kept as they are.
+    // the same bytes in both, so they are kept as they are. A first line
+    // that is not UTF-8 keeps the mark's bytes as Windows-1252 characters.
     text.clear();
     size_t start = 0;
-    while (start < body.size()) {
+    while (start < bytes.size()) {
         size_t end = start;
-        while (end < body.size() && !isLineEnd(body[end]))
+        while (end < bytes.size() && !isLineEnd(bytes[end]))
             ++end;
-        const std::string_view line = body.substr(start, end - start);
+        const std::string_view line = bytes.substr(start, end - start);
         const size_t lineStart = text.size();
-        if (!appendUtf8(line, text)) {
+        if (!appendUtf8(start == 0 ? withoutMark(line) : line, text)) {
             text.resize(lineStart);
             appendWindows1252(line, text);
         }
-        while (end < body.size() && isLineEnd(body[end]))
-            text += char16_t(body[end++]);
+        while (end < bytes.size() && isLineEnd(bytes[end]))
+            text += char16_t(bytes[end++]);
         start = end;
     }
     return text;

@@ -12,8 +12,9 @@ namespace TextFile {
 
 QString decode(const QByteArray &bytes)
 {
-    return QString::fromStdU16String(
-        textio::decodeText(std::string_view(bytes.constData(), size_t(bytes.size()))));
+    const std::u16string text = textio::decodeText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    // Copied as it is: QString's UTF-16 conversions would drop a leading U+FEFF.
+    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
 }
 
 QStringList splitLines(const QString &text)

@@ -65,12 +65,16 @@ private slots:
         // What is and is not UTF-8 at the edges of the encoding.
         QTest::newRow("four-byte sequence") << QByteArray("\xf0\x9f\x98\x80") << QStringLiteral("😀");
         QTest::newRow("noncharacters are UTF-8")
-            << QByteArray("\xef\xbf\xbe\xef\xb7\x90") << QString::fromUtf16(u"\xfffe\xfdd0");
+            << QByteArray("\xef\xbf\xbe\xef\xb7\x90") << (QString(QChar(0xfffe)) + QChar(0xfdd0));
+        QTest::newRow("a second byte-order mark is kept")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbf") << QString(QChar(0xfeff));
         QTest::newRow("a later byte-order mark is kept")
-            << QByteArray("a\xef\xbb\xbf") << QString::fromUtf16(u"a\xfeff");
+            << QByteArray("a\xef\xbb\xbf") << (QStringLiteral("a") + QChar(0xfeff));
         QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QStringLiteral("í\u00a0€");
         QTest::newRow("overlong NUL") << QByteArray("\xc0\x80") << QStringLiteral("À€");
         QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("ô\u0090€€");
+        QTest::newRow("byte-order mark before a first line that is not UTF-8")
+            << QByteArray("\xef\xbb\xbf\xe9\n\xc3\xa9") << QStringLiteral("ï»¿é\né");
         QTest::newRow("lead byte without its continuation")
             << QByteArray("\xe2\x82x") << QStringLiteral("â‚x");
     }

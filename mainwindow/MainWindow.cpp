@@ -440,8 +440,10 @@ bool MainWindow::event(QEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The scripting window has no parent to ask for its help page.
-    if (watched == m_scriptingWindow && event->type() == HelpRequest::eventType()) {
+    // The scripting window has no parent to ask for its help page. The type
+    // comes first: while that window is destroyed, its events still pass
+    // here, and reading the guarded pointer would then cast a plain widget.
+    if (event->type() == HelpRequest::eventType() && watched == m_scriptingWindow) {
         showHelpPage(static_cast<HelpRequest *>(event)->page());
         event->accept();
         return true;

@@ -5,21 +5,6 @@
 
 #include <cstdio>
 
-std::string RenderLauncher::name() const
-{
-    return RenderCommandName;
-}
-
-std::string RenderLauncher::usage() const
-{
-    return RenderCommandUsage;
-}
-
-std::string RenderLauncher::description() const
-{
-    return renderCommandDescription();
-}
-
 int RenderLauncher::execute(const std::vector<std::string> &arguments)
 {
     std::string problems;

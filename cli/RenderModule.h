@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <string>
 #include <vector>
 
@@ -10,9 +12,14 @@
 using RenderEntry = int (*)(int &argc, char **argv, const std::vector<std::string> &arguments);
 constexpr const char *RenderEntryName = "lumoraRender";
 
-// What the launcher says of the command without loading the module.
-constexpr const char *RenderCommandName = "render";
-constexpr const char *RenderCommandUsage = "render FILE.form -o PREVIEW.png [--project DIR]";
-// About 5,000 items; the picture takes 170 MiB while it is drawn.
-constexpr int RenderMaxHeight = 200000;
-std::string renderCommandDescription();
+// `render` as it describes itself: the same words from the launcher, which
+// answers --help without loading the module, and from the command that runs.
+class RenderCommandText : public CliCommand {
+public:
+    // About 5,000 items; the picture takes 170 MiB while it is drawn.
+    static constexpr int MaxHeight = 200000;
+
+    std::string name() const final;
+    std::string usage() const final;
+    std::string description() const final;
+};

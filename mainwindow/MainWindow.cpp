@@ -105,18 +105,18 @@ void MainWindow::createActions()
     const auto keys = [](const char *usual) {
         return QList<QKeySequence>{QKeySequence(QLatin1String(usual))};
     };
+    const auto standard = [](QKeySequence::StandardKey key, const char *usual) {
+        return standardShortcuts(key, QKeySequence(QLatin1String(usual)));
+    };
     m_newProject =
         addAction("actNewProject", tr("&Create new project..."), keys("Ctrl+Alt+N"), "new-project");
     m_newProject->setToolTip(tr("New project..."));
     m_newForm =
-        addAction("actNewForm", tr("&New form..."),
-                  standardShortcuts(QKeySequence::New, QKeySequence(QStringLiteral("Ctrl+N"))), "new-form");
+        addAction("actNewForm", tr("&New form..."), standard(QKeySequence::New, "Ctrl+N"), "new-form");
     m_newForm->setToolTip(tr("New form"));
-    m_openProject = addAction("actOpenProject", tr("&Open project"),
-                              standardShortcuts(QKeySequence::Open, QKeySequence(QStringLiteral("Ctrl+O"))),
+    m_openProject = addAction("actOpenProject", tr("&Open project"), standard(QKeySequence::Open, "Ctrl+O"),
                               "open-project");
-    m_save = addAction("actSave", tr("&Save selected form"),
-                       standardShortcuts(QKeySequence::Save, QKeySequence(QStringLiteral("Ctrl+S"))), "save");
+    m_save = addAction("actSave", tr("&Save selected form"), standard(QKeySequence::Save, "Ctrl+S"), "save");
     m_save->setToolTip(tr("Save"));
     m_closeProject = addAction("actCloseProject", tr("C&lose project"));
     for (int i = 1; i <= 5; ++i) {
@@ -124,15 +124,12 @@ void MainWindow::createActions()
         recent->setVisible(false);
         m_recentProjects.append(recent);
     }
-    m_exit = addAction("actExit", tr("E&xit"),
-                       standardShortcuts(QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))));
+    m_exit = addAction("actExit", tr("E&xit"), standard(QKeySequence::Quit, "Ctrl+Q"));
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
 
-    m_undo = addAction("actUndo", tr("&Undo"),
-                       standardShortcuts(QKeySequence::Undo, QKeySequence(QStringLiteral("Ctrl+Z"))));
+    m_undo = addAction("actUndo", tr("&Undo"), standard(QKeySequence::Undo, "Ctrl+Z"));
     // Ctrl+Shift+Z works beside Ctrl+Y everywhere, whatever the platform's own choice.
-    QList<QKeySequence> redoKeys =
-        standardShortcuts(QKeySequence::Redo, QKeySequence(QStringLiteral("Ctrl+Y")));
+    QList<QKeySequence> redoKeys = standard(QKeySequence::Redo, "Ctrl+Y");
     if (!redoKeys.contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))))
         redoKeys.insert(1, QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     m_redo = addAction("actRedo", tr("&Redo"), redoKeys);
@@ -143,16 +140,10 @@ void MainWindow::createActions()
         m_redo->setEnabled(m_document->canRedo());
     });
 
-    m_cut = addAction("actCut", tr("Cu&t"),
-                      standardShortcuts(QKeySequence::Cut, QKeySequence(QStringLiteral("Ctrl+X"))), "cut");
-    m_copy = addAction("actCopy", tr("&Copy"),
-                       standardShortcuts(QKeySequence::Copy, QKeySequence(QStringLiteral("Ctrl+C"))), "copy");
-    m_paste =
-        addAction("actPaste", tr("&Paste"),
-                  standardShortcuts(QKeySequence::Paste, QKeySequence(QStringLiteral("Ctrl+V"))), "paste");
-    m_delete =
-        addAction("actDelete", tr("&Delete"),
-                  standardShortcuts(QKeySequence::Delete, QKeySequence(QStringLiteral("Del"))), "delete");
+    m_cut = addAction("actCut", tr("Cu&t"), standard(QKeySequence::Cut, "Ctrl+X"), "cut");
+    m_copy = addAction("actCopy", tr("&Copy"), standard(QKeySequence::Copy, "Ctrl+C"), "copy");
+    m_paste = addAction("actPaste", tr("&Paste"), standard(QKeySequence::Paste, "Ctrl+V"), "paste");
+    m_delete = addAction("actDelete", tr("&Delete"), standard(QKeySequence::Delete, "Del"), "delete");
 
     m_scripting = addAction("actScripting", tr("Open &scripting window..."), keys("F5"), "scripting");
     connect(m_scripting, &QAction::triggered, this, &MainWindow::showScriptingWindow);
@@ -165,9 +156,8 @@ void MainWindow::createActions()
         entry->setChecked(true);
     }
 
-    m_help =
-        addAction("actHelp", tr("&Using Varnholt Lumora"),
-                  standardShortcuts(QKeySequence::HelpContents, QKeySequence(QStringLiteral("F1"))), "help");
+    m_help = addAction("actHelp", tr("&Using Varnholt Lumora"), standard(QKeySequence::HelpContents, "F1"),
+                       "help");
     m_help->setIconVisibleInMenu(false);
     connect(m_help, &QAction::triggered, this, &MainWindow::showHelp);
     m_updates = addAction("actUpdates", tr("&Search for updates..."));
@@ -443,11 +433,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // The scripting window has no parent to ask for its help page. The type
     // comes first: while that window is destroyed, its events still pass
     // here, and reading the guarded pointer would then cast a plain widget.
-    if (event->type() == HelpRequest::eventType() && watched == m_scriptingWindow) {
-        showHelpPage(static_cast<HelpRequest *>(event)->page());
-        event->accept();
-        return true;
-    }
+    if (event->type() == HelpRequest::eventType() && watched == m_scriptingWindow)
+        return MainWindow::event(event);
     return QMainWindow::eventFilter(watched, event);
 }
 

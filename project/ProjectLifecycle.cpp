@@ -180,9 +180,10 @@ bool ProjectLifecycle::openGivenPath(const QString &path)
         projectFile = projectFileIn(given.absoluteFilePath());
     } else if (given.suffix().compare(FormFile::Extension.mid(1), Qt::CaseInsensitive) == 0) {
         // A form lies in the forms folder of its project.
-        const QString projectFolder = given.absoluteDir().absolutePath() + QStringLiteral("/..");
+        QDir projectFolder = given.absoluteDir();
+        projectFolder.cdUp();
         const bool inFormsFolder =
-            QFileInfo(ProjectFolders::formsFolder(projectFolder)).canonicalFilePath() ==
+            QFileInfo(ProjectFolders::formsFolder(projectFolder.path())).canonicalFilePath() ==
             given.absoluteDir().canonicalPath();
         if (!inFormsFolder) {
             m_dialogs.error(m_parent, Error,
@@ -190,7 +191,7 @@ bool ProjectLifecycle::openGivenPath(const QString &path)
                                 .arg(QDir::toNativeSeparators(path)));
             return false;
         }
-        projectFile = projectFileIn(QDir::cleanPath(projectFolder));
+        projectFile = projectFileIn(projectFolder.path());
         formToOpen = given.fileName();
     } else {
         projectFile = given.absoluteFilePath();

@@ -47,21 +47,6 @@ int fail(const QString &message)
 
 } // namespace
 
-std::string RenderCommand::name() const
-{
-    return RenderCommandName;
-}
-
-std::string RenderCommand::usage() const
-{
-    return RenderCommandUsage;
-}
-
-std::string RenderCommand::description() const
-{
-    return renderCommandDescription();
-}
-
 int RenderCommand::execute(const std::vector<std::string> &arguments)
 {
     const std::string output = "-o";

@@ -23,8 +23,8 @@ declare -A allowed=(
     [scriptwindow]="widgets scripting/forms scripting scripting/engine designer/model"
     [mainwindow]="scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/preview designer/model"
     [app]="mainwindow scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/preview designer/model"
-    [cli]="scripting scripting/engine textio"
-    [cli/modules]="cli scripting/forms scripting scripting/engine designer/preview designer/model"
+    [cli]="formrules scripting scripting/engine textio"
+    [cli/modules]="cli project scripting/forms scripting scripting/engine designer/preview designer/model formrules"
 )
 
 # The folder an included path belongs to: its nearest listed parent folder.

@@ -122,7 +122,8 @@ Problems formProblems(const RuleForm &form, const PictureFolder *pictures)
         checkJavaName(candidate, names.take(candidate, owner), names, std::move(clash), problems);
     }
     if (!exits)
-        problems.push_back(problemOf(Problem::Kind::NoExitCommand, -1, form.name, {}, {},
+        problems.push_back(problemOf(Problem::Kind::NoExitCommand, -1,
+                                     form.name.empty() ? u"form" : form.name, {}, {},
                                      u"no EXIT command: the user cannot leave the MIDlet"));
     return problems;
 }

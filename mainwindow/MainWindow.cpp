@@ -47,6 +47,9 @@
 
 namespace {
 
+// The main window's help page: the contents.
+const QString HelpPage = QStringLiteral("index.html");
+
 // Keeps a tool button from showing a tooltip: two of the buttons have no hint.
 class NoToolTip : public QObject {
 public:
@@ -62,6 +65,8 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent),
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(baseCaption());
+    // Its F1 is the help command's key; the message boxes over it open the page too.
+    setHelpPage(this, HelpPage);
 
     m_document = new FormDocument(this);
     createCentralArea();
@@ -439,7 +444,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showHelp()
 {
-    showHelpPage(QStringLiteral("index.html"));
+    showHelpPage(HelpPage);
 }
 
 void MainWindow::showHelpPage(const QString &page)

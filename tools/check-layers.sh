@@ -10,7 +10,8 @@ cd "${1:-$(dirname "$0")/..}"
 declare -A allowed=(
     [scripting/engine]=""
     [textio]=""
-    [designer/model]="textio"
+    [formrules]=""
+    [designer/model]="textio formrules"
     [designer/document]="designer/model"
     [designer/preview]="designer/model"
     [designer]="designer/document designer/preview designer/model"
@@ -22,8 +23,8 @@ declare -A allowed=(
     [scriptwindow]="widgets scripting/forms scripting scripting/engine designer/model"
     [mainwindow]="scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/preview designer/model"
     [app]="mainwindow scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/preview designer/model"
-    [cli]="scripting scripting/engine textio"
-    [cli/modules]="cli scripting/forms scripting scripting/engine designer/preview designer/model"
+    [cli]="formrules scripting scripting/engine textio"
+    [cli/modules]="cli project scripting/forms scripting scripting/engine designer/preview designer/model formrules"
 )
 
 # The folder an included path belongs to: its nearest listed parent folder.
@@ -39,7 +40,7 @@ folder_of() {
 }
 
 # Folders of plain C++: lumora-cli runs scripts without loading Qt.
-qt_free=(scripting/engine textio scripting cli)
+qt_free=(scripting/engine textio scripting formrules cli)
 
 status=0
 for folder in "${qt_free[@]}"; do

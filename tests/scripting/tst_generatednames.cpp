@@ -1,4 +1,5 @@
 #include "designer/model/FormModel.h"
+#include "formrules/JavaNames.h"
 #include "scripting/GeneratorRun.h"
 #include "scripting/forms/ModelScriptForm.h"
 
@@ -33,7 +34,7 @@ QString generatedClass(const FormModel &form, QString &error)
 
 // The form generator names fields after the items and the commands: what the
 // user calls them, in any language, becomes a Java identifier of ASCII
-// letters that keeps its meaning.
+// letters that keeps its meaning. The form rules name them alike.
 class TestGeneratedNames : public QObject {
     Q_OBJECT
 
@@ -85,6 +86,13 @@ private slots:
         QVERIFY2(!java.isEmpty(), qPrintable(error));
         QVERIFY2(java.contains(QStringLiteral("private final StringItem %1;").arg(field)), qPrintable(java));
         QVERIFY2(java.contains(QStringLiteral("private final Command %1;").arg(command)), qPrintable(java));
+        formrules::JavaNamePool names;
+        QCOMPARE(
+            QString::fromStdU16String(names.take(formrules::fieldIdentifier(name.toStdU16String(), u"item"))),
+            field);
+        QCOMPARE(
+            QString::fromStdU16String(formrules::fieldIdentifier(u"cmd_" + name.toStdU16String(), u"cmd")),
+            command);
     }
 };
 

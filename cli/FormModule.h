@@ -13,8 +13,10 @@ class PictureFolder;
 // without a form starts without Qt. Paths are UTF-8.
 
 // Gives the form at `utf8Path` as scripts read it, for the caller to delete,
-// or null with the reason in `error`.
-using FormReaderEntry = ScriptForm *(*)(const std::string &utf8Path, std::string &error);
+// or null with the reason in `error`. Its pictures are those of the project
+// at `utf8Project`; empty: the folder above the form's.
+using FormReaderEntry = ScriptForm *(*)(const std::string &utf8Path, const std::string &utf8Project,
+                                        std::string &error);
 constexpr const char *FormReaderEntryName = "lumoraReadForm";
 
 // Where the objects of a form file stand: the numbers (from 1) of the form's

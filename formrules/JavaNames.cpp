@@ -31,10 +31,71 @@ bool isAsciiLetterOrDigit(char16_t c)
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-// What removeIlligalChar gives scripts: every other code unit turned into "_".
+// The generators' LatinLetters: the ASCII letter of each character from
+// U+00C0 to U+017F, "_" where AsciiLetters writes two letters or none.
+constexpr std::u16string_view LatinLetters =
+    u"AAAA_A_CEEEEIIIIDNOOOO__OUUU_Y__aaaa_a_ceeeeiiiidnoooo__ouuu_y_y"
+    u"AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi__JjKkqLlLlLlLlLlNnNnNnnNnOoOoOo__"
+    u"RrRrRrSsSsSsSsTtTtTt"
+    u"UuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(LatinLetters.size() == 0x180 - 0xC0, "one letter for each accented Latin letter");
+
+// The generators' AsciiLetters: the accented Latin letters in ASCII, the
+// German umlauts and the letters that stand for two as two.
+std::u16string asciiLetters(std::u16string_view name)
+{
+    std::u16string result;
+    for (const char16_t c : name) {
+        switch (c) {
+        case 0xC4:
+        case 0xC6:
+            result += u"Ae";
+            break;
+        case 0xD6:
+        case 0x152:
+            result += u"Oe";
+            break;
+        case 0xDC:
+            result += u"Ue";
+            break;
+        case 0xE4:
+        case 0xE6:
+            result += u"ae";
+            break;
+        case 0xF6:
+        case 0x153:
+            result += u"oe";
+            break;
+        case 0xFC:
+            result += u"ue";
+            break;
+        case 0xDF:
+            result += u"ss";
+            break;
+        case 0xDE:
+            result += u"Th";
+            break;
+        case 0xFE:
+            result += u"th";
+            break;
+        case 0x132:
+            result += u"IJ";
+            break;
+        case 0x133:
+            result += u"ij";
+            break;
+        default:
+            result += c >= 0xC0 && c < 0x180 ? LatinLetters[c - 0xC0] : c;
+        }
+    }
+    return result;
+}
+
+// What removeIlligalChar gives scripts, after AsciiLetters: every other code
+// unit turned into "_".
 std::u16string withoutIllegalCharacters(std::u16string_view name)
 {
-    std::u16string result(name);
+    std::u16string result = asciiLetters(name);
     for (char16_t &c : result) {
         if (!isAsciiLetterOrDigit(c))
             c = u'_';
@@ -70,6 +131,8 @@ std::u16string fieldIdentifier(std::u16string_view name, std::u16string_view pre
         result += asciiCase(word.front(), !result.empty());
         result += word.substr(1);
     });
+    if (result.empty())
+        result = prefix;
     if (inList(result, ReservedWords))
         result += u'_';
     return result;

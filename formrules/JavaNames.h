@@ -8,13 +8,14 @@
 namespace formrules {
 
 // The field of an item (`prefix` "item") or of a command ("cmd_" and its
-// caption, `prefix` "cmd"): the name's ASCII letters and digits as words in
-// lower camel case, `prefix` in front when nothing is left or it starts with
-// a digit, and "_" after a reserved word.
+// caption, `prefix` "cmd"): the name's letters and digits, accented Latin
+// letters in ASCII (Zurueck for Zur\u00FCck), as words in lower camel case,
+// `prefix` in front when it starts with a digit and alone when nothing is
+// left, and "_" after a reserved word.
 std::u16string fieldIdentifier(std::u16string_view name, std::u16string_view prefix);
-// The class of a form: its name with every character but ASCII letters and
-// digits turned into "_", "GeneratedForm" in front when nothing is left or it
-// starts with a digit, and "_" after a reserved word.
+// The class of a form: its name with accented Latin letters in ASCII and every
+// other character but ASCII letters and digits turned into "_", "GeneratedForm" in front when nothing is left
+// or it starts with a digit, and "_" after a reserved word.
 std::u16string classIdentifier(std::u16string_view formName);
 // The class of the MIDlet that shows a form of that class.
 std::u16string midletClass(const std::u16string &formClass);

@@ -1,5 +1,6 @@
 #include "cli/FormModule.h"
 
+#include "cli/modules/FormProject.h"
 #include "cli/modules/QuietQt.h"
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
@@ -51,16 +52,19 @@ bool projectFolderOf(const QString &project, QString &folder, QString &error)
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT ScriptForm *lumoraReadForm(const std::string &utf8Path, std::string &error)
+extern "C" Q_DECL_EXPORT ScriptForm *lumoraReadForm(const std::string &utf8Path,
+                                                    const std::string &utf8Project, std::string &error)
 {
     keepQtQuiet();
     auto form = std::make_unique<LoadedForm>();
     form->model().clearForm();
+    const QString path = QString::fromStdString(utf8Path);
     QString reason;
-    if (!FormFile::load(form->model(), QString::fromStdString(utf8Path), reason)) {
+    if (!FormFile::load(form->model(), path, reason)) {
         error = reason.toStdString();
         return nullptr;
     }
+    form->model().setProjectPath(projectOfForm(path, QString::fromStdString(utf8Project)));
     return form.release();
 }
 

@@ -177,15 +177,27 @@ QRegularExpressionMatch matchStatement(const QString &statement, const QString &
     return QRegularExpression(QLatin1Char('^') + expanded + QLatin1Char('$')).match(statement);
 }
 
-// The right-hand side of each "field = new ...;" statement of the constructor, in order.
+// The right-hand side of each "field = new ...;" statement of the constructor,
+// in order; the variables the constructor loads the pictures into are written
+// as their loadImage calls.
 QStringList constructorCalls(const QStringList &source)
 {
     static const QRegularExpression assignment(QStringLiteral("^        \\w+ = (new .*);$"));
+    static const QRegularExpression pictureLoad(
+        QStringLiteral("^        Image (\\w+) = (loadImage\\(.*\\));$"));
     QStringList calls;
+    QList<QPair<QRegularExpression, QString>> pictures;
     for (const QString &line : source) {
+        if (const QRegularExpressionMatch load = pictureLoad.match(line); load.hasMatch())
+            pictures.append(
+                {QRegularExpression(QStringLiteral("\\b%1\\b").arg(load.captured(1))), load.captured(2)});
         const QRegularExpressionMatch match = assignment.match(line);
-        if (match.hasMatch())
-            calls << match.captured(1);
+        if (match.hasMatch()) {
+            QString call = match.captured(1);
+            for (const auto &[variable, loading] : std::as_const(pictures))
+                call.replace(variable, loading);
+            calls << call;
+        }
     }
     return calls;
 }
@@ -193,7 +205,7 @@ QStringList constructorCalls(const QStringList &source)
 // The names of the fields declared with that type, in order.
 QStringList declaredFields(const QStringList &source, const QString &type)
 {
-    const QRegularExpression declaration(QStringLiteral("^    private %1 (\\w+);$").arg(type));
+    const QRegularExpression declaration(QStringLiteral("^    private final %1 (\\w+);$").arg(type));
     QStringList fields;
     for (const QString &line : source) {
         const QRegularExpressionMatch match = declaration.match(line);
@@ -335,8 +347,7 @@ private:
     // The class and the fields of items and commands.
     void compareNames(const ScriptForm &form, const QStringList &source)
     {
-        static const QRegularExpression classLine(
-            QStringLiteral("^public class (\\w+) extends Form implements "));
+        static const QRegularExpression classLine(QStringLiteral("^public class (\\w+) extends Form\\b"));
         QString declaredClass;
         for (const QString &line : source) {
             if (const QRegularExpressionMatch match = classLine.match(line); match.hasMatch())

@@ -4,6 +4,7 @@
 #include "designer/model/ItemTypes.h"
 #include "widgets/NavigationBar.h"
 
+#include <QCoreApplication>
 #include <QScrollArea>
 
 namespace {
@@ -23,7 +24,9 @@ ControlsPalette::ControlsPalette(QWidget *parent)
     m_standardGroup = m_bar->addGroup(tr("Standard"));
     m_bar->addEntry(m_standardGroup, paletteIcon(QStringLiteral("palette-pointer")), tr("Pointer"));
     for (const ItemTypeDescriptor &type : ItemTypes::all())
-        m_bar->addEntry(m_standardGroup, paletteIcon(type.palette.icon), type.palette.caption);
+        m_bar->addEntry(
+            m_standardGroup, paletteIcon(type.palette.icon),
+            QCoreApplication::translate("ItemTypes", type.palette.caption.toLatin1().constData()));
     connect(m_bar, &NavigationBar::entryClicked, this, &ControlsPalette::entryClicked);
 
     auto *scroll = new QScrollArea;

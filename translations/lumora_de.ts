@@ -210,6 +210,33 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
     </message>
 </context>
 <context>
+    <name>ItemTypes</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Listbox</source>
+        <translation>Auswahlliste</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Balkenanzeige</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Create new project...</source>

@@ -88,7 +88,8 @@ SheetRow pictureChoice(const ItemField &field)
 }
 
 // Name and Label lead the fields of every type; the count of the others is
-// checked here, where it is known when compiling.
+// checked here, where it is known when compiling. The palette translates the
+// caption (in the context "ItemTypes"); the type's name is the form files'.
 template <std::size_t N>
 ItemTypeDescriptor describe(ItemKind kind, const QString &name, const char *caption, const char *icon,
                             const ItemField *const (&own)[N])
@@ -116,8 +117,8 @@ std::vector<SheetRow> sheet(std::initializer_list<SheetRow> own)
 
 ItemTypeDescriptor stringItem(const Fields &f)
 {
-    ItemTypeDescriptor type =
-        describe(ItemKind::StringItem, ItemType::StringItem, "Text", "palette-text", {&f.text});
+    ItemTypeDescriptor type = describe(ItemKind::StringItem, ItemType::StringItem,
+                                       QT_TRANSLATE_NOOP("ItemTypes", "Text"), "palette-text", {&f.text});
     type.newValues = {{&f.text, QStringLiteral("Text")}};
     type.clickRows = sheet({row(f.text)});
     type.chooserRows = type.clickRows;
@@ -126,8 +127,9 @@ ItemTypeDescriptor stringItem(const Fields &f)
 
 ItemTypeDescriptor textField(const Fields &f)
 {
-    ItemTypeDescriptor type = describe(ItemKind::TextField, ItemType::TextField, "Edit", "palette-edit",
-                                       {&f.text, &f.constraints, &f.maxSize, &f.listener});
+    ItemTypeDescriptor type =
+        describe(ItemKind::TextField, ItemType::TextField, QT_TRANSLATE_NOOP("ItemTypes", "Edit"),
+                 "palette-edit", {&f.text, &f.constraints, &f.maxSize, &f.listener});
     type.newSample = QStringLiteral("Text");
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.constraints, QStringLiteral("ANY")}};
@@ -140,8 +142,9 @@ ItemTypeDescriptor textField(const Fields &f)
 
 ItemTypeDescriptor dateField(const Fields &f)
 {
-    ItemTypeDescriptor type = describe(ItemKind::DateField, ItemType::DateField, "Date/Time",
-                                       "palette-datetime", {&f.timeZone, &f.mode, &f.listener});
+    ItemTypeDescriptor type =
+        describe(ItemKind::DateField, ItemType::DateField, QT_TRANSLATE_NOOP("ItemTypes", "Date/Time"),
+                 "palette-datetime", {&f.timeZone, &f.mode, &f.listener});
     type.newSample = QStringLiteral("Date");
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.mode, QStringLiteral("DATE_TIME")}};
@@ -153,8 +156,8 @@ ItemTypeDescriptor dateField(const Fields &f)
 ItemTypeDescriptor choiceGroup(const Fields &f)
 {
     ItemTypeDescriptor type =
-        describe(ItemKind::ChoiceGroup, ItemType::ChoiceGroup, "Listbox", "palette-listbox",
-                 {&f.choices, &f.imageList, &f.choiceType, &f.listener});
+        describe(ItemKind::ChoiceGroup, ItemType::ChoiceGroup, QT_TRANSLATE_NOOP("ItemTypes", "Listbox"),
+                 "palette-listbox", {&f.choices, &f.imageList, &f.choiceType, &f.listener});
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.choices, QStringLiteral("Choice1,Choice2,Choice3")},
                       {&f.choiceType, QStringLiteral("EXCLUSIVE")}};
@@ -166,8 +169,9 @@ ItemTypeDescriptor choiceGroup(const Fields &f)
 
 ItemTypeDescriptor gauge(const Fields &f)
 {
-    ItemTypeDescriptor type = describe(ItemKind::Gauge, ItemType::Gauge, "Gauge", "palette-gauge",
-                                       {&f.initialValue, &f.maxValue, &f.interactive, &f.listener});
+    ItemTypeDescriptor type =
+        describe(ItemKind::Gauge, ItemType::Gauge, QT_TRANSLATE_NOOP("ItemTypes", "Gauge"), "palette-gauge",
+                 {&f.initialValue, &f.maxValue, &f.interactive, &f.listener});
     type.newValues = {{&f.initialValue, QStringLiteral("25")},
                       {&f.maxValue, QStringLiteral("100")},
                       {&f.interactive, QStringLiteral("True")}};
@@ -180,8 +184,9 @@ ItemTypeDescriptor gauge(const Fields &f)
 // breaks; the chooser a placeholder picture and the single layouts.
 ItemTypeDescriptor imageItem(const Fields &f)
 {
-    ItemTypeDescriptor type = describe(ItemKind::ImageItem, ItemType::ImageItem, "Image", "palette-image",
-                                       {&f.image, &f.layout, &f.altText});
+    ItemTypeDescriptor type =
+        describe(ItemKind::ImageItem, ItemType::ImageItem, QT_TRANSLATE_NOOP("ItemTypes", "Image"),
+                 "palette-image", {&f.image, &f.layout, &f.altText});
     type.newSample = QStringLiteral("c:\\stars.png");
     type.newValues = {{&f.layout, QStringLiteral("LAYOUT_DEFAULT")}};
     const std::initializer_list<const char *> combinedLayouts = {

@@ -3,6 +3,8 @@
 #include "project/NewFormDialog.h"
 #include "support/FakeDialogs.h"
 #include "support/TemporarySettings.h"
+#include "toolwindows/ControlsPalette.h"
+#include "widgets/NavigationBar.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -23,24 +25,37 @@ private slots:
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QString>("fileMenu");
         QTest::addColumn<QString>("openProject");
+        QTest::addColumn<QString>("dateEntry");
         QTest::addColumn<QString>("newFormTitle");
         QTest::addColumn<QString>("newFormCancel");
         QTest::addColumn<QString>("standardCancel");
         QTest::addColumn<QString>("quitQuestion");
 
-        const QString english[] = {
-            QStringLiteral("&File"),    QStringLiteral("&Open project"),
-            QStringLiteral("New Form"), QStringLiteral("Cancel"),
-            QStringLiteral("Cancel"),   QStringLiteral("question|Quit|Do you want to quit the program?")};
-        const QString german[] = {QStringLiteral("&Datei"),
-                                  QStringLiteral("Projekt ö&ffnen"),
-                                  QStringLiteral("Neues Formular"),
-                                  QStringLiteral("Abbrechen"),
-                                  QStringLiteral("Abbrechen"),
-                                  QStringLiteral("question|Beenden|Möchten Sie das Programm beenden?")};
-        const auto row = [](const char *name, const QStringList &languages, const QString(&texts)[6]) {
-            QTest::newRow(name) << languages << texts[0] << texts[1] << texts[2] << texts[3] << texts[4]
-                                << texts[5];
+        struct Texts {
+            const char *fileMenu, *openProject, *dateEntry, *newFormTitle, *newFormCancel, *standardCancel,
+                *quitQuestion;
+        };
+        const Texts english{"&File",
+                            "&Open project",
+                            "Date/Time",
+                            "New Form",
+                            "Cancel",
+                            "Cancel",
+                            "question|Quit|Do you want to quit the program?"};
+        const Texts german{"&Datei",
+                           "Projekt ö&ffnen",
+                           "Datum/Uhrzeit",
+                           "Neues Formular",
+                           "Abbrechen",
+                           "Abbrechen",
+                           "question|Beenden|Möchten Sie das Programm beenden?"};
+        const auto row = [](const char *name, const QStringList &languages, const Texts &texts) {
+            QTest::newRow(name) << languages << QString::fromUtf8(texts.fileMenu)
+                                << QString::fromUtf8(texts.openProject) << QString::fromUtf8(texts.dateEntry)
+                                << QString::fromUtf8(texts.newFormTitle)
+                                << QString::fromUtf8(texts.newFormCancel)
+                                << QString::fromUtf8(texts.standardCancel)
+                                << QString::fromUtf8(texts.quitQuestion);
         };
         row("German", {QStringLiteral("de-DE")}, german);
         row("English", {QStringLiteral("en-US")}, english);
@@ -56,6 +71,7 @@ private slots:
         QFETCH(QStringList, languages);
         QFETCH(QString, fileMenu);
         QFETCH(QString, openProject);
+        QFETCH(QString, dateEntry);
         QFETCH(QString, newFormTitle);
         QFETCH(QString, newFormCancel);
         QFETCH(QString, standardCancel);
@@ -68,6 +84,8 @@ private slots:
 
         QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menuFile"))->title(), fileMenu);
         QCOMPARE(window.findChild<QAction *>(QStringLiteral("actOpenProject"))->text(), openProject);
+        // Pointer, Text, Edit, then Date/Time.
+        QCOMPARE(window.findChild<ControlsPalette *>()->navigationBar()->entryCaption(0, 3), dateEntry);
         NewFormDialog *newForm = window.newFormDialog();
         QCOMPARE(newForm->windowTitle(), newFormTitle);
         QCOMPARE(newForm->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text(), newFormCancel);

@@ -12,8 +12,11 @@ namespace {
 const QSize PhoneSize(385, 681);
 const QPoint PhonePlace(16, 0);
 const QRect ScreenPlace(85, 50, 236, 273);
-const QPoint LeftSoftKey(88, 330);
-const QPoint RightSoftKey(248, 330);
+// The soft-key captions stand in the row under the screen, 3 pixels in from
+// its edges: the left one from the left, the right one from the right, each in
+// its half, so that a translated caption still fits.
+const int SoftKeyTop = 330;
+const int SoftKeyInset = 3;
 const QColor SoftKeyText(Qt::black);
 
 QFont softKeyFont()
@@ -63,15 +66,20 @@ void PhoneFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(PhonePlace, m_phone);
-    drawSoftKey(painter, LeftSoftKey, tr("Phone"));
-    drawSoftKey(painter, RightSoftKey, tr("Options"));
+    drawSoftKey(painter, Qt::AlignLeft, tr("Phone"));
+    drawSoftKey(painter, Qt::AlignRight, tr("Options"));
 }
 
-void PhoneFrame::drawSoftKey(QPainter &painter, const QPoint &at, const QString &caption) const
+void PhoneFrame::drawSoftKey(QPainter &painter, Qt::Alignment side, const QString &text) const
 {
     const QFont font = softKeyFont();
     const QFontMetrics metrics(font);
-    const QRect area(at, QSize(metrics.horizontalAdvance(caption), metrics.height()));
+    const int halfWidth = ScreenPlace.width() / 2 - SoftKeyInset;
+    const QString caption = metrics.elidedText(text, Qt::ElideRight, halfWidth);
+    const int width = metrics.horizontalAdvance(caption);
+    const int left = side == Qt::AlignLeft ? ScreenPlace.left() + SoftKeyInset
+                                           : ScreenPlace.left() + ScreenPlace.width() - SoftKeyInset - width;
+    const QRect area(left, SoftKeyTop, width, metrics.height());
     painter.fillRect(area, QColor::fromRgb(PreviewRenderer::ScreenColour));
     painter.setFont(font);
     painter.setPen(SoftKeyText);

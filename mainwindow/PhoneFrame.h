@@ -24,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void drawSoftKey(QPainter &painter, const QPoint &at, const QString &caption) const;
+    void drawSoftKey(QPainter &painter, Qt::Alignment side, const QString &text) const;
 
     QPixmap m_phone;
     QScrollArea *m_screen;

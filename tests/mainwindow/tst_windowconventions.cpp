@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -35,6 +36,25 @@ QPalette darkPalette()
     dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 50));
     return dark;
 }
+
+// Gives the phone frame's soft keys the captions of a language.
+class SoftKeyTranslator : public QTranslator {
+public:
+    SoftKeyTranslator(const QString &phone, const QString &options) : m_phone(phone), m_options(options) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "PhoneFrame") != 0)
+            return {};
+        if (qstrcmp(source, "Phone") == 0)
+            return m_phone;
+        return qstrcmp(source, "Options") == 0 ? m_options : QString();
+    }
+
+private:
+    QString m_phone;
+    QString m_options;
+};
 
 QImage phoneImage(PhoneFrame *phone)
 {
@@ -378,6 +398,36 @@ private slots:
         start(darkPalette());
         const QImage dark = phoneImage(m_window->findChild<PhoneFrame *>());
         QCOMPARE(dark, light);
+    }
+
+    void translatedSoftKeysStayOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("German") << QStringLiteral("Telefon") << QStringLiteral("Optionen");
+        QTest::newRow("longer than half the screen")
+            << QStringLiteral("Anrufe und Nachrichten") << QStringLiteral("Weitere Möglichkeiten");
+    }
+
+    void translatedSoftKeysStayOnTheScreen()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, options);
+        auto *frame = m_window->findChild<PhoneFrame *>();
+        const QRect screen = frame->findChild<QWidget *>(QStringLiteral("screenArea"))->geometry();
+        const QImage english = phoneImage(frame);
+        SoftKeyTranslator translator(phone, options);
+        QCoreApplication::installTranslator(&translator);
+        const QImage translated = phoneImage(frame);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(translated != english);
+        // Left and right of the screen, the phone is drawn as with the English captions.
+        for (int y = screen.bottom(); y < screen.bottom() + 40; ++y) {
+            for (int x = 0; x < english.width(); ++x) {
+                if (x < screen.left() || x > screen.right())
+                    QCOMPARE(translated.pixel(x, y), english.pixel(x, y));
+            }
+        }
     }
 
     void headersAndPanelsFollowTheTheme_data()

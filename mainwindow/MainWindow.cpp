@@ -16,6 +16,7 @@
 #include "project/RecentProjects.h"
 #include "scriptwindow/ScriptingWindow.h"
 #include "toolwindows/ControlsPalette.h"
+#include "toolwindows/ProblemsWindow.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "toolwindows/PropertySheet.h"
@@ -40,6 +41,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #ifndef LUMORA_UPDATE_URL
 #error "LUMORA_UPDATE_URL is a build setting"
@@ -156,7 +158,8 @@ void MainWindow::createActions()
     m_windowsProperties = addAction("actWindowsProperties", tr("&Properties"));
     m_windowsControls = addAction("actWindowsControls", tr("&GuiControls"));
     m_windowsExplorer = addAction("actWindowsExplorer", tr("Project &Explorer"));
-    for (QAction *entry : {m_windowsProperties, m_windowsControls, m_windowsExplorer}) {
+    m_windowsProblems = addAction("actWindowsProblems", tr("P&roblems"));
+    for (QAction *entry : {m_windowsProperties, m_windowsControls, m_windowsExplorer, m_windowsProblems}) {
         entry->setCheckable(true);
         entry->setChecked(true);
     }
@@ -197,7 +200,7 @@ void MainWindow::createMenus()
 
     QMenu *windows = menuBar()->addMenu(tr("&Windows"));
     windows->setObjectName(QStringLiteral("menuWindows"));
-    windows->addActions({m_windowsProperties, m_windowsControls, m_windowsExplorer});
+    windows->addActions({m_windowsProperties, m_windowsControls, m_windowsExplorer, m_windowsProblems});
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -268,6 +271,8 @@ void MainWindow::createToolWindows()
     PropertySheet *sheet = m_propertiesWindow->sheet();
     sheet->setPaletteReset([this] { m_paletteWindow->resetToPointer(); });
     sheet->setImageNames([this] { return m_explorerWindow->imageNames(); });
+    m_problemsWindow = new ProblemsWindow(*m_document, *m_propertiesWindow, this);
+    m_problemsWindow->setPictureNames([this] { return m_explorerWindow->imageNames(); });
 
     m_editing = std::make_unique<FormEditing>(*m_document, m_dialogs, *m_paletteWindow, this);
     connect(m_cut, &QAction::triggered, this, [this] { m_editing->cut(); });
@@ -279,6 +284,7 @@ void MainWindow::createToolWindows()
     connectWindowsEntry(m_windowsProperties, m_propertiesWindow, Qt::LeftDockWidgetArea);
     connectWindowsEntry(m_windowsControls, m_paletteWindow, Qt::RightDockWidgetArea);
     connectWindowsEntry(m_windowsExplorer, m_explorerWindow, Qt::LeftDockWidgetArea);
+    connectWindowsEntry(m_windowsProblems, m_problemsWindow, Qt::BottomDockWidgetArea);
 }
 
 void MainWindow::createProjectParts()
@@ -328,12 +334,15 @@ void MainWindow::dockToolWindows()
     addDockWidget(Qt::LeftDockWidgetArea, m_explorerWindow, Qt::Vertical);
     addDockWidget(Qt::LeftDockWidgetArea, m_propertiesWindow, Qt::Vertical);
     addDockWidget(Qt::RightDockWidgetArea, m_paletteWindow, Qt::Vertical);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsWindow);
     // The left column is 150 pixels wide; the palette takes no more than its
     // entries need, so the phone keeps its room.
     resizeDocks({m_explorerWindow, m_paletteWindow}, {150, 120}, Qt::Horizontal);
+    // A few problems show below the phone; the phone keeps the rest of the height.
+    resizeDocks({m_problemsWindow}, {100}, Qt::Vertical);
     for (ToolWindow *window :
          {static_cast<ToolWindow *>(m_explorerWindow), static_cast<ToolWindow *>(m_propertiesWindow),
-          static_cast<ToolWindow *>(m_paletteWindow)})
+          static_cast<ToolWindow *>(m_paletteWindow), static_cast<ToolWindow *>(m_problemsWindow)})
         window->show();
 }
 
@@ -342,6 +351,7 @@ void MainWindow::tickShownToolWindows()
     m_windowsProperties->setChecked(!m_propertiesWindow->isHidden());
     m_windowsControls->setChecked(!m_paletteWindow->isHidden());
     m_windowsExplorer->setChecked(!m_explorerWindow->isHidden());
+    m_windowsProblems->setChecked(!m_problemsWindow->isHidden());
 }
 
 void MainWindow::placeForFirstStart()
@@ -350,12 +360,17 @@ void MainWindow::placeForFirstStart()
     // in its middle.
     resize(681, 578);
     const QScreen *screen = this->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), size());
+    // The frame the window system draws around the window fits on the screen too.
+    create();
+    const QMargins frame = windowHandle()->frameMargins();
+    const QRect available =
+        (screen ? screen->availableGeometry() : QRect(QPoint(), size())).marginsRemoved(frame);
     // Laid out at that size, the panel of the phone says how much of it is cut off.
     layout()->activate();
     const QSize missing = (centralWidget()->sizeHint() - centralWidget()->size()).expandedTo(QSize(0, 0));
     resize((size() + missing).expandedTo(minimumSizeHint()).boundedTo(available.size()));
-    move(available.center() - rect().center());
+    // move() places the frame.
+    move(available.center() - rect().center() - QPoint(frame.left(), frame.top()));
 }
 
 void MainWindow::setStatus(int state)
@@ -380,6 +395,7 @@ void MainWindow::updateFormCommands()
     m_document->setEditable(formOpen);
     m_propertiesWindow->tabs()->setEnabled(formOpen);
     m_propertiesWindow->itemChooser()->setEnabled(formOpen);
+    m_problemsWindow->refreshSoon();
 }
 
 void MainWindow::setScriptingWindow(ScriptingWindow *window)

@@ -23,12 +23,13 @@ class ScriptingWindow;
 class PropertiesWindow;
 class ControlsPalette;
 class ProjectExplorer;
+class ProblemsWindow;
 class DesignerCanvas;
 class PhoneFrame;
 class ToolWindow;
 
 // The main window: menus, tool bar, the phone with the designer on its screen,
-// and the three docked tool windows.
+// and the docked tool windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -44,6 +45,7 @@ public:
     PropertiesWindow *propertiesWindow() const { return m_propertiesWindow; }
     ControlsPalette *paletteWindow() const { return m_paletteWindow; }
     ProjectExplorer *explorerWindow() const { return m_explorerWindow; }
+    ProblemsWindow *problemsWindow() const { return m_problemsWindow; }
     GradientHeader *header() const { return m_header; }
     // The open form; opening another form replaces its content and history.
     FormDocument &document() const { return *m_document; }
@@ -101,6 +103,7 @@ private:
     PropertiesWindow *m_propertiesWindow = nullptr;
     ControlsPalette *m_paletteWindow = nullptr;
     ProjectExplorer *m_explorerWindow = nullptr;
+    ProblemsWindow *m_problemsWindow = nullptr;
     HelpWindow *m_helpWindow = nullptr;
     QPointer<ScriptingWindow> m_scriptingWindow; // owned by the program block
     bool m_scriptingWindowPlaced = false;        // first shown centred over this window
@@ -131,6 +134,7 @@ private:
     QAction *m_windowsProperties = nullptr;
     QAction *m_windowsControls = nullptr;
     QAction *m_windowsExplorer = nullptr;
+    QAction *m_windowsProblems = nullptr;
     QAction *m_help = nullptr;
     QAction *m_updates = nullptr;
     QAction *m_about = nullptr;

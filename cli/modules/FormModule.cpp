@@ -43,6 +43,12 @@ bool projectFolderOf(const QString &project, QString &folder, QString &error)
         folder = project;
         return true;
     }
+    // Reading a named pipe would wait for a writer for good.
+    if (!info.isFile()) {
+        error = info.exists() ? QStringLiteral("It is neither a project file nor a folder.")
+                              : QStringLiteral("There is no such project file or folder.");
+        return false;
+    }
     ProjectFile::Content content;
     if (!ProjectFile::read(project, content, error))
         return false;

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The fixture: a project with one form for each rule, and a clean one.
@@ -177,6 +179,22 @@ private slots:
             << QStringList{QStringLiteral("project/forms")} << QStringLiteral("no project file");
         QTest::newRow("not a project file")
             << QStringList{QStringLiteral("project/res/logo.png")} << QStringLiteral("not a project file");
+        QTest::newRow("no such project")
+            << QStringList{QStringLiteral("elsewhere")} << QStringLiteral("no such project file or folder");
+        QTest::newRow("a device") << QStringList{QStringLiteral("/dev/null")}
+                                  << QStringLiteral("neither a project file nor a folder");
+    }
+
+    // A named pipe is never opened: that would wait for a writer for good.
+    void refusesANamedPipe()
+    {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath(QStringLiteral("pipe.qvp"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const CheckRun run = check({pipe});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.errors.contains(QStringLiteral("neither a project file nor a folder")),
+                 qPrintable(run.errors));
     }
 
     void refusesUnusableArguments()

@@ -11,6 +11,7 @@
 #include "support/FakeDialogs.h"
 #include "support/TemporarySettings.h"
 #include "toolwindows/ControlsPalette.h"
+#include "toolwindows/ProblemsWindow.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "widgets/GradientHeader.h"
@@ -109,12 +110,14 @@ private slots:
         QCOMPARE(m_window->dockWidgetArea(m_window->explorerWindow()), Qt::LeftDockWidgetArea);
         QCOMPARE(m_window->dockWidgetArea(m_window->propertiesWindow()), Qt::LeftDockWidgetArea);
         QCOMPARE(m_window->dockWidgetArea(m_window->paletteWindow()), Qt::RightDockWidgetArea);
+        QCOMPARE(m_window->dockWidgetArea(m_window->problemsWindow()), Qt::BottomDockWidgetArea);
         QVERIFY(m_window->explorerWindow()->y() < m_window->propertiesWindow()->y());
         QCOMPARE(m_window->explorerWindow()->windowTitle(), QStringLiteral("Project"));
         QCOMPARE(m_window->propertiesWindow()->windowTitle(), QStringLiteral("Properties"));
         for (QWidget *window : {static_cast<QWidget *>(m_window->explorerWindow()),
                                 static_cast<QWidget *>(m_window->propertiesWindow()),
-                                static_cast<QWidget *>(m_window->paletteWindow())})
+                                static_cast<QWidget *>(m_window->paletteWindow()),
+                                static_cast<QWidget *>(m_window->problemsWindow())})
             QVERIFY(window->isVisible());
         QCOMPARE(m_window->paletteWindow()->selectedTool(), QStringLiteral("Select"));
 
@@ -145,7 +148,7 @@ private slots:
                  QStringList{QStringLiteral("Open &scripting window...\tF5")});
         QCOMPARE(menuEntries(menu("menuWindows")),
                  (QStringList{QStringLiteral("&Properties"), QStringLiteral("&GuiControls"),
-                              QStringLiteral("Project &Explorer")}));
+                              QStringLiteral("Project &Explorer"), QStringLiteral("P&roblems")}));
         QCOMPARE(menuEntries(menu("menuHelp")),
                  (QStringList{QStringLiteral("&Using Varnholt Lumora\tF1"), QStringLiteral("|"),
                               QStringLiteral("&Search for updates..."), QStringLiteral("|"),

@@ -76,7 +76,8 @@ private slots:
         MainWindow window(m_dialogs);
         showAndWait(window);
         const QRect available = window.screen()->availableGeometry();
-        QCOMPARE(window.height(), available.height());
+        // The window system's frame included.
+        QCOMPARE(window.frameGeometry().height(), available.height());
         QVERIFY(window.width() <= available.width());
     }
 

@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/GenerateCommand.h"
 #include "cli/RenderLauncher.h"
 #include "cli/RunCommand.h"
 
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands(int &argc, char **argv)
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<RunCommand>());
     commands.push_back(std::make_unique<RenderLauncher>(argc, argv));
+    commands.push_back(std::make_unique<GenerateCommand>());
     return commands;
 }
 

@@ -127,7 +127,8 @@ int CheckCommand::execute(const std::vector<std::string> &arguments)
     const std::string formatOption = "--format";
     CommandArguments parsed;
     std::string error;
-    if (CommandArguments::parse(arguments, {formatOption}, parsed, error, true) && parsed.files.empty())
+    const bool manyFiles = true;
+    if (CommandArguments::parse(arguments, {formatOption}, parsed, error, {}, manyFiles) && parsed.files.empty())
         error = "a project or a form file is needed";
     const std::string format = parsed.value(formatOption, "text");
     if (error.empty() && format != "text" && format != "json")

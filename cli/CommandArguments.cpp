@@ -8,13 +8,27 @@ std::string CommandArguments::value(const std::string &option, const std::string
     return found == options.end() ? fallback : found->second;
 }
 
+std::vector<std::string> CommandArguments::values(const std::string &option) const
+{
+    const auto found = repeatedOptions.find(option);
+    return found == repeatedOptions.end() ? std::vector<std::string>() : found->second;
+}
+
 bool CommandArguments::parse(const std::vector<std::string> &arguments,
                              const std::vector<std::string> &valueOptions, CommandArguments &parsed,
-                             std::string &error, bool manyFiles)
+                             std::string &error, const std::vector<std::string> &repeatableOptions,
+                             bool manyFiles)
 {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string &argument = arguments[i];
-        if (std::find(valueOptions.begin(), valueOptions.end(), argument) != valueOptions.end()) {
+        if (std::find(repeatableOptions.begin(), repeatableOptions.end(), argument) !=
+            repeatableOptions.end()) {
+            if (i + 1 == arguments.size()) {
+                error = argument + " needs a value";
+                return false;
+            }
+            parsed.repeatedOptions[argument].push_back(arguments[++i]);
+        } else if (std::find(valueOptions.begin(), valueOptions.end(), argument) != valueOptions.end()) {
             if (i + 1 == arguments.size()) {
                 error = argument + " needs a value";
                 return false;

@@ -11,13 +11,19 @@ struct CommandArguments {
     std::string file;               // the first file
     std::vector<std::string> files; // every file, in order
     std::map<std::string, std::string> options;
+    std::map<std::string, std::vector<std::string>> repeatedOptions;
 
     bool has(const std::string &option) const { return options.count(option) > 0; }
     // The option's value, or `fallback` when it was not given.
     std::string value(const std::string &option, const std::string &fallback = {}) const;
+    // The values of an option that may be given more than once, in order.
+    std::vector<std::string> values(const std::string &option) const;
 
-    // `valueOptions` are the options the subcommand knows. On failure `error`
-    // says what is wrong with the words.
+    // `valueOptions` are the options the subcommand knows, each given at most
+    // once; `repeatableOptions` those that may be given more than once; with
+    // `manyFiles` any number of files. On failure `error` says what is wrong
+    // with the words.
     static bool parse(const std::vector<std::string> &arguments, const std::vector<std::string> &valueOptions,
-                      CommandArguments &parsed, std::string &error, bool manyFiles = false);
+                      CommandArguments &parsed, std::string &error,
+                      const std::vector<std::string> &repeatableOptions = {}, bool manyFiles = false);
 };

@@ -75,14 +75,20 @@ void *entryOf(void *module, const char *name, std::string &problem)
     return entry;
 }
 
+// Where the program's file `fileName` may lie: beside the program, then
+// where the package installs it.
+std::vector<fs::path> candidates(const char *fileName, const char *installedPath)
+{
+    const fs::path folder = programFolder();
+    return {folder / fs::u8path(fileName), (folder / fs::u8path(installedPath)).lexically_normal()};
+}
+
 } // namespace
 
 void *loadModuleEntry(const char *fileName, const char *installedPath, const char *entryName,
                       std::string &problems)
 {
-    const fs::path folder = programFolder();
-    for (const fs::path &candidate :
-         {folder / fileName, (folder / fs::u8path(installedPath)).lexically_normal()}) {
+    for (const fs::path &candidate : candidates(fileName, installedPath)) {
         std::string problem;
         void *module = openModule(candidate, problem);
         if (module) {
@@ -92,4 +98,14 @@ void *loadModuleEntry(const char *fileName, const char *installedPath, const cha
         problems += (problems.empty() ? "" : "; ") + problem;
     }
     return nullptr;
+}
+
+std::string programFilePath(const char *fileName, const char *installedPath)
+{
+    for (const fs::path &candidate : candidates(fileName, installedPath)) {
+        std::error_code failed;
+        if (fs::exists(candidate, failed))
+            return candidate.u8string();
+    }
+    return std::string();
 }

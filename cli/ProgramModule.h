@@ -11,3 +11,7 @@
 // the reasons in `problems`. A loaded module stays loaded.
 void *loadModuleEntry(const char *fileName, const char *installedPath, const char *entryName,
                       std::string &problems);
+
+// The file or folder `fileName` of the program, found as modules are: beside
+// the program, else at `installedPath`; empty when neither exists.
+std::string programFilePath(const char *fileName, const char *installedPath);

@@ -1,6 +1,7 @@
 #include "cli/RunCommand.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/CtrlCStopsScript.h"
 #include "cli/StandardInputLines.h"
 
 #include "cli/FormModule.h"
@@ -11,9 +12,7 @@
 #include "textio/FileBytes.h"
 #include "textio/TextDecoding.h"
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -22,27 +21,6 @@
 #include <string>
 
 namespace {
-
-std::atomic<bool> ctrlCPressed{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
-extern "C" void noteCtrlC(int)
-{
-    ctrlCPressed = true;
-}
-
-// While it lives, Ctrl+C asks the running script to stop instead of ending
-// the program at once.
-class CtrlCStopsScript {
-public:
-    CtrlCStopsScript() : m_previous(std::signal(SIGINT, noteCtrlC)) { ctrlCPressed = false; }
-    ~CtrlCStopsScript() { std::signal(SIGINT, m_previous); }
-    CtrlCStopsScript(const CtrlCStopsScript &) = delete;
-    CtrlCStopsScript &operator=(const CtrlCStopsScript &) = delete;
-
-private:
-    void (*m_previous)(int);
-};
 
 void printLine(std::FILE *stream, const std::string &line)
 {
@@ -169,7 +147,9 @@ int RunCommand::execute(const std::vector<std::string> &arguments)
     hooks.output = [](const std::string &entry) { printLine(stderr, entry); };
     const CtrlCStopsScript ctrlCStopsScript;
     const auto deadline = std::chrono::steady_clock::now() + timeout.value_or(std::chrono::hours(24 * 365));
-    hooks.interrupted = [deadline] { return ctrlCPressed || std::chrono::steady_clock::now() >= deadline; };
+    hooks.interrupted = [deadline] {
+        return CtrlCStopsScript::pressed() || std::chrono::steady_clock::now() >= deadline;
+    };
     StandardInputLines input;
     hooks.readln = [&input, &hooks](const std::string &question) {
         return readLine(input, question, hooks.interrupted);

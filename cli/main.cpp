@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/GenerateCommand.h"
 #include "cli/RenderLauncher.h"
 #include "cli/RunCommand.h"
 
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands(int &argc, char **argv)
     commands.push_back(std::make_unique<RunCommand>());
     commands.push_back(std::make_unique<RenderLauncher>(argc, argv));
     commands.push_back(std::make_unique<CheckCommand>());
+    commands.push_back(std::make_unique<GenerateCommand>());
     return commands;
 }
 

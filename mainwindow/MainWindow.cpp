@@ -4,6 +4,7 @@
 #include "designer/document/FormDocument.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/FormEditing.h"
+#include "mainwindow/GenerateAllForms.h"
 #include "mainwindow/HelpWindow.h"
 #include "mainwindow/PhoneFrame.h"
 #include "mainwindow/WindowLayout.h"
@@ -154,6 +155,7 @@ void MainWindow::createActions()
 
     m_scripting = addAction("actScripting", tr("Open &scripting window..."), keys("F5"), "scripting");
     connect(m_scripting, &QAction::triggered, this, &MainWindow::showScriptingWindow);
+    m_generateAll = addAction("actGenerateAll", tr("&Generate all forms..."));
 
     m_windowsProperties = addAction("actWindowsProperties", tr("&Properties"));
     m_windowsControls = addAction("actWindowsControls", tr("&GuiControls"));
@@ -197,6 +199,7 @@ void MainWindow::createMenus()
     m_createMenu = menuBar()->addMenu(tr("&Create"));
     m_createMenu->setObjectName(QStringLiteral("menuCreate"));
     m_createMenu->addAction(m_scripting);
+    m_createMenu->addAction(m_generateAll);
 
     QMenu *windows = menuBar()->addMenu(tr("&Windows"));
     windows->setObjectName(QStringLiteral("menuWindows"));
@@ -310,6 +313,12 @@ void MainWindow::createProjectParts()
     connect(m_openProject, &QAction::triggered, this, [this] { m_lifecycle->openProject(); });
     connect(m_save, &QAction::triggered, this, [this] { m_forms->save(); });
     connect(m_closeProject, &QAction::triggered, this, [this] { m_lifecycle->closeProject(); });
+    // The generators are the scripting window's shipped ones.
+    m_generation = std::make_unique<GenerateAllForms>(m_dialogs, *m_forms, this);
+    connect(m_generateAll, &QAction::triggered, this, [this] {
+        if (m_scriptingWindow)
+            m_generation->run(projectState().folder, m_scriptingWindow->scriptsFolder());
+    });
     for (QAction *entry : std::as_const(m_recentProjects)) {
         connect(entry, &QAction::triggered, this,
                 [this, entry] { m_lifecycle->openRecent(RecentProjects::pathOf(entry)); });
@@ -378,7 +387,7 @@ void MainWindow::setStatus(int state)
     if (state != NoProject && state != ProjectOpen)
         return;
     m_projectOpen = state == ProjectOpen;
-    for (QAction *action : {m_newForm, m_scripting, m_closeProject})
+    for (QAction *action : {m_newForm, m_scripting, m_generateAll, m_closeProject})
         action->setEnabled(m_projectOpen);
     m_createMenu->menuAction()->setEnabled(m_projectOpen);
     m_explorerWindow->setProjectOpen(m_projectOpen);

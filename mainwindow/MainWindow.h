@@ -14,6 +14,7 @@ class NewProjectDialog;
 class NewFormDialog;
 class FormDocument;
 class FormEditing;
+class GenerateAllForms;
 class GradientHeader;
 class HelpWindow;
 class QAction;
@@ -116,12 +117,14 @@ private:
     std::unique_ptr<FormOpener> m_forms;
     std::unique_ptr<ProjectLifecycle> m_lifecycle;
     std::unique_ptr<FormEditing> m_editing;
+    std::unique_ptr<GenerateAllForms> m_generation;
 
     QAction *m_newProject = nullptr;
     QAction *m_newForm = nullptr;
     QAction *m_openProject = nullptr;
     QAction *m_save = nullptr;
     QAction *m_closeProject = nullptr;
+    QAction *m_generateAll = nullptr;
     QList<QAction *> m_recentProjects;
     QAction *m_exit = nullptr;
     QAction *m_undo = nullptr;

@@ -40,6 +40,8 @@ public:
     NavigationBar *navigationBar() const { return m_navigationBar; }
     QCheckBox *clearSourceOutputBox() const { return m_clearSourceOutput; }
 
+    // The folder the scripts are listed from.
+    QString scriptsFolder() const { return m_scriptsFolder; }
     // The captions of the "Scripts" group, in the order the folder lists them.
     QStringList scriptNames() const;
     void runScript(const QString &caption);

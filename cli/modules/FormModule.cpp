@@ -3,11 +3,11 @@
 #include "cli/modules/FormProject.h"
 #include "cli/modules/QuietQt.h"
 #include "designer/model/FormFile.h"
-#include "designer/model/FormModel.h"
 #include "designer/model/PictureNames.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFolders.h"
-#include "scripting/forms/ModelScriptForm.h"
+#include "scripting/ScriptForm.h"
+#include "scripting/forms/LoadedScriptForm.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,18 +16,6 @@
 #include <type_traits>
 
 namespace {
-
-// A form model and the script API's view of it; the model is a base so that
-// it is made before the view that reads it.
-struct OwnedModel {
-    FormModel model;
-};
-
-class LoadedForm final : private OwnedModel, public ModelScriptForm {
-public:
-    LoadedForm() : ModelScriptForm(OwnedModel::model) {}
-    FormModel &model() { return OwnedModel::model; }
-};
 
 // The folder of the project that `project` names: the project file's folder,
 // or the folder itself when it holds a project file.
@@ -62,15 +50,12 @@ extern "C" Q_DECL_EXPORT ScriptForm *lumoraReadForm(const std::string &utf8Path,
                                                     const std::string &utf8Project, std::string &error)
 {
     keepQtQuiet();
-    auto form = std::make_unique<LoadedForm>();
-    form->model().clearForm();
     const QString path = QString::fromStdString(utf8Path);
     QString reason;
-    if (!FormFile::load(form->model(), path, reason)) {
+    std::unique_ptr<ScriptForm> form =
+        readScriptForm(path, projectOfForm(path, QString::fromStdString(utf8Project)), reason);
+    if (!form)
         error = reason.toStdString();
-        return nullptr;
-    }
-    form->model().setProjectPath(projectOfForm(path, QString::fromStdString(utf8Project)));
     return form.release();
 }
 
@@ -78,11 +63,12 @@ extern "C" Q_DECL_EXPORT ScriptForm *lumoraReadFormLines(const std::string &utf8
                                                          std::string &error)
 {
     keepQtQuiet();
-    auto form = std::make_unique<LoadedForm>();
-    form->model().clearForm();
+    const QString path = QString::fromStdString(utf8Path);
     QString reason;
     FormFile::ObjectLines objectLines;
-    if (!FormFile::load(form->model(), QString::fromStdString(utf8Path), reason, &objectLines)) {
+    // Without a project: the pictures as the form names them, which the checks judge.
+    std::unique_ptr<ScriptForm> form = readScriptForm(path, QString(), reason, &objectLines);
+    if (!form) {
         error = reason.toStdString();
         return nullptr;
     }

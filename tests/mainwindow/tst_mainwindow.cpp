@@ -145,7 +145,8 @@ private slots:
                               QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
                               QStringLiteral("|"), QStringLiteral("&Delete\tDel")}));
         QCOMPARE(menuEntries(menu("menuCreate")),
-                 QStringList{QStringLiteral("Open &scripting window...\tF5")});
+                 (QStringList{QStringLiteral("Open &scripting window...\tF5"),
+                              QStringLiteral("&Generate all forms...")}));
         QCOMPARE(menuEntries(menu("menuWindows")),
                  (QStringList{QStringLiteral("&Properties"), QStringLiteral("&GuiControls"),
                               QStringLiteral("Project &Explorer"), QStringLiteral("P&roblems")}));
@@ -215,7 +216,7 @@ private slots:
         m_window->setStatus(3 - state); // start from the other state
         m_window->setStatus(state);
         for (const char *name : {"actNewForm", "actSave", "actCut", "actCopy", "actPaste", "actDelete",
-                                 "actScripting", "actCloseProject"})
+                                 "actScripting", "actGenerateAll", "actCloseProject"})
             QVERIFY2(action(name)->isEnabled() == open, name);
         for (const char *name : {"actNewProject", "actOpenProject", "actExit", "actHelp", "actUpdates",
                                  "actAbout", "actWindowsProperties"})
@@ -247,7 +248,7 @@ private slots:
     void withoutAFormOnlyTheProjectCommandsWork()
     {
         m_window->setStatus(2);
-        for (const char *name : {"actNewForm", "actScripting", "actCloseProject"})
+        for (const char *name : {"actNewForm", "actScripting", "actGenerateAll", "actCloseProject"})
             QVERIFY2(action(name)->isEnabled(), name);
         for (const char *name : {"actSave", "actCut", "actCopy", "actPaste", "actDelete"})
             QVERIFY2(!action(name)->isEnabled(), name);

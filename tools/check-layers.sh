@@ -13,17 +13,18 @@ declare -A allowed=(
     [designer/model]="textio"
     [designer/document]="designer/model"
     [designer/preview]="designer/model"
-    [designer]="designer/document designer/preview designer/model"
+    [designer/phone]="designer/preview designer/model"
+    [designer]="designer/document designer/phone designer/preview designer/model"
     [scripting]="scripting/engine"
     [scripting/forms]="scripting designer/model"
     [widgets]=""
     [toolwindows]="widgets designer/document designer/model"
     [project]="toolwindows widgets designer/document designer/model"
     [scriptwindow]="widgets scripting/forms scripting scripting/engine designer/model"
-    [mainwindow]="scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/preview designer/model"
-    [app]="mainwindow scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/preview designer/model"
+    [mainwindow]="scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/phone designer/preview designer/model"
+    [app]="mainwindow scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/phone designer/preview designer/model"
     [cli]="scripting scripting/engine textio"
-    [cli/modules]="cli scripting/forms scripting scripting/engine designer/preview designer/model"
+    [cli/modules]="cli scripting/forms scripting scripting/engine designer/phone designer/preview designer/model"
 )
 
 # The folder an included path belongs to: its nearest listed parent folder.

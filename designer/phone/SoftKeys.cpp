@@ -1,0 +1,35 @@
+#include "designer/phone/SoftKeys.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isNegative(const GeneratedCommand &command)
+{
+    return command.type == QLatin1String("BACK") || command.type == QLatin1String("EXIT") ||
+           command.type == QLatin1String("CANCEL") || command.type == QLatin1String("STOP");
+}
+
+} // namespace
+
+SoftKeys SoftKeys::fromCommands(const std::vector<GeneratedCommand> &commands, const QString &menuCaption)
+{
+    std::vector<GeneratedCommand> byPriority = commands;
+    std::stable_sort(byPriority.begin(), byPriority.end(),
+                     [](const auto &a, const auto &b) { return a.priority < b.priority; });
+    SoftKeys keys;
+    const auto negative = std::find_if(byPriority.cbegin(), byPriority.cend(), isNegative);
+    if (negative != byPriority.cend()) {
+        keys.right = negative->caption;
+        byPriority.erase(negative);
+    }
+    if (byPriority.size() == 1) {
+        keys.left = byPriority.front().caption;
+    } else if (byPriority.size() > 1) {
+        keys.left = menuCaption;
+        keys.leftOpensMenu = true;
+        for (const GeneratedCommand &command : byPriority)
+            keys.menu << command.caption;
+    }
+    return keys;
+}

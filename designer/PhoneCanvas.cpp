@@ -27,7 +27,29 @@ PhoneCanvas::PhoneCanvas(FormDocument &document, QWidget *parent)
     for (auto changed :
          {&FormDocument::itemsChanged, &FormDocument::selectionChanged, &FormDocument::formPropertiesChanged})
         connect(&m_document, changed, this, &PhoneCanvas::followModel);
-    followModel();
+    connect(&m_document, &FormDocument::selectionChanged, this, &PhoneCanvas::revealSelection);
+}
+
+// Scrolls the selected item into the screen, as a phone scrolls to the item it focuses.
+void PhoneCanvas::revealSelection()
+{
+    const PhoneGeometry &g = m_renderer.geometry();
+    const std::vector<int> &selected = m_renderer.scene().selected;
+    if (!isVisible() || m_renderer.wholeForm() || selected.empty())
+        return;
+    for (const PhoneItem &item : m_renderer.layout().items) {
+        if (item.index != selected.front() || item.rect.isNull())
+            continue;
+        const int visible = g.form.height() - 2 * PhoneGeometry::Margin;
+        int scroll = m_state.scroll;
+        if (item.rect.bottom() + 1 > scroll + visible)
+            scroll = item.rect.bottom() + 1 - visible;
+        if (item.rect.top() < scroll)
+            scroll = item.rect.top();
+        m_state.scroll = qBound(0, scroll, g.maxScroll(m_renderer.layout().height));
+        update();
+        return;
+    }
 }
 
 void PhoneCanvas::setProfile(const DeviceProfile &profile)
@@ -44,6 +66,9 @@ void PhoneCanvas::setWholeForm(bool whole)
 
 void PhoneCanvas::followModel()
 {
+    // A hidden view is laid out when it is shown.
+    if (!isVisible())
+        return;
     m_renderer.layOut(m_document.model());
     for (const QString &reason : m_renderer.takeNotices())
         emit pictureNotShown(reason);
@@ -67,8 +92,7 @@ void PhoneCanvas::moveTicker()
 
 void PhoneCanvas::showEvent(QShowEvent *)
 {
-    if (!m_document.model().tickerText().isEmpty())
-        m_ticker.start();
+    followModel();
 }
 
 void PhoneCanvas::hideEvent(QHideEvent *)

@@ -48,6 +48,7 @@ protected:
 
 private:
     void followModel();
+    void revealSelection();
     void moveTicker();
     // The y of the item in the design view, where the handler looks for it;
     // -1 (no item) for no item.

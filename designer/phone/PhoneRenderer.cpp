@@ -53,7 +53,6 @@ QFont phoneFont(int pixelSize, bool bold = false)
 PhoneRenderer::PhoneRenderer(const QString &placeholderFolder)
     : m_profile(DeviceProfiles::standard()), m_pictures(placeholderFolder)
 {
-    setProfile(m_profile);
 }
 
 PhoneRenderer::~PhoneRenderer() = default;
@@ -61,13 +60,17 @@ PhoneRenderer::~PhoneRenderer() = default;
 void PhoneRenderer::setProfile(const DeviceProfile &profile)
 {
     m_profile = profile;
-    m_fonts = PhoneFonts{phoneFont(profile.smallFont), phoneFont(profile.largeFont, true),
-                         phoneFont(profile.mediumFont), phoneFont(profile.mediumFont, true)};
-    m_measures = std::make_unique<Measures>(m_fonts.item, m_painting);
+    m_measures.reset();
 }
 
 void PhoneRenderer::layOut(const FormModel &model)
 {
+    // The fonts are made at the first layout: a phone view never shown loads none.
+    if (!m_measures) {
+        m_fonts = PhoneFonts{phoneFont(m_profile.smallFont), phoneFont(m_profile.largeFont, true),
+                             phoneFont(m_profile.mediumFont), phoneFont(m_profile.mediumFont, true)};
+        m_measures = std::make_unique<Measures>(m_fonts.item, m_painting);
+    }
     m_painting.emplace(m_pictures.startPainting(model.projectPath()));
     const PhoneGeometry::Lines lines{QFontMetrics(m_fonts.ticker).height(),
                                      QFontMetrics(m_fonts.title).height(),

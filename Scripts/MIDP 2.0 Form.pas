@@ -3,11 +3,12 @@
   Turns the open form into a Java class for MIDP 2.0 phones: a subclass of
   javax.microedition.lcdui.Form named after the form, with a field for every
   item and every command, a constructor that builds them all with their
-  properties, and handlers for commands and item changes. A command of type
-  EXIT ends the application; what the other commands do goes into the method
-  commandChosen, the one place marked for your code. The constructor takes
-  the MIDlet whose application the form belongs to, so any MIDlet can show
-  the form with "new <class name>(this)". Save the output as
+  properties and loads each picture once, and handlers for commands and item
+  changes. A command of type EXIT ends the application; what the other
+  commands do and what follows an item's change go into the methods
+  commandChosen and itemStateChanged, the one place marked for your code. The
+  constructor takes the MIDlet whose application the form belongs to, so any
+  MIDlet can show the form with "new <class name>(this)". Save the output as
   <class name>.java; "MIDP 2.0 MIDlet.pas" writes the MIDlet that shows it
   and "MIDP 2.0 Manifest.pas" the manifest of the application's JAR.
 
@@ -49,6 +50,14 @@ const
     + ' Choice ChoiceGroup Command CommandListener DateField Display Displayable Form Gauge IOException Image'
     + ' ImageItem Item ItemStateListener MIDlet String StringItem TextField Ticker TimeZone ';
 
+  // The ASCII letter of each character from U+00C0 to U+017F, the accented
+  // Latin letters: the letter without its accent, "_" for the two that are no
+  // letters and for those AsciiLetters writes with two. "MIDP 2.0 MIDlet.pas"
+  // and "MIDP 2.0 Manifest.pas" keep the same table.
+  LatinLetters = 'AAAA_A_CEEEEIIIIDNOOOO__OUUU_Y__aaaa_a_ceeeeiiiidnoooo__ouuu_y_y'
+    + 'AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi__JjKkqLlLlLlLlLlNnNnNnnNnOoOoOo__RrRrRrSsSsSsSsTtTtTt'
+    + 'UuUuUuUuUuUuWwYyYZzZzZzs';
+
   // The constant names each property may hold, without their class prefix.
   // A TextField takes one input mode and any number of modifiers.
   TextFieldModes = ' ANY EMAILADDR NUMERIC PHONENUMBER URL DECIMAL ';
@@ -72,8 +81,12 @@ var
   // The Java field of each item and each command, by the same numbers as GetControl and GetCommand.
   ItemFields: array of string;
   CommandFields: array of string;
+  // The pictures the form shows, each once, as the script reads their names,
+  // and the variable the constructor loads each into.
+  PictureNames: array of string;
+  PictureVariables: array of string;
   // What the form uses beyond the basics, each needing an import or a method.
-  HasImages, HasTimeZone, HasItemListener: Boolean;
+  HasTimeZone, HasItemListener: Boolean;
   // The warnings about the item or command being written, as comment lines for the code.
   Notes: array of string;
 
@@ -140,18 +153,54 @@ begin
       Result := False;
 end;
 
+{ s with its accented Latin letters written in ASCII as a reader of the
+  language writes them without accents: the umlauts of German and the
+  letters that stand for two as two (Zurueck for Zur\u00FCck, Groesse for
+  Gr\u00F6\u00DFe), every other letter of LatinLetters without its accent
+  (Cafe). Other characters stay as they are. "MIDP 2.0 MIDlet.pas" and
+  "MIDP 2.0 Manifest.pas" keep the same function. }
+function AsciiLetters(const s: string): string;
+var
+  i, Code: Integer;
+begin
+  Result := '';
+  for i := 1 to Length(s) do
+  begin
+    Code := Ord(s[i]);
+    case Code of
+      $C4, $C6: Result := Result + 'Ae';
+      $D6, $152: Result := Result + 'Oe';
+      $DC: Result := Result + 'Ue';
+      $E4, $E6: Result := Result + 'ae';
+      $F6, $153: Result := Result + 'oe';
+      $FC: Result := Result + 'ue';
+      $DF: Result := Result + 'ss';
+      $DE: Result := Result + 'Th';
+      $FE: Result := Result + 'th';
+      $132: Result := Result + 'IJ';
+      $133: Result := Result + 'ij';
+      $C0..$C3, $C5, $C7..$D5, $D7..$DB, $DD, $E0..$E3, $E5, $E7..$F5, $F7..$FB, $FD, $FF..$131, $134..$151,
+      $154..$17F:
+        Result := Result + Copy(LatinLetters, Code - $BF, 1);
+    else
+      Result := Result + s[i];
+    end;
+  end;
+end;
+
 { A Java identifier in lower camel case made from the words of a name:
-  removeIlligalChar keeps ASCII letters and digits and turns everything else
-  into "_", which separates the words; the first word starts with a small
-  letter, every later one with a capital. Prefix goes in front when nothing
-  is left or the name starts with a digit, and a reserved word gets a
-  trailing "_". }
+  AsciiLetters keeps the meaning of accented letters, removeIlligalChar keeps
+  ASCII letters and digits and turns everything else into "_", which
+  separates the words; the first word starts with a small letter, every
+  later one with a capital. Prefix goes in front when the name starts with a
+  digit and stands alone when no letter or digit is left; a reserved word
+  gets a trailing "_". }
 function FieldIdentifier(const Name, Prefix: string): string;
 var
   i: Integer;
   Words, Word: string;
 begin
-  Words := removeIlligalChar(Name);
+  Words := removeIlligalChar(AsciiLetters(Name));
   if (Words = '') or (Pos(Copy(Words, 1, 1), '0123456789') > 0) then
     Words := Prefix + '_' + Words;
   Result := '';
@@ -164,16 +213,19 @@ begin
       else
         Result := Result + UpperCase(Copy(Word, 1, 1)) + Copy(Word, 2, Length(Word));
   end;
+  if Result = '' then
+    Result := Prefix;
   if InList(Result, ReservedWords) then
     Result := Result + '_';
 end;
 
-{ The class name: the form's name with every character but ASCII letters and
-  digits turned into "_", DefaultFormClass in front when nothing is left or
-  it starts with a digit, and a trailing "_" for a reserved word. }
+{ The class name: the form's name with its accented letters in ASCII and
+  every other character but ASCII letters and digits turned into "_",
+  DefaultFormClass in front when nothing is left or it starts with a digit,
+  and a trailing "_" for a reserved word. }
 function ClassIdentifier(const Name: string): string;
 begin
-  Result := removeIlligalChar(Name);
+  Result := removeIlligalChar(AsciiLetters(Name));
   if (Result = '') or (Pos(Copy(Result, 1, 1), '0123456789') > 0) then
     Result := DefaultFormClass + Result;
   if InList(Result, ReservedWords) then
@@ -419,11 +471,16 @@ begin
     Result := JavaConstant(Item.ChoiceType, 'Choice', ChoiceGroupTypes, 'EXCLUSIVE', Item.Name, 'ChoiceType');
 end;
 
-{ Loads a picture of the project's res folder, which lies at the root of the
-  application's JAR. }
+{ The variable the constructor loads the picture FileName into; null for a
+  picture the form does not show. }
 function PictureExpression(const FileName: string): string;
+var
+  i: Integer;
 begin
-  Result := 'loadImage(' + JavaString('/' + FileName) + ')';
+  Result := 'null';
+  for i := 0 to High(PictureNames) do
+    if PictureNames[i] = FileName then
+      Result := PictureVariables[i];
 end;
 
 { The pictures of the choices, named in the image list by the same order and
@@ -579,10 +636,27 @@ end;
 
 { ---- What the form needs ---- }
 
+{ Notes a picture the form shows, unless it is noted already, with the
+  variable it is loaded into. }
+procedure NotePicture(const FileName: string);
+var
+  Base: string;
+begin
+  if (FileName = '') or (PictureExpression(FileName) <> 'null') then
+    Exit;
+  Base := FileName;
+  if LowerCase(Copy(Base, Length(Base) - 3, 4)) = '.png' then
+    Base := Copy(Base, 1, Length(Base) - 4);
+  SetLength(PictureNames, Length(PictureNames) + 1);
+  SetLength(PictureVariables, Length(PictureVariables) + 1);
+  PictureNames[High(PictureNames)] := FileName;
+  PictureVariables[High(PictureVariables)] := UniqueIdentifier(FieldIdentifier(Base + '_picture', 'picture'));
+end;
+
 { Decides every name and notes what the form uses, before the first line is written. }
 procedure ExamineForm;
 var
-  i: Integer;
+  i, j: Integer;
   Item: TMIDPComponent;
 begin
   // The constructor's and the handlers' parameters must not hide a field.
@@ -593,10 +667,6 @@ begin
   begin
     Item := GetControl(i);
     ItemFields[i] := UniqueIdentifier(FieldIdentifier(Item.Name, 'item'));
-    if (Item.Typ = 'ImageItem') and (Trim(Item.Image) <> '') then
-      HasImages := True;
-    if (Item.Typ = 'ChoiceGroup') and (Trim(Item.imageList) <> '') and (NumToken(Item.ItemList, ',') > 0) then
-      HasImages := True;
     if (Item.Typ = 'DateField') and (Trim(Item.TimeZone) <> '') then
       HasTimeZone := True;
     if Item.ItemStateChangedListener then
@@ -605,6 +675,18 @@ begin
   SetLength(CommandFields, GetCommandsCount);
   for i := 1 to GetCommandsCount do
     CommandFields[i - 1] := UniqueIdentifier(FieldIdentifier('cmd_' + GetCommand(i).caption, 'cmd'));
+  // The pictures' variables come last, so that the fields keep their names
+  // whatever the pictures are called.
+  for i := 0 to GetControlsCount - 1 do
+  begin
+    Item := GetControl(i);
+    if Item.Typ = 'ImageItem' then
+      NotePicture(Trim(Item.Image));
+    // Pictures beyond the last choice are left out.
+    if (Item.Typ = 'ChoiceGroup') and (Trim(Item.imageList) <> '') then
+      for j := 1 to NumToken(Item.ItemList, ',') do
+        NotePicture(Trim(GetToken(Item.imageList, ',', j)));
+  end;
 end;
 
 { Whether command slot Number holds an EXIT command, which commandAction handles itself. }
@@ -623,39 +705,47 @@ begin
   Writeln('// Generated by Lumora from the form ' + JavaString(GetFormName)
     + ', titled ' + JavaString(GetFormLabel) + '.');
   Writeln('');
-  if HasImages then
+  if Length(PictureNames) > 0 then
     Writeln('import java.io.IOException;');
   if HasTimeZone then
     Writeln('import java.util.TimeZone;');
   Writeln('import javax.microedition.lcdui.*;');
   Writeln('import javax.microedition.midlet.MIDlet;');
   Writeln('');
-  Interfaces := 'CommandListener';
+  Interfaces := '';
+  if GetCommandsCount > 0 then
+    Interfaces := ', CommandListener';
   if HasItemListener then
     Interfaces := Interfaces + ', ItemStateListener';
-  Writeln('public class ' + FormClass + ' extends Form implements ' + Interfaces + ' {');
+  if Interfaces <> '' then
+    Interfaces := ' implements ' + Copy(Interfaces, 3, Length(Interfaces));
+  Writeln('public class ' + FormClass + ' extends Form' + Interfaces + ' {');
 end;
 
 procedure WriteFields;
 var
   i: Integer;
 begin
-  Writeln('');
-  Writeln('    // The application the form belongs to; an EXIT command ends it.');
-  Writeln('    private final MIDlet midlet;');
+  // Only the handler of the commands needs the MIDlet.
+  if GetCommandsCount > 0 then
+  begin
+    Writeln('');
+    Writeln('    // The application the form belongs to; an EXIT command ends it.');
+    Writeln('    private final MIDlet midlet;');
+  end;
   if GetControlsCount > 0 then
   begin
     Writeln('');
     Writeln('    // Items, top to bottom.');
     for i := 0 to GetControlsCount - 1 do
-      Writeln('    private ' + GetControl(i).Typ + ' ' + ItemFields[i] + ';');
+      Writeln('    private final ' + GetControl(i).Typ + ' ' + ItemFields[i] + ';');
   end;
   if GetCommandsCount > 0 then
   begin
     Writeln('');
     Writeln('    // Commands.');
     for i := 1 to GetCommandsCount do
-      Writeln('    private Command ' + CommandFields[i - 1] + ';');
+      Writeln('    private final Command ' + CommandFields[i - 1] + ';');
   end;
 end;
 
@@ -667,9 +757,15 @@ begin
   Writeln('');
   Writeln('    public ' + FormClass + '(MIDlet midlet) {');
   Writeln('        super(' + JavaString(GetFormLabel) + ');');
-  Writeln('        this.midlet = midlet;');
+  if GetCommandsCount > 0 then
+    Writeln('        this.midlet = midlet;');
   if GetFormTickerText <> '' then
     Writeln('        setTicker(new Ticker(' + JavaString(GetFormTickerText) + '));');
+  // Each picture is loaded once, however many items and choices show it.
+  if Length(PictureNames) > 0 then
+    Writeln('');
+  for i := 0 to High(PictureNames) do
+    Writeln('        Image ' + PictureVariables[i] + ' = loadImage(' + JavaString('/' + PictureNames[i]) + ');');
   for i := 0 to GetControlsCount - 1 do
   begin
     Writeln('');
@@ -687,8 +783,10 @@ begin
     Writeln('        ' + Statement);
     Writeln('        addCommand(' + CommandFields[i - 1] + ');');
   end;
-  Writeln('');
-  Writeln('        setCommandListener(this);');
+  if (GetCommandsCount > 0) or HasItemListener then
+    Writeln('');
+  if GetCommandsCount > 0 then
+    Writeln('        setCommandListener(this);');
   if HasItemListener then
     Writeln('        setItemStateListener(this);');
   Writeln('    }');
@@ -708,13 +806,44 @@ begin
   Writeln('    }');
 end;
 
+{ Pictures lie at the root of the application's JAR, as the project's res
+  folder holds them. }
+procedure WriteLoadImage;
+begin
+  Writeln('');
+  Writeln('    // A missing or broken picture leaves its items and choices without one;');
+  Writeln('    // the console says which and why.');
+  Writeln('    private static Image loadImage(String name) {');
+  Writeln('        try {');
+  Writeln('            return Image.createImage(name);');
+  Writeln('        } catch (IOException e) {');
+  Writeln('            System.err.println("Cannot load the picture " + name + ": " + e.getMessage());');
+  Writeln('            return null;');
+  Writeln('        }');
+  Writeln('    }');
+end;
+
+{ The heading of the one place for the user's code, which holds the methods
+  below: what the form's handlers leave to the user. }
+procedure WriteYourCodeHeading;
+var
+  What: string;
+begin
+  if GetCommandsCount > 0 then
+    What := 'what each command but EXIT does';
+  if (GetCommandsCount > 0) and HasItemListener then
+    What := What + ', and ';
+  if HasItemListener then
+    What := What + 'what follows a change of an item';
+  Writeln('');
+  Writeln('    // ---- Your code: ' + What + '. ----');
+end;
+
 procedure WriteCommandChosen;
 var
   i: Integer;
   Keyword: string;
 begin
-  Writeln('');
-  Writeln('    // ---- Your code: what each command but EXIT does. ----');
   Writeln('    private void commandChosen(Command command) {');
   Keyword := 'if';
   for i := 1 to GetCommandsCount do
@@ -736,7 +865,6 @@ var
   i: Integer;
   Keyword: string;
 begin
-  Writeln('');
   Writeln('    public void itemStateChanged(Item item) {');
   Keyword := 'if';
   for i := 0 to GetControlsCount - 1 do
@@ -750,30 +878,23 @@ begin
   Writeln('    }');
 end;
 
-procedure WriteLoadImage;
-begin
-  Writeln('');
-  Writeln('    // A missing or broken picture leaves its item or choice without one.');
-  Writeln('    private static Image loadImage(String name) {');
-  Writeln('        try {');
-  Writeln('            return Image.createImage(name);');
-  Writeln('        } catch (IOException e) {');
-  Writeln('            return null;');
-  Writeln('        }');
-  Writeln('    }');
-end;
-
 begin
   ExamineForm;
   WriteHeader;
   WriteFields;
   WriteConstructor;
-  WriteCommandAction;
-  WriteCommandChosen;
+  if GetCommandsCount > 0 then
+    WriteCommandAction;
+  if Length(PictureNames) > 0 then
+    WriteLoadImage;
+  if (GetCommandsCount > 0) or HasItemListener then
+    WriteYourCodeHeading;
+  if GetCommandsCount > 0 then
+    WriteCommandChosen;
+  if (GetCommandsCount > 0) and HasItemListener then
+    Writeln('');
   if HasItemListener then
     WriteItemStateChanged;
-  if HasImages then
-    WriteLoadImage;
   Writeln('}');
   SystemOut('Generated class ' + FormClass + ' (' + FormClass + '.java)');
 end.

@@ -24,12 +24,48 @@ const
     + ' Choice ChoiceGroup Command CommandListener DateField Display Displayable Form Gauge IOException Image'
     + ' ImageItem Item ItemStateListener MIDlet String StringItem TextField Ticker TimeZone ';
 
+  // The ASCII letter of each character from U+00C0 to U+017F, as in
+  // "MIDP 2.0 Form.pas".
+  LatinLetters = 'AAAA_A_CEEEEIIIIDNOOOO__OUUU_Y__aaaa_a_ceeeeiiiidnoooo__ouuu_y_y'
+    + 'AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi__JjKkqLlLlLlLlLlNnNnNnnNnOoOoOo__RrRrRrSsSsSsSsTtTtTt'
+    + 'UuUuUuUuUuUuWwYyYZzZzZzs';
+
 var
   FormClass, MidletClass: string;
 
+{ s with its accented Latin letters in ASCII, as in "MIDP 2.0 Form.pas". }
+function AsciiLetters(const s: string): string;
+var
+  i, Code: Integer;
+begin
+  Result := '';
+  for i := 1 to Length(s) do
+  begin
+    Code := Ord(s[i]);
+    case Code of
+      $C4, $C6: Result := Result + 'Ae';
+      $D6, $152: Result := Result + 'Oe';
+      $DC: Result := Result + 'Ue';
+      $E4, $E6: Result := Result + 'ae';
+      $F6, $153: Result := Result + 'oe';
+      $FC: Result := Result + 'ue';
+      $DF: Result := Result + 'ss';
+      $DE: Result := Result + 'Th';
+      $FE: Result := Result + 'th';
+      $132: Result := Result + 'IJ';
+      $133: Result := Result + 'ij';
+      $C0..$C3, $C5, $C7..$D5, $D7..$DB, $DD, $E0..$E3, $E5, $E7..$F5, $F7..$FB, $FD, $FF..$131, $134..$151,
+      $154..$17F:
+        Result := Result + Copy(LatinLetters, Code - $BF, 1);
+    else
+      Result := Result + s[i];
+    end;
+  end;
+end;
+
 function FormClassName: string;
 begin
-  Result := removeIlligalChar(GetFormName);
+  Result := removeIlligalChar(AsciiLetters(GetFormName));
   if (Result = '') or (Pos(Copy(Result, 1, 1), '0123456789') > 0) then
     Result := DefaultFormClass + Result;
   if Pos(' ' + Result + ' ', ReservedWords) > 0 then

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/ProgramTranslations.h"
 #include "mainwindow/MainWindow.h"
 #include "project/ProjectLifecycle.h"
 #include "widgets/Dialogs.h"
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
@@ -59,6 +61,9 @@ int main(int argc, char *argv[])
     }
     // The icon of the desktop entry, for the windows too.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/lumora.svg")));
+    // Before any window is built: the windows take their texts when they are made.
+    const ProgramTranslations translations(QLocale::system().uiLanguages(),
+                                           ProgramTranslations::programTranslationsFolder());
     QtDialogs dialogs;
     Program program(dialogs);
     program.start();

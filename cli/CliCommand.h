@@ -8,7 +8,13 @@
 class CliCommand {
 public:
     // The exit statuses shared by every subcommand.
-    enum ExitStatus { Success = 0, CompileErrors = 1, RuntimeError = 2, UnusableArguments = 3 };
+    enum ExitStatus {
+        Success = 0,
+        CompileErrors = 1,
+        ProblemsFound = 1, // check
+        RuntimeError = 2,
+        UnusableArguments = 3
+    };
 
     virtual ~CliCommand() = default;
     virtual std::string name() const = 0;

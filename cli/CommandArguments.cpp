@@ -10,7 +10,7 @@ std::string CommandArguments::value(const std::string &option, const std::string
 
 bool CommandArguments::parse(const std::vector<std::string> &arguments,
                              const std::vector<std::string> &valueOptions, CommandArguments &parsed,
-                             std::string &error)
+                             std::string &error, bool manyFiles)
 {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string &argument = arguments[i];
@@ -27,8 +27,9 @@ bool CommandArguments::parse(const std::vector<std::string> &arguments,
         } else if (!argument.empty() && argument[0] == '-') {
             error = "unknown option " + argument;
             return false;
-        } else if (parsed.file.empty()) {
-            parsed.file = argument;
+        } else if (parsed.files.empty() || manyFiles) {
+            parsed.files.push_back(argument);
+            parsed.file = parsed.files.front();
         } else {
             error = "more than one file given";
             return false;

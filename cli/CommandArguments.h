@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-// The words after a subcommand: one file named without an option, and options
-// that each take a value ("-o PREVIEW.png"), in any order.
+// The words after a subcommand: the files named without an option (one,
+// unless the subcommand takes more), and options that each take a value
+// ("-o PREVIEW.png"), in any order.
 struct CommandArguments {
-    std::string file;
+    std::string file;               // the first file
+    std::vector<std::string> files; // every file, in order
     std::map<std::string, std::string> options;
 
     bool has(const std::string &option) const { return options.count(option) > 0; }
@@ -17,5 +19,5 @@ struct CommandArguments {
     // `valueOptions` are the options the subcommand knows. On failure `error`
     // says what is wrong with the words.
     static bool parse(const std::vector<std::string> &arguments, const std::vector<std::string> &valueOptions,
-                      CommandArguments &parsed, std::string &error);
+                      CommandArguments &parsed, std::string &error, bool manyFiles = false);
 };

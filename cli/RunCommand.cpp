@@ -72,9 +72,10 @@ std::optional<double> secondsIn(const std::string &text)
     return seconds;
 }
 
-// The form at `path` as the form module reads it; null, with the reason in
+// The form at `path` as the form module reads it, its pictures those of
+// `project` (empty: the folder above the form's); null, with the reason in
 // `error`, when it cannot be read or the module is missing.
-std::unique_ptr<ScriptForm> readForm(const std::string &path, std::string &error)
+std::unique_ptr<ScriptForm> readForm(const std::string &path, const std::string &project, std::string &error)
 {
     std::string problems;
     const auto entry = reinterpret_cast<FormReaderEntry>(
@@ -83,7 +84,7 @@ std::unique_ptr<ScriptForm> readForm(const std::string &path, std::string &error
         error = "cannot load the form module: " + problems;
         return nullptr;
     }
-    return std::unique_ptr<ScriptForm>(entry(path, error));
+    return std::unique_ptr<ScriptForm>(entry(path, project, error));
 }
 
 } // namespace
@@ -95,7 +96,7 @@ std::string RunCommand::name() const
 
 std::string RunCommand::usage() const
 {
-    return "run SCRIPT.pas [--form FILE.form] [--timeout SECONDS]";
+    return "run SCRIPT.pas [--form FILE.form [--project DIR]] [--timeout SECONDS]";
 }
 
 std::string RunCommand::description() const
@@ -105,6 +106,8 @@ std::string RunCommand::description() const
            "error, and Readln reads standard input.\n"
            "\n"
            "  --form FILE.form    the form the script reads; without it, an empty form\n"
+           "  --project DIR       the form's project, whose res folder holds its pictures;\n"
+           "                      without it, the folder above the form's folder\n"
            "  --timeout SECONDS   stops the script after this many seconds\n"
            "  -h, --help          shows this text\n"
            "\n"
@@ -117,11 +120,16 @@ std::string RunCommand::description() const
 int RunCommand::execute(const std::vector<std::string> &arguments)
 {
     const std::string formOption = "--form";
+    const std::string projectOption = "--project";
     const std::string timeoutOption = "--timeout";
     CommandArguments parsed;
     std::string error;
-    if (CommandArguments::parse(arguments, {formOption, timeoutOption}, parsed, error) && parsed.file.empty())
-        error = "a script file is needed";
+    if (CommandArguments::parse(arguments, {formOption, projectOption, timeoutOption}, parsed, error)) {
+        if (parsed.file.empty())
+            error = "a script file is needed";
+        else if (parsed.has(projectOption) && !parsed.has(formOption))
+            error = "--project needs --form";
+    }
     std::optional<std::chrono::steady_clock::duration> timeout;
     if (error.empty() && parsed.has(timeoutOption)) {
         const std::optional<double> seconds = secondsIn(parsed.value(timeoutOption));
@@ -147,7 +155,7 @@ int RunCommand::execute(const std::vector<std::string> &arguments)
     std::unique_ptr<ScriptForm> form = std::make_unique<EmptyScriptForm>();
     if (parsed.has(formOption)) {
         const std::string formPath = parsed.value(formOption);
-        form = readForm(formPath, error);
+        form = readForm(formPath, parsed.value(projectOption), error);
         if (!form) {
             std::fprintf(stderr, "lumora-cli: %s: %s\n", formPath.c_str(), error.c_str());
             return UnusableArguments;

@@ -1,3 +1,4 @@
+#include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/RenderLauncher.h"
 #include "cli/RunCommand.h"
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands(int &argc, char **argv)
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<RunCommand>());
     commands.push_back(std::make_unique<RenderLauncher>(argc, argv));
+    commands.push_back(std::make_unique<CheckCommand>());
     return commands;
 }
 
@@ -35,8 +37,8 @@ void printUsage(std::FILE *stream, const std::vector<std::unique_ptr<CliCommand>
 
 void printHelp(const std::vector<std::unique_ptr<CliCommand>> &commands)
 {
-    std::fputs("lumora-cli runs the generator scripts of Varnholt Lumora and draws the previews\n"
-               "of its forms.\n\n",
+    std::fputs("lumora-cli runs the generator scripts of Varnholt Lumora, draws the previews\n"
+               "of its forms and checks them.\n\n",
                stdout);
     printUsage(stdout, commands);
     std::fputs("\n\"lumora-cli help COMMAND\" or \"lumora-cli COMMAND --help\" describes a command.\n",

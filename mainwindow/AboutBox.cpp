@@ -11,7 +11,7 @@
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(266, 278);
     useContentColours(this);
 
@@ -23,16 +23,16 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
     auto *credits = new QPlainTextEdit;
     credits->setObjectName(QStringLiteral("credits"));
     credits->setReadOnly(true);
-    credits->setPlainText(QStringLiteral("Varnholt Lumora 1.0\n"
-                                         "\n"
-                                         "A designer for the screens of Java ME (MIDP) applications.\n"
-                                         "\n"
-                                         "Design and programming: the Varnholt Lumora developers\n"
-                                         "Built with Qt 6 (LGPL v3)\n"
-                                         "Preview font: Liberation Sans (SIL Open Font License 1.1)\n"
-                                         "Pictures and icons: drawn for Varnholt Lumora"));
+    credits->setPlainText(tr("Varnholt Lumora 1.0\n"
+                             "\n"
+                             "A designer for the screens of Java ME (MIDP) applications.\n"
+                             "\n"
+                             "Design and programming: the Varnholt Lumora developers\n"
+                             "Built with Qt 6 (LGPL v3)\n"
+                             "Preview font: Liberation Sans (SIL Open Font License 1.1)\n"
+                             "Pictures and icons: drawn for Varnholt Lumora"));
 
-    auto *close = new QPushButton(QStringLiteral("Close"));
+    auto *close = new QPushButton(tr("Close"));
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

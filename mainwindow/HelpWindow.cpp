@@ -25,10 +25,10 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &folder)
       m_browser(new QTextBrowser), m_folder(folder), m_search(folder)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Varnholt Lumora Help"));
+    setWindowTitle(tr("Varnholt Lumora Help"));
     resize(720, 560);
     m_searchField->setObjectName(QStringLiteral("helpSearchField"));
-    m_searchField->setPlaceholderText(QStringLiteral("Search the help (words, then Enter)"));
+    m_searchField->setPlaceholderText(tr("Search the help (words, then Enter)"));
     m_searchField->setClearButtonEnabled(true);
     m_results->setObjectName(QStringLiteral("helpSearchResults"));
     m_results->setMaximumHeight(130);
@@ -138,7 +138,7 @@ void HelpWindow::search()
         result->setData(Qt::UserRole, page.path);
     }
     if (pages.isEmpty()) {
-        auto *none = new QListWidgetItem(QStringLiteral("No page holds all of these words."), m_results);
+        auto *none = new QListWidgetItem(tr("No page holds all of these words."), m_results);
         none->setFlags(Qt::NoItemFlags);
     }
     m_results->show();

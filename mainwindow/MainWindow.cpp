@@ -50,6 +50,9 @@
 
 namespace {
 
+// The main window's help page: the contents.
+const QString HelpPage = QStringLiteral("index.html");
+
 // Keeps a tool button from showing a tooltip: two of the buttons have no hint.
 class NoToolTip : public QObject {
 public:
@@ -65,6 +68,8 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent),
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(baseCaption());
+    // Its F1 is the help command's key; the message boxes over it open the page too.
+    setHelpPage(this, HelpPage);
 
     m_document = new FormDocument(this);
     createCentralArea();
@@ -212,7 +217,7 @@ void MainWindow::createMenus()
 
 void MainWindow::createToolBar()
 {
-    QToolBar *bar = addToolBar(QStringLiteral("Tools"));
+    QToolBar *bar = addToolBar(tr("Tools"));
     bar->setObjectName(QStringLiteral("toolBar"));
     bar->setMovable(false);
     bar->setIconSize(QSize(24, 24));
@@ -415,7 +420,7 @@ void MainWindow::setAboutBox(AboutBox *about)
 void MainWindow::pressOnPreview(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     if (!m_projectOpen) {
-        m_dialogs.information(this, QStringLiteral("Information"), QStringLiteral("No active project."));
+        m_dialogs.information(this, tr("Information"), tr("No active project."));
         return;
     }
     m_editing->press(x, y);
@@ -424,13 +429,12 @@ void MainWindow::pressOnPreview(QObject *, Qt::MouseButton, Qt::KeyboardModifier
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     m_document->requestPendingInput();
-    const QString question =
-        m_document->isEditable()
-            ? QStringLiteral("Do you want to quit the program? The currrent form will be "
-                             "saved first.")
-            : QStringLiteral("Do you want to quit the program?");
+    const QString question = m_document->isEditable()
+                                 ? tr("Do you want to quit the program? The currrent form will be "
+                                      "saved first.")
+                                 : tr("Do you want to quit the program?");
     // A form that could not be saved keeps the program open, so no edit is lost.
-    if (m_dialogs.question(this, QStringLiteral("Quit"), question, Dialogs::DefaultAnswer::Yes) &&
+    if (m_dialogs.question(this, tr("Quit"), question, Dialogs::DefaultAnswer::Yes) &&
         m_forms->saveChanges()) {
         WindowLayout::saveMainWindow(*this);
         if (m_scriptingWindow)
@@ -462,15 +466,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showHelp()
 {
-    showHelpPage(QStringLiteral("index.html"));
+    showHelpPage(HelpPage);
 }
 
 void MainWindow::showHelpPage(const QString &page)
 {
     if (!m_helpWindow->showPage(page)) {
         m_dialogs.error(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this,
-                        QStringLiteral("Error"),
-                        QStringLiteral("The help pages were not found at \"%1\".")
+                        tr("Error"),
+                        tr("The help pages were not found at \"%1\".")
                             .arg(QDir::toNativeSeparators(m_helpWindow->pagePath(page))));
     }
 }

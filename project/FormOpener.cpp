@@ -51,7 +51,7 @@ bool FormOpener::loadForm(const QString &path)
     const bool samePath = path == m_document.filePath();
     QString error;
     if (!m_document.load(path, error)) {
-        m_dialogs.error(m_parent, QStringLiteral("Error"), cannotOpenFileMessage(path, error));
+        m_dialogs.error(m_parent, tr("Error"), cannotOpenFileMessage(path, error));
         return false;
     }
     m_properties.uncheckListenerBox();
@@ -85,7 +85,7 @@ bool FormOpener::writeFile()
         return true;
     QString error;
     if (!m_document.save(error)) {
-        m_dialogs.error(m_parent, QStringLiteral("Error"), cannotCreateFileMessage(path, error));
+        m_dialogs.error(m_parent, tr("Error"), cannotCreateFileMessage(path, error));
         return false;
     }
     rememberFileOnDisk();
@@ -135,12 +135,11 @@ void FormOpener::checkFileOnDisk()
     if (now == m_onDisk) {
         // Nothing new: the notice was about the program's own write.
     } else if (!now.exists) {
-        if (m_dialogs.question(
-                m_parent, QStringLiteral("File deleted"),
-                QStringLiteral("The file %1 has been deleted by another program. Do you want to "
-                               "save the form again? If not, it is closed.")
-                    .arg(name),
-                Dialogs::DefaultAnswer::Yes)) {
+        if (m_dialogs.question(m_parent, tr("File deleted"),
+                               tr("The file %1 has been deleted by another program. Do you want to "
+                                  "save the form again? If not, it is closed.")
+                                   .arg(name),
+                               Dialogs::DefaultAnswer::Yes)) {
             if (writeFile() && !m_explorer.formNames().contains(name))
                 m_explorer.addForm(name);
         } else {
@@ -149,10 +148,10 @@ void FormOpener::checkFileOnDisk()
     } else {
         m_document.requestPendingInput();
         if (!m_document.isModified() ||
-            m_dialogs.question(m_parent, QStringLiteral("File changed"),
-                               QStringLiteral("The file %1 has been changed by another program. Do you want "
-                                              "to reload it and lose your changes? If not, your version is "
-                                              "kept and saving writes over the other one.")
+            m_dialogs.question(m_parent, tr("File changed"),
+                               tr("The file %1 has been changed by another program. Do you want "
+                                  "to reload it and lose your changes? If not, your version is "
+                                  "kept and saving writes over the other one.")
                                    .arg(name),
                                Dialogs::DefaultAnswer::No)) {
             reload();

@@ -2,6 +2,7 @@
 
 #include "project/FileFingerprint.h"
 
+#include <QCoreApplication>
 #include <QFileSystemWatcher>
 #include <QMetaObject>
 #include <QString>
@@ -22,6 +23,8 @@ class ProjectExplorer;
 // the explorer's selection follows the open form. A change another program
 // makes to the open form's file is noticed and put to the user.
 class FormOpener {
+    Q_DECLARE_TR_FUNCTIONS(FormOpener)
+
 public:
     // The press at the top of the preview that selects the opened form.
     using PressOnForm = std::function<void()>;

@@ -6,6 +6,7 @@
 #include "project/FileErrors.h"
 #include "widgets/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,9 +23,10 @@ Result addNewForm(Dialogs &dialogs, QWidget *parent, const QString &path)
 {
     const QString fileName = QFileInfo(path).fileName();
     if (QFileInfo::exists(path) &&
-        !dialogs.question(parent, QStringLiteral("File Exists"),
-                          QStringLiteral("A file %1 already exists. Overwrite it?").arg(fileName),
-                          Dialogs::DefaultAnswer::No))
+        !dialogs.question(
+            parent, QCoreApplication::translate("NewForm", "File Exists"),
+            QCoreApplication::translate("NewForm", "A file %1 already exists. Overwrite it?").arg(fileName),
+            Dialogs::DefaultAnswer::No))
         return Result::Kept;
     const QString formName =
         fileName.endsWith(FormFile::Extension) ? fileName.chopped(FormFile::Extension.size()) : fileName;
@@ -32,7 +34,8 @@ Result addNewForm(Dialogs &dialogs, QWidget *parent, const QString &path)
     const QString projectFolder = QDir::cleanPath(QFileInfo(path).absolutePath() + QStringLiteral("/.."));
     QString error = leadsOutOfFolder(path, projectFolder) ? outsideProjectReason() : QString();
     if (!error.isEmpty() || !TextFile::writeLines(path, lines(formName), error)) {
-        dialogs.error(parent, QStringLiteral("Error"), cannotCreateFileMessage(path, error));
+        dialogs.error(parent, QCoreApplication::translate("NewForm", "Error"),
+                      cannotCreateFileMessage(path, error));
         return Result::Failed;
     }
     return Result::Written;

@@ -20,16 +20,15 @@ NewFormDialog::NewFormDialog(ProjectExplorer &explorer, Dialogs &dialogs, QWidge
       m_create(new QPushButton(tr("&Create form")))
 {
     setObjectName(QStringLiteral("newFormDialog"));
-    setWindowTitle(QStringLiteral("New Form"));
+    setWindowTitle(tr("New Form"));
     setFixedSize(333, 156);
 
-    auto *header =
-        new DialogHeader(QStringLiteral(":/icons/new-form.svg"), QStringLiteral("Create a new form"),
-                         QStringLiteral("Enter a name for the new form."));
+    auto *header = new DialogHeader(QStringLiteral(":/icons/new-form.svg"), tr("Create a new form"),
+                                    tr("Enter a name for the new form."));
     m_name->setObjectName(QStringLiteral("nameEdit"));
     m_create->setObjectName(QStringLiteral("createButton"));
     m_create->setEnabled(false);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto *cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto *nameRow = new QHBoxLayout;
     auto *nameLabel = new QLabel(tr("&Name:"));
@@ -58,15 +57,15 @@ void NewFormDialog::create()
     if (name.endsWith(FormFile::Extension, Qt::CaseInsensitive) && name.size() > FormFile::Extension.size())
         name.chop(FormFile::Extension.size());
     if (const QString problem = plainFileNameProblem(name); !problem.isEmpty()) {
-        m_dialogs.information(this, QStringLiteral("Information"), problem);
+        m_dialogs.information(this, tr("Information"), problem);
         return;
     }
     const QString fileName = name + FormFile::Extension;
     const QString path = m_explorer.formsFolder() + fileName;
     if (QFileInfo::exists(path)) {
         m_dialogs.information(
-            this, QStringLiteral("Information"),
-            QStringLiteral("A form with the name %1 already exists. Choose another name.").arg(fileName));
+            this, tr("Information"),
+            tr("A form with the name %1 already exists. Choose another name.").arg(fileName));
         return;
     }
     if (NewForm::addNewForm(m_dialogs, this, path) != NewForm::Result::Written)

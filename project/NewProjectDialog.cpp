@@ -19,15 +19,14 @@ NewProjectDialog::NewProjectDialog(ProjectLifecycle &lifecycle, Dialogs &dialogs
       m_location(new QLineEdit), m_create(new QPushButton(tr("&Create Project")))
 {
     setObjectName(QStringLiteral("newProjectDialog"));
-    setWindowTitle(QStringLiteral("New project"));
+    setWindowTitle(tr("New project"));
     setFixedSize(435, 252);
     setModal(false);
 
     auto *header = new DialogHeader(
-        QStringLiteral(":/icons/new-project.svg"), QStringLiteral("Create a new project"),
-        QStringLiteral(
-            "Select the folder of your mobile project. Varnholt Lumora will create a new  \"Form\" "
-            "folder to save your forms and use the ressources of your project."));
+        QStringLiteral(":/icons/new-project.svg"), tr("Create a new project"),
+        tr("Select the folder of your mobile project. Varnholt Lumora will create a new  \"Form\" "
+           "folder to save your forms and use the ressources of your project."));
 
     m_name->setObjectName(QStringLiteral("nameEdit"));
     m_location->setObjectName(QStringLiteral("locationEdit"));
@@ -37,7 +36,7 @@ NewProjectDialog::NewProjectDialog(ProjectLifecycle &lifecycle, Dialogs &dialogs
     browse->setText(QStringLiteral("..."));
     browse->setToolTip(tr("Choose the folder"));
     m_create->setObjectName(QStringLiteral("createButton"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto *cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto *fields = new QGridLayout;
     auto *nameLabel = new QLabel(tr("Project &name"));
@@ -80,8 +79,7 @@ void NewProjectDialog::updateCreateButton()
 
 void NewProjectDialog::chooseLocation()
 {
-    const QString folder =
-        m_dialogs.chooseFolder(this, QStringLiteral("Location of project folder"), m_location->text());
+    const QString folder = m_dialogs.chooseFolder(this, tr("Location of project folder"), m_location->text());
     if (!folder.isEmpty())
         m_location->setText(folder);
 }

@@ -2,6 +2,8 @@
 
 #include "designer/model/TextFile.h"
 
+#include <QCoreApplication>
+
 namespace ProjectFile {
 
 bool read(const QString &path, Content &content, QString &error)
@@ -10,7 +12,9 @@ bool read(const QString &path, Content &content, QString &error)
     if (!TextFile::readLines(path, lines, error))
         return false;
     if (lines.value(0) != Marker) {
-        error = QStringLiteral("It is not a project file: its first line is not \"%1\".").arg(Marker);
+        error = QCoreApplication::translate("ProjectFile",
+                                            "It is not a project file: its first line is not \"%1\".")
+                    .arg(Marker);
         return false;
     }
     content.name = lines.value(1);

@@ -22,11 +22,6 @@
 
 namespace {
 
-const QString Information = QStringLiteral("Information");
-const QString Error = QStringLiteral("Error");
-const QString OpenProjectCaption = QStringLiteral("Open project");
-const QString ProjectFileFilter = QStringLiteral("Telvanic project (*.qvp)");
-
 // A file dialog asked to start in a folder that does not exist starts elsewhere
 // with that folder's name typed in as the file name, so the dialog gets the
 // first folder of these that exists: the last project's, the documents folder
@@ -53,21 +48,20 @@ ProjectLifecycle::ProjectLifecycle(Parts parts, ProjectState &state, Dialogs &di
 bool ProjectLifecycle::prepareCreate(const QString &name, const QString &location)
 {
     if (location.size() < 4) {
-        m_dialogs.information(m_parent, Information, QStringLiteral("Choose a valid project path."));
+        m_dialogs.information(m_parent, tr("Information"), tr("Choose a valid project path."));
         return false;
     }
     // A relative path would depend on the folder the program happened to start in.
     if (QDir::isRelativePath(location)) {
-        m_dialogs.information(
-            m_parent, Information,
-            QStringLiteral("The location \"%1\" is not a full path. Choose a folder, or type "
-                           "its full path.")
-                .arg(location));
+        m_dialogs.information(m_parent, tr("Information"),
+                              tr("The location \"%1\" is not a full path. Choose a folder, or type "
+                                 "its full path.")
+                                  .arg(location));
         return false;
     }
     // The project's name goes into no form file line, so it may hold a "#".
     if (const QString problem = fileNameProblem(name); !problem.isEmpty()) {
-        m_dialogs.information(m_parent, Information, problem);
+        m_dialogs.information(m_parent, tr("Information"), problem);
         return false;
     }
     // The form that was open keeps its edits, as when another form is opened.
@@ -84,9 +78,9 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
 
     const QString formsFolder = ProjectFolders::formsFolder(projectFolder);
     if (!QDir().mkpath(formsFolder)) {
-        m_dialogs.error(m_parent, Error,
-                        QStringLiteral("The folder \"%1\" cannot be created.")
-                            .arg(QDir::toNativeSeparators(formsFolder)));
+        m_dialogs.error(
+            m_parent, tr("Error"),
+            tr("The folder \"%1\" cannot be created.").arg(QDir::toNativeSeparators(formsFolder)));
         m_mainWindow.setStatus(NoProject);
         return;
     }
@@ -103,7 +97,7 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
     const QString projectFile = projectFolder + name + ProjectFile::Extension;
     QString error;
     if (!ProjectFile::write(projectFile, {name, ProjectFile::NewProjectLanguage}, error)) {
-        m_dialogs.error(m_parent, Error, cannotCreateFileMessage(projectFile, error));
+        m_dialogs.error(m_parent, tr("Error"), cannotCreateFileMessage(projectFile, error));
         m_parts.explorer.createBaseTree();
         m_mainWindow.setStatus(NoProject);
         return;
@@ -122,13 +116,13 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
     const QString path =
         QFileInfo(requestedPath).isFile() ? requestedPath : QString(requestedPath).remove(QLatin1Char('&'));
     if (!QFileInfo(path).isFile()) {
-        m_dialogs.information(m_parent, Error, QStringLiteral("The file does not exist."));
+        m_dialogs.information(m_parent, tr("Error"), tr("The file does not exist."));
         return false;
     }
     ProjectFile::Content content;
     QString error;
     if (!ProjectFile::read(path, content, error)) {
-        m_dialogs.error(m_parent, Error, cannotOpenFileMessage(path, error));
+        m_dialogs.error(m_parent, tr("Error"), cannotOpenFileMessage(path, error));
         return false;
     }
     // Up to here nothing has changed: the project that was open stays open.
@@ -154,8 +148,8 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
 void ProjectLifecycle::openProject()
 {
     // The dialog starts in the last project's folder, never in the working directory.
-    const QString path = m_dialogs.openFile(m_parent, OpenProjectCaption,
-                                            openProjectStartFolder(m_state.folder), ProjectFileFilter);
+    const QString path = m_dialogs.openFile(
+        m_parent, tr("Open project"), openProjectStartFolder(m_state.folder), tr("Telvanic project (*.qvp)"));
     if (!path.isEmpty() && loadProject(path))
         m_parts.recent.storeQStart(path);
 }
@@ -170,8 +164,8 @@ bool ProjectLifecycle::openGivenPath(const QString &path)
     qCInfo(projectLog) << "opening the given path" << path;
     const QFileInfo given(path);
     if (!given.exists()) {
-        m_dialogs.error(m_parent, Error,
-                        QStringLiteral("\"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
+        m_dialogs.error(m_parent, tr("Error"),
+                        tr("\"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     QString projectFile;
@@ -186,8 +180,8 @@ bool ProjectLifecycle::openGivenPath(const QString &path)
             QFileInfo(ProjectFolders::formsFolder(projectFolder.path())).canonicalFilePath() ==
             given.absoluteDir().canonicalPath();
         if (!inFormsFolder) {
-            m_dialogs.error(m_parent, Error,
-                            QStringLiteral("The form \"%1\" is not in the forms folder of a project.")
+            m_dialogs.error(m_parent, tr("Error"),
+                            tr("The form \"%1\" is not in the forms folder of a project.")
                                 .arg(QDir::toNativeSeparators(path)));
             return false;
         }
@@ -208,20 +202,20 @@ QString ProjectLifecycle::projectFileIn(const QString &folder)
     if (projects.size() == 1)
         return QDir(folder).filePath(projects.first());
     if (projects.isEmpty()) {
-        m_dialogs.error(m_parent, Error,
-                        QStringLiteral("The folder \"%1\" holds no project file (*.qvp).")
-                            .arg(QDir::toNativeSeparators(folder)));
+        m_dialogs.error(
+            m_parent, tr("Error"),
+            tr("The folder \"%1\" holds no project file (*.qvp).").arg(QDir::toNativeSeparators(folder)));
         return QString();
     }
-    return m_dialogs.openFile(m_parent, OpenProjectCaption, folder, ProjectFileFilter);
+    return m_dialogs.openFile(m_parent, tr("Open project"), folder, tr("Telvanic project (*.qvp)"));
 }
 
 void ProjectLifecycle::closeProject()
 {
     m_parts.document.requestPendingInput();
-    if (!m_dialogs.question(m_parent, QStringLiteral("Close project"),
-                            QStringLiteral("Do you want to close the project? The currrent form will NOT be "
-                                           "saved."),
+    if (!m_dialogs.question(m_parent, tr("Close project"),
+                            tr("Do you want to close the project? The currrent form will NOT be "
+                               "saved."),
                             Dialogs::DefaultAnswer::No))
         return;
     qCInfo(projectLog) << "closing project" << m_state.folder;
@@ -247,9 +241,8 @@ void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms
     for (qsizetype i = 0; i < forms.size(); ++i) {
         explorer.addForm(forms.at(i));
         if (announceForms && i > 0) {
-            m_dialogs.information(
-                m_parent, Information,
-                QStringLiteral("The file %1 has been added to the project.").arg(forms.at(i)));
+            m_dialogs.information(m_parent, tr("Information"),
+                                  tr("The file %1 has been added to the project.").arg(forms.at(i)));
         }
     }
     tree->setUpdatesEnabled(true);
@@ -263,9 +256,9 @@ void ProjectLifecycle::reportUndecodableFiles(const ProjectExplorer &explorer)
         ProjectFolders::undecodableFiles(explorer.formsFolder(), explorer.imagesFolder());
     if (names.isEmpty())
         return;
-    m_dialogs.information(m_parent, Information,
-                          QStringLiteral("These files are not shown in the project, as their names are not "
-                                         "valid UTF-8 (they were probably named on Windows) and cannot be "
-                                         "opened here. Rename them to use them:\n\n%1")
+    m_dialogs.information(m_parent, tr("Information"),
+                          tr("These files are not shown in the project, as their names are not "
+                             "valid UTF-8 (they were probably named on Windows) and cannot be "
+                             "opened here. Rename them to use them:\n\n%1")
                               .arg(names.join(QLatin1Char('\n'))));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,8 @@ struct ProjectState;
 // Creating, opening and closing projects: the project state, the explorer's
 // tree, the designer and the main window's state and caption follow.
 class ProjectLifecycle {
+    Q_DECLARE_TR_FUNCTIONS(ProjectLifecycle)
+
 public:
     enum Status { NoProject = 1, ProjectOpen = 2 };
 

@@ -63,19 +63,19 @@ ScriptingWindow::ScriptingWindow(const FormModel &form, Dialogs &dialogs, Option
       m_stopQuestionAfterMs(options.stopQuestionAfterMs), m_scriptMemoryBudget(options.scriptMemoryBudget)
 {
     setObjectName(QStringLiteral("scriptingWindow"));
-    setWindowTitle(QStringLiteral("Create source code"));
+    setWindowTitle(tr("Create source code"));
     resize(627, 510);
 
     m_navigationBar = new NavigationBar;
     m_navigationBar->setObjectName(QStringLiteral("paletteBar"));
-    m_navigationBar->addGroup(QStringLiteral("Scripts"));
-    m_navigationBar->addGroup(QStringLiteral("Tools"));
+    m_navigationBar->addGroup(tr("Scripts"));
+    m_navigationBar->addGroup(tr("Tools"));
     m_navigationBar->addEntry(ToolsGroup, QIcon(QStringLiteral(":/icons/clipboard-copy.svg")),
-                              QStringLiteral("Copy to clipboard"));
+                              tr("Copy to clipboard"));
     m_navigationBar->addEntry(ToolsGroup, QIcon(QStringLiteral(":/icons/clear-output.svg")),
-                              QStringLiteral("Clear source output"));
-    m_navigationBar->addGroup(QStringLiteral("Settings"));
-    m_clearSourceOutput = new QCheckBox(QStringLiteral("Clear source output"));
+                              tr("Clear source output"));
+    m_navigationBar->addGroup(tr("Settings"));
+    m_clearSourceOutput = new QCheckBox(tr("Clear source output"));
     m_clearSourceOutput->setObjectName(QStringLiteral("clearOutputBox"));
     m_clearSourceOutput->setChecked(true);
     m_navigationBar->addGroupWidget(SettingsGroup, m_clearSourceOutput);
@@ -137,7 +137,7 @@ QWidget *ScriptingWindow::createHeader()
             [this](const QString &page) { HelpRequest::send(this, page); });
 
     auto *texts = new QVBoxLayout;
-    texts->addWidget(boldLabel(QStringLiteral("Create the source code")));
+    texts->addWidget(boldLabel(tr("Create the source code")));
     texts->addWidget(text);
     auto *layout = new QHBoxLayout(header);
     layout->addWidget(picture, 0, Qt::AlignTop);
@@ -149,7 +149,7 @@ QWidget *ScriptingWindow::createOutputArea()
 {
     // A title in the theme's selection colours (white on blue in most) above
     // a list in its note colours (pale yellow in most), readable in any theme.
-    auto *title = new QLabel(QStringLiteral("Scripting output"));
+    auto *title = new QLabel(tr("Scripting output"));
     title->setAutoFillBackground(true);
     title->setBackgroundRole(QPalette::Highlight);
     title->setForegroundRole(QPalette::HighlightedText);
@@ -224,9 +224,9 @@ void ScriptingWindow::runScript(const QString &caption)
     QString source;
     QString error;
     if (!TextFile::readText(path, source, error)) {
-        m_dialogs.error(this, QStringLiteral("Error"),
-                        QStringLiteral("The script \"%1\" cannot be read: %2")
-                            .arg(QDir::toNativeSeparators(path), error));
+        m_dialogs.error(
+            this, tr("Error"),
+            tr("The script \"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(path), error));
         return;
     }
     m_outputList->clear();
@@ -343,10 +343,10 @@ bool ScriptingWindow::userStopsScript(const QString &caption)
 {
     showPendingLines();
     QApplication::restoreOverrideCursor();
-    const bool stop = m_dialogs.question(
-        this, QStringLiteral("Script running"),
-        QStringLiteral("The script \"%1\" is still running. Do you want to stop it?").arg(caption),
-        Dialogs::DefaultAnswer::Yes);
+    const bool stop =
+        m_dialogs.question(this, tr("Script running"),
+                           tr("The script \"%1\" is still running. Do you want to stop it?").arg(caption),
+                           Dialogs::DefaultAnswer::Yes);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return stop;
 }

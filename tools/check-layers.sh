@@ -10,10 +10,11 @@ cd "${1:-$(dirname "$0")/..}"
 declare -A allowed=(
     [scripting/engine]=""
     [textio]=""
-    [designer/model]="textio"
+    [formrules]=""
+    [designer/model]="textio formrules"
     [designer/document]="designer/model"
     [designer/preview]="designer/model"
-    [designer/phone]="designer/preview designer/model"
+    [designer/phone]="designer/preview designer/model formrules"
     [designer]="designer/document designer/phone designer/preview designer/model"
     [scripting]="scripting/engine"
     [scripting/forms]="scripting designer/model"
@@ -23,8 +24,8 @@ declare -A allowed=(
     [scriptwindow]="widgets scripting/forms scripting scripting/engine designer/model"
     [mainwindow]="scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/phone designer/preview designer/model"
     [app]="mainwindow scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/phone designer/preview designer/model"
-    [cli]="scripting scripting/engine textio"
-    [cli/modules]="cli scripting/forms scripting scripting/engine designer/phone designer/preview designer/model"
+    [cli]="formrules scripting scripting/engine textio"
+    [cli/modules]="cli project scripting/forms scripting scripting/engine designer/phone designer/preview designer/model formrules"
 )
 
 # The folder an included path belongs to: its nearest listed parent folder.
@@ -40,7 +41,7 @@ folder_of() {
 }
 
 # Folders of plain C++: lumora-cli runs scripts without loading Qt.
-qt_free=(scripting/engine textio scripting cli)
+qt_free=(scripting/engine textio scripting formrules cli)
 
 status=0
 for folder in "${qt_free[@]}"; do

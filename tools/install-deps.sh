@@ -4,8 +4,11 @@
 set -euo pipefail
 
 # cpack's Debian package finds its library dependencies with dpkg-shlibdeps
-# (dpkg-dev), which looks at the files that `file` calls ELF.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation dpkg-dev file)
+# (dpkg-dev), which looks at the files that `file` calls ELF. lupdate and
+# lrelease (qt6-l10n-tools) and their CMake functions (qt6-tools-dev) build the
+# windows' translations; qt6-translations-l10n translates Qt's own dialogs.
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation dpkg-dev file
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 if [[ "${1:-}" == "--tests" ]]; then
     # The JDK compiles, packs and runs the Java that the shipped generator
     # scripts write; clang-format checks that the C++ is formatted. The tests

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 AddCommandDialog::AddCommandDialog(const FormModel &designer, Dialogs &dialogs, QWidget *parent)
-    : CommandDialog(QStringLiteral("FoAddCommand"), QStringLiteral("Add a command"), dialogs, parent),
+    : CommandDialog(QStringLiteral("FoAddCommand"), tr("Add a command"), dialogs, parent),
       m_designer(designer)
 {
     setFixedSize(sizeHint());
@@ -21,8 +21,7 @@ int AddCommandDialog::ask()
 bool AddCommandDialog::acceptable(const FormCommand &command)
 {
     if (m_designer.indexOfCommand(command.caption) < FormModel::NoCommandIndex) {
-        m_dialogs.information(this, QStringLiteral("Information"),
-                              QStringLiteral("A command with this caption already exists."));
+        m_dialogs.information(this, tr("Information"), tr("A command with this caption already exists."));
         return false;
     }
     return CommandDialog::acceptable(command);

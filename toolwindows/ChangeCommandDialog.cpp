@@ -1,7 +1,7 @@
 #include "toolwindows/ChangeCommandDialog.h"
 
 ChangeCommandDialog::ChangeCommandDialog(Dialogs &dialogs, QWidget *parent)
-    : CommandDialog(QStringLiteral("Form13"), QStringLiteral("Change a command"), dialogs, parent)
+    : CommandDialog(QStringLiteral("Form13"), tr("Change a command"), dialogs, parent)
 {
     setSizeGripEnabled(true);
 }

@@ -23,7 +23,7 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
       m_type(new QComboBox)
 {
     setObjectName(objectName);
-    setWindowTitle(QStringLiteral("Commands"));
+    setWindowTitle(tr("Commands"));
     setModal(true);
 
     auto *header = new QWidget;
@@ -35,7 +35,7 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    auto *hint = new QLabel(QStringLiteral("Enter the label, priority and type."));
+    auto *hint = new QLabel(tr("Enter the label, priority and type."));
     auto *texts = new QVBoxLayout;
     texts->addWidget(title);
     texts->addWidget(hint);
@@ -63,7 +63,7 @@ CommandDialog::CommandDialog(const QString &objectName, const QString &heading, 
     fields->addRow(tr("&Priority"), m_priority);
     fields->addRow(tr("&Type:"), m_type);
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto *cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setAutoDefault(false);
     auto *save = new QPushButton(tr("&Save"));
@@ -113,8 +113,7 @@ bool CommandDialog::acceptable(const FormCommand &command)
 {
     // A slot without a caption is a free one: the command would be gone.
     if (command.caption.isEmpty()) {
-        m_dialogs.information(this, QStringLiteral("Information"),
-                              QStringLiteral("A command needs a caption."));
+        m_dialogs.information(this, tr("Information"), tr("A command needs a caption."));
         return false;
     }
     return FormValueCheck::accepts(m_dialogs, this, command.caption) &&

@@ -19,9 +19,9 @@ CommandsPage::CommandsPage(FormDocument &document, Dialogs &dialogs, QWidget *pa
     setObjectName(QStringLiteral("commandsPage"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    buttons->addWidget(addButton("btnAddCommand", QStringLiteral("Add command"), "command-add"));
-    buttons->addWidget(addButton("btnChangeCommand", QStringLiteral("Change command"), "command-change"));
-    buttons->addWidget(addButton("btnDeleteCommand", QStringLiteral("Delete command"), "command-delete"));
+    buttons->addWidget(addButton("btnAddCommand", tr("Add command"), "command-add"));
+    buttons->addWidget(addButton("btnChangeCommand", tr("Change command"), "command-change"));
+    buttons->addWidget(addButton("btnDeleteCommand", tr("Delete command"), "command-delete"));
     buttons->addStretch(1);
     connect(m_buttons.at(0), &QToolButton::clicked, this, &CommandsPage::addCommand);
     connect(m_buttons.at(1), &QToolButton::clicked, this, &CommandsPage::changeCommand);
@@ -33,7 +33,7 @@ CommandsPage::CommandsPage(FormDocument &document, Dialogs &dialogs, QWidget *pa
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(buttons);
-    auto *heading = new QLabel(QStringLiteral("Existing Commands"));
+    auto *heading = new QLabel(tr("Existing Commands"));
     heading->setObjectName(QStringLiteral("commandsHeading"));
     layout->addWidget(heading);
     layout->addWidget(m_list, 1);

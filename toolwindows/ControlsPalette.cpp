@@ -16,14 +16,12 @@ QIcon paletteIcon(const QString &name)
 } // namespace
 
 ControlsPalette::ControlsPalette(QWidget *parent)
-    : ToolWindow(QStringLiteral("controlsPalette"), QStringLiteral("Controls"), parent),
-      m_bar(new NavigationBar)
+    : ToolWindow(QStringLiteral("controlsPalette"), tr("Controls"), parent), m_bar(new NavigationBar)
 {
     m_bar->setObjectName(QStringLiteral("paletteBar"));
     m_bar->setIconSize(QSize(28, 28));
-    m_standardGroup = m_bar->addGroup(QStringLiteral("Standard"));
-    m_bar->addEntry(m_standardGroup, paletteIcon(QStringLiteral("palette-pointer")),
-                    QStringLiteral("Pointer"));
+    m_standardGroup = m_bar->addGroup(tr("Standard"));
+    m_bar->addEntry(m_standardGroup, paletteIcon(QStringLiteral("palette-pointer")), tr("Pointer"));
     for (const ItemTypeDescriptor &type : ItemTypes::all())
         m_bar->addEntry(m_standardGroup, paletteIcon(type.palette.icon), type.palette.caption);
     connect(m_bar, &NavigationBar::entryClicked, this, &ControlsPalette::entryClicked);

@@ -15,10 +15,6 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
-const QString ProjectExplorer::RootText = QStringLiteral("Project");
-const QString ProjectExplorer::FormsText = QStringLiteral("Forms");
-const QString ProjectExplorer::ImagesText = QStringLiteral("Images");
-
 namespace {
 
 // The extension of a name from its last dot, or an empty text.
@@ -69,10 +65,10 @@ private:
 };
 
 ProjectExplorer::ProjectExplorer(Dialogs &dialogs, QWidget *parent)
-    : ToolWindow(QStringLiteral("projectExplorer"), QStringLiteral("Project"), parent), m_dialogs(dialogs),
-      m_tree(new QTreeWidget), m_deleteForm(new QAction(QIcon(QStringLiteral(":/icons/delete.svg")),
-                                                        QStringLiteral("Delete form"), this)),
-      m_addImage(new QAction(QStringLiteral("Add image..."), this)), m_formIcon(treeIcon("tree-form")),
+    : ToolWindow(QStringLiteral("projectExplorer"), tr("Project"), parent), m_dialogs(dialogs),
+      m_tree(new QTreeWidget),
+      m_deleteForm(new QAction(QIcon(QStringLiteral(":/icons/delete.svg")), tr("Delete form"), this)),
+      m_addImage(new QAction(tr("Add image..."), this)), m_formIcon(treeIcon("tree-form")),
       m_imageIcon(treeIcon("tree-image"))
 {
     m_tree->setObjectName(QStringLiteral("projectTree"));
@@ -117,10 +113,10 @@ void ProjectExplorer::createBaseTree()
     m_quietSelection = true;
     m_tree->clear();
     m_quietSelection = false;
-    auto *root = new QTreeWidgetItem(m_tree, {RootText});
+    auto *root = new QTreeWidgetItem(m_tree, {tr("Project")});
     root->setIcon(0, treeIcon("tree-project"));
-    m_formsNode = newNode(root, FormsText, treeIcon("tree-forms"), false);
-    m_imagesNode = newNode(root, ImagesText, treeIcon("tree-images"), false);
+    m_formsNode = newNode(root, tr("Forms"), treeIcon("tree-forms"), false);
+    m_imagesNode = newNode(root, tr("Images"), treeIcon("tree-images"), false);
     m_tree->expandAll();
     updateMenuEntries(nullptr);
 }
@@ -265,8 +261,7 @@ QString ProjectExplorer::renameForm(const QString &oldName, QString newName)
 
 QString ProjectExplorer::renamePicture(const QString &oldName, QString newName)
 {
-    if (!m_dialogs.question(this, QStringLiteral("Change filename"),
-                            QStringLiteral("Do you really want to change the filename?"),
+    if (!m_dialogs.question(this, tr("Change filename"), tr("Do you really want to change the filename?"),
                             Dialogs::DefaultAnswer::Yes))
         return oldName;
     const QString oldExtension = extensionOf(oldName);
@@ -281,22 +276,22 @@ bool ProjectExplorer::renameFile(const QString &folder, const QString &oldName, 
 {
     const QString problem = plainFileNameProblem(newName);
     if (!problem.isEmpty()) {
-        m_dialogs.information(this, QStringLiteral("Information"), problem);
+        m_dialogs.information(this, tr("Information"), problem);
         return false;
     }
     const QString target = folder + newName;
     if (QFileInfo::exists(target)) {
-        m_dialogs.information(this, QStringLiteral("Information"),
-                              QStringLiteral("The file %1 cannot be renamed to %2: a file of that name "
-                                             "already exists.")
+        m_dialogs.information(this, tr("Information"),
+                              tr("The file %1 cannot be renamed to %2: a file of that name "
+                                 "already exists.")
                                   .arg(oldName, newName));
         return false;
     }
     QFile file(folder + oldName);
     if (!file.rename(target)) {
-        m_dialogs.error(this, QStringLiteral("Error"),
-                        QStringLiteral("The file %1 cannot be renamed to %2. %3")
-                            .arg(oldName, newName, file.errorString()));
+        m_dialogs.error(
+            this, tr("Error"),
+            tr("The file %1 cannot be renamed to %2. %3").arg(oldName, newName, file.errorString()));
         return false;
     }
     return true;
@@ -307,8 +302,7 @@ void ProjectExplorer::deleteForm()
     const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
     if (selected.isEmpty() || !isFormNode(selected.first()))
         return;
-    if (!m_dialogs.question(this, QStringLiteral("Delete file?"),
-                            QStringLiteral("Do you really want to delete the file?"),
+    if (!m_dialogs.question(this, tr("Delete file?"), tr("Do you really want to delete the file?"),
                             Dialogs::DefaultAnswer::No))
         return;
     const QString name = selected.first()->text(0);
@@ -316,8 +310,8 @@ void ProjectExplorer::deleteForm()
     // A file that is already gone only loses its node; one that stays keeps it.
     QFile file(path);
     if (file.exists() && !file.remove()) {
-        m_dialogs.error(this, QStringLiteral("Error"),
-                        QStringLiteral("The file %1 cannot be deleted. %2").arg(name, file.errorString()));
+        m_dialogs.error(this, tr("Error"),
+                        tr("The file %1 cannot be deleted. %2").arg(name, file.errorString()));
         return;
     }
     emit formFileDeleted(path);
@@ -329,8 +323,7 @@ void ProjectExplorer::deleteForm()
 
 void ProjectExplorer::addImage()
 {
-    const QString source = m_dialogs.openFile(this, QStringLiteral("Import"), m_imagesFolder,
-                                              QStringLiteral("PNG-File (*.png)"));
+    const QString source = m_dialogs.openFile(this, tr("Import"), m_imagesFolder, tr("PNG-File (*.png)"));
     if (source.isEmpty())
         return;
     const QString name = QFileInfo(source).fileName();
@@ -339,18 +332,16 @@ void ProjectExplorer::addImage()
     QByteArray bytes;
     // Read whole, then written safely: a failed copy keeps the picture that was there.
     if (!QDir().mkpath(m_imagesFolder)) {
-        error =
-            QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(m_imagesFolder));
+        error = tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(m_imagesFolder));
     } else if (leadsOutOfFolder(target, QDir::cleanPath(m_imagesFolder + QStringLiteral("/..")))) {
         error = outsideProjectReason();
     } else if (QFileInfo(source).exists() && !QFileInfo(source).isFile()) {
-        error = QStringLiteral("the file is not a regular file"); // a named pipe would block for good
+        error = tr("the file is not a regular file"); // a named pipe would block for good
     } else if (TextFile::readBytes(source, bytes, error)) {
         SafeFileWrite::write(target, bytes, error);
     }
     if (!error.isEmpty()) {
-        m_dialogs.error(this, QStringLiteral("Error"),
-                        QStringLiteral("The picture %1 cannot be imported. %2").arg(name, error));
+        m_dialogs.error(this, tr("Error"), tr("The picture %1 cannot be imported. %2").arg(name, error));
         return;
     }
     addPicture(name);

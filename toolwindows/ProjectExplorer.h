@@ -16,10 +16,6 @@ class ProjectExplorer : public ToolWindow {
     Q_OBJECT
 
 public:
-    static const QString RootText;
-    static const QString FormsText;
-    static const QString ImagesText;
-
     explicit ProjectExplorer(Dialogs &dialogs, QWidget *parent = nullptr);
     ~ProjectExplorer() override;
 

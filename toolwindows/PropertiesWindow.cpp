@@ -29,9 +29,9 @@ public:
 } // namespace
 
 PropertiesWindow::PropertiesWindow(FormDocument &document, Dialogs &dialogs, QWidget *parent)
-    : ToolWindow(QStringLiteral("propertiesWindow"), QStringLiteral("Properties"), parent),
-      m_itemChooser(new QComboBox), m_tabs(new QTabWidget), m_grid(new PropertyGrid),
-      m_secondTab(new QStackedWidget), m_commandsPage(new CommandsPage(document, dialogs)),
+    : ToolWindow(QStringLiteral("propertiesWindow"), tr("Properties"), parent), m_itemChooser(new QComboBox),
+      m_tabs(new QTabWidget), m_grid(new PropertyGrid), m_secondTab(new QStackedWidget),
+      m_commandsPage(new CommandsPage(document, dialogs)),
       m_listenerBox(new QCheckBox(QStringLiteral("ItemStateListener")))
 {
     m_itemChooser->setObjectName(QStringLiteral("itemChooser"));
@@ -48,8 +48,8 @@ PropertiesWindow::PropertiesWindow(FormDocument &document, Dialogs &dialogs, QWi
     m_secondTab->addWidget(listenerPage);
 
     m_tabs->setObjectName(QStringLiteral("propertyTabs"));
-    m_tabs->addTab(m_grid, QStringLiteral("Properties"));
-    m_tabs->addTab(m_secondTab, QStringLiteral("Commands"));
+    m_tabs->addTab(m_grid, tr("Properties"));
+    m_tabs->addTab(m_secondTab, tr("Commands"));
     m_tabs->setCurrentIndex(0);
     auto *tabStyle = new CompactTabStyle;
     tabStyle->setParent(m_tabs);

@@ -89,7 +89,7 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("propertyGrid"));
     setColumnCount(2);
-    setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    setHeaderLabels({tr("Property"), tr("Value")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     // The value column takes the rest of the width, however narrow the window.
@@ -97,7 +97,7 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QTreeWidget(parent)
     // (A stretched last section would never shrink below its default width.)
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
-    header()->setMinimumSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("Value")) + 12);
+    header()->setMinimumSectionSize(fontMetrics().horizontalAdvance(tr("Value")) + 12);
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(new PropertyValueDelegate(this));

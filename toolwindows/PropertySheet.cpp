@@ -138,8 +138,7 @@ void PropertySheet::applyEditedValue(const QString &caption, const QString &oldV
 {
     const bool formSelected = form().isFormSelected();
     if (caption == NameCaption && newValue.isEmpty()) {
-        m_dialogs.information(m_views.grid, QStringLiteral("Name needed!"),
-                              QStringLiteral("The name property needs a value!"));
+        m_dialogs.information(m_views.grid, tr("Name needed!"), tr("The name property needs a value!"));
         restoreRow(caption, oldValue);
         if (formSelected)
             m_document.setFormName(oldValue);

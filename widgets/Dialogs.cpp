@@ -1,17 +1,34 @@
 #include "widgets/Dialogs.h"
 
+#include "widgets/HelpRequest.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
+namespace {
+
+// F1 in a message box opens the help page of the window that raised it.
+int execMessageBox(QMessageBox &box, QWidget *parent)
+{
+    const QString page = helpPageOf(parent);
+    if (!page.isEmpty())
+        addHelpKey(&box, page);
+    return box.exec();
+}
+
+} // namespace
+
 void QtDialogs::information(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox::information(parent, caption, text);
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+    execMessageBox(box, parent);
 }
 
 void QtDialogs::error(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox::critical(parent, caption, text);
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    execMessageBox(box, parent);
 }
 
 bool QtDialogs::question(QWidget *parent, const QString &caption, const QString &text,
@@ -20,7 +37,7 @@ bool QtDialogs::question(QWidget *parent, const QString &caption, const QString 
     // The program's questions carry the information icon, as its messages do.
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return execMessageBox(box, parent) == QMessageBox::Yes;
 }
 
 bool QtDialogs::textInput(QWidget *parent, const QString &title, const QString &prompt, QString &text)

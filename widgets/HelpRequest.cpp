@@ -24,8 +24,15 @@ bool HelpRequest::send(QWidget *from, const QString &page)
     return false;
 }
 
+namespace {
+
+const char *const HelpPageProperty = "helpPage";
+
+} // namespace
+
 QAction *addHelpKey(QWidget *window, const QString &page)
 {
+    setHelpPage(window, page);
     auto *help = new QAction(window);
     help->setObjectName(QStringLiteral("helpKey"));
     help->setShortcuts(QKeySequence::HelpContents);
@@ -33,4 +40,20 @@ QAction *addHelpKey(QWidget *window, const QString &page)
     QObject::connect(help, &QAction::triggered, window, [window, page] { HelpRequest::send(window, page); });
     window->addAction(help);
     return help;
+}
+
+void setHelpPage(QWidget *window, const QString &page)
+{
+    window->setProperty(HelpPageProperty, page);
+}
+
+QString helpPageOf(const QWidget *widget)
+{
+    for (const QWidget *window = widget ? widget->window() : nullptr; window;
+         window = window->parentWidget()) {
+        const QString page = window->property(HelpPageProperty).toString();
+        if (!page.isEmpty())
+            return page;
+    }
+    return {};
 }

@@ -28,3 +28,10 @@ private:
 // Gives a window the platform's help key (F1): pressed anywhere in the
 // window, it asks for the page.
 QAction *addHelpKey(QWidget *window, const QString &page);
+
+// Names the help page of a window whose F1 is handled elsewhere (the main
+// window's help command); addHelpKey names it too.
+void setHelpPage(QWidget *window, const QString &page);
+// The help page of the widget's window, or of the nearest window it opened
+// over that has one; empty when none has.
+QString helpPageOf(const QWidget *widget);

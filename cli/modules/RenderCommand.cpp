@@ -1,6 +1,7 @@
 #include "cli/modules/RenderCommand.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/modules/FormProject.h"
 
 #include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
@@ -10,21 +11,11 @@
 #include "designer/preview/PreviewRenderer.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QImageWriter>
 
 #include <cstdio>
 
 namespace {
-
-// A form lies in the forms folder of its project.
-QString defaultProject(const QString &form)
-{
-    QDir folder = QFileInfo(form).absoluteDir();
-    folder.cdUp();
-    return folder.absolutePath();
-}
 
 // Written as forms are: a failed write (a full disk) keeps the old file.
 bool writePng(const QImage &image, const QString &path, QString &error)
@@ -90,9 +81,7 @@ int RenderCommand::execute(const std::vector<std::string> &arguments)
         return fail(QStringLiteral("cannot read %1: %2").arg(formPath, error));
     // Opening a form in the designer ends with the form itself selected.
     model.unselectAll();
-    const QString project = parsed.has(projectOption) ? QString::fromStdString(parsed.value(projectOption))
-                                                      : defaultProject(formPath);
-    model.setProjectPath(QDir(project).absolutePath() + QLatin1Char('/'));
+    model.setProjectPath(projectOfForm(formPath, QString::fromStdString(parsed.value(projectOption))));
 
     if (view == "phone")
         return renderPhone(model, *device, QString::fromStdString(parsed.value(output)));

@@ -130,16 +130,30 @@ bool isRegularOrMissing(const QString &path, QString &error)
 
 } // namespace
 
-bool load(FormModel &model, const QString &path, QString &error)
+bool load(FormModel &model, const QString &path, QString &error, ObjectLines *lines)
 {
     if (!isRegularOrMissing(path, error))
         return false;
-    QStringList lines;
-    if (!TextFile::readLines(path, lines, error))
+    QStringList text;
+    if (!TextFile::readLines(path, text, error))
         return false;
     model.clearForm();
-    for (const QString &line : lines)
-        model.readLine(line);
+    if (lines)
+        *lines = {};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int items = model.itemCount();
+        const int freeSlot = model.indexOfCommand(QString());
+        model.readLine(text.at(i));
+        if (!lines)
+            continue;
+        const int number = static_cast<int>(i + 1);
+        if (model.itemCount() > items)
+            lines->items.push_back(number);
+        else if (model.indexOfCommand(QString()) > freeSlot)
+            lines->commands.push_back(number);
+        else if (isObjectLine(text.at(i)) && lineType(text.at(i)) == FormType)
+            lines->form = number;
+    }
     return true;
 }
 

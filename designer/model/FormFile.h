@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 class FormModel;
 struct ItemTypeDescriptor;
 struct FormCommand;
@@ -60,10 +62,19 @@ bool lineFitsValueLength(QStringView line);
 // and "_".
 bool isIdentifier(QStringView name);
 
-// Reads the file, a regular file only, into the model, which is emptied first.
-// On failure the model is
-// left untouched and `error` says why.
-bool load(FormModel &model, const QString &path, QString &error);
+// Where the objects the model took from a form file stand: the numbers (from
+// 1) of the form's line (0 when there is none), of each item's line and of
+// each used command slot's line.
+struct ObjectLines {
+    int form = 0;
+    std::vector<int> items;
+    std::vector<int> commands;
+};
+
+// Reads the file, a regular file only, into the model, which is emptied first,
+// noting in `lines`, when given, where each object stands. On failure the
+// model is left untouched and `error` says why.
+bool load(FormModel &model, const QString &path, QString &error, ObjectLines *lines = nullptr);
 // Writes the model's lines to the file, replacing it atomically.
 bool save(const FormModel &model, const QString &path, QString &error);
 

@@ -1,6 +1,7 @@
 #include "designer/preview/PreviewPictures.h"
 
 #include "designer/model/FolderContainment.h"
+#include "designer/model/ResPictureNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,23 +13,7 @@ namespace {
 
 // Room for the pictures of a form, and for one picture of the largest size.
 constexpr qint64 DecodedCacheBytes = PreviewPictures::MaxPixels * 4;
-const QString ResFolderName = QStringLiteral("res");
 const QString PlaceholderName = QStringLiteral("bird.png");
-
-// The Image value as a path inside res, or empty when it must not be opened:
-// form files come from outside, and a picture name must not reach other files.
-QString pathInsideRes(const QString &image)
-{
-    QString relative = image;
-    relative.replace(QLatin1Char('\\'), QLatin1Char('/')); // names written on Windows
-    const bool hasDrive = relative.size() >= 2 && relative.at(1) == QLatin1Char(':');
-    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || hasDrive)
-        return QString();
-    relative = QDir::cleanPath(relative);
-    if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")))
-        return QString();
-    return relative;
-}
 
 } // namespace
 
@@ -42,8 +27,7 @@ PreviewPictures::Painting PreviewPictures::startPainting(const QString &projectP
     // No project: nothing is looked up beside the working folder.
     if (projectPath.isEmpty())
         return Painting(*this, QString(), QString());
-    const QFileInfo res = m_names.find(projectPath, ResFolderName);
-    return Painting(*this, projectPath, res.isDir() ? res.filePath() : QString());
+    return Painting(*this, projectPath, ResPictureNames::resFolder(m_names, projectPath));
 }
 
 QStringList PreviewPictures::takeNotices()
@@ -113,7 +97,7 @@ QImage PreviewPictures::Painting::pictureWithoutPlaceholder(const QString &image
     if (const auto seen = m_found.constFind(image); seen != m_found.cend())
         return seen.value();
     QImage found;
-    const QString relative = pathInsideRes(image);
+    const QString relative = ResPictureNames::pathInsideRes(image);
     if (!m_resFolder.isEmpty() && !relative.isEmpty())
         found = projectPicture(image, m_pictures.m_names.find(m_resFolder, relative));
     m_found.insert(image, found);

@@ -2,6 +2,9 @@
 
 #include "designer/model/FormModel.h"
 #include "designer/model/ItemTypes.h"
+#include "designer/model/ResPictureNames.h"
+
+#include <QStringList>
 
 static_assert(ScriptForm::CommandSlotCount == FormModel::CommandSlotCount, "scripts see every slot");
 
@@ -27,7 +30,14 @@ int ModelScriptForm::itemCount() const
 
 ScriptForm::Item ModelScriptForm::item(int index) const
 {
-    const FormItem item = m_form.copyItem(index);
+    FormItem item = m_form.copyItem(index);
+    const QString res = ResPictureNames::resFolder(m_pictureNames, m_form.projectPath());
+    item.image = ResPictureNames::spelledAsInRes(m_pictureNames, res, item.image);
+    // The pictures of the choices are separated as the choices are.
+    QStringList pictures = item.imageList.split(QLatin1Char(','));
+    for (QString &picture : pictures)
+        picture = ResPictureNames::spelledAsInRes(m_pictureNames, res, picture);
+    item.imageList = pictures.join(QLatin1Char(','));
     Item fields;
     fields.texts.emplace_back("wert", item.sample.toStdU16String());
     fields.texts.emplace_back("Typ", item.type.toStdU16String());

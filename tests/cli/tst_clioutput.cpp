@@ -94,8 +94,8 @@ private slots:
         QTest::addColumn<QByteArray>("outStart");
         QTest::addColumn<QByteArray>("errStart");
         const QByteArray overview("lumora-cli runs the generator scripts");
-        const QByteArray runHelp(
-            "usage: lumora-cli run SCRIPT.pas [--form FILE.form] [--timeout SECONDS]\n\nRuns");
+        const QByteArray runHelp("usage: lumora-cli run SCRIPT.pas [--form FILE.form [--project DIR]] "
+                                 "[--timeout SECONDS]\n\nRuns");
         const QByteArray renderHelp(
             "usage: lumora-cli render FILE.form -o PREVIEW.png [--project DIR]\n\nDraws");
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << overview << QByteArray();

@@ -3,7 +3,8 @@
 # would meet it: its control data (name, architecture, and a versioned
 # dependency for every library the programs link and for the SVG icon plugin),
 # lintian's verdict, its file list (the programs in /usr/bin, their files in
-# /usr/share/lumora without the help examples' test fixtures, the desktop
+# /usr/share/lumora without the help examples' test fixtures, the windows'
+# translations, the desktop
 # entry, file types, AppStream metadata, icons, manual pages, copyright and
 # changelog), and, unpacked into a scratch root with dpkg -x, that the desktop
 # files pass their validators, the programs are hardened, and lumora-cli runs a
@@ -75,6 +76,9 @@ for script in "$source_dir"/Scripts/*.pas; do
 done
 for page in "$source_dir"/help/*.html; do
     expected+=("./usr/share/lumora/help/$(basename "$page")")
+done
+for translation in "$source_dir"/translations/*.ts; do
+    expected+=("./usr/share/lumora/translations/$(basename "${translation%.ts}").qm")
 done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || problems+=("the package lacks $file")

@@ -13,9 +13,9 @@ struct Constant {
     QString error;
 };
 
-// The value of the string constant `ReservedWords = 'a' + 'b' ...;` in the
-// script: its literals joined.
-Constant reservedWords(const QString &script)
+// The value of the string constant `Name = 'a' + 'b' ...;` in the script:
+// its literals joined.
+Constant stringConstant(const QString &script, const QString &name)
 {
     Constant constant;
     QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/Scripts/") + script);
@@ -25,10 +25,10 @@ Constant reservedWords(const QString &script)
     }
     const QString source = QString::fromUtf8(file.readAll());
     const QRegularExpressionMatch start =
-        QRegularExpression(QStringLiteral("^\\s*ReservedWords\\s*=\\s*"), QRegularExpression::MultilineOption)
+        QRegularExpression(QStringLiteral("^\\s*%1\\s*=\\s*").arg(name), QRegularExpression::MultilineOption)
             .match(source);
     if (!start.hasMatch()) {
-        constant.error = QStringLiteral("no ReservedWords constant");
+        constant.error = QStringLiteral("no %1 constant").arg(name);
         return constant;
     }
     bool expectLiteral = true;
@@ -60,6 +60,11 @@ Constant reservedWords(const QString &script)
     return constant;
 }
 
+Constant reservedWords(const QString &script)
+{
+    return stringConstant(script, QStringLiteral("ReservedWords"));
+}
+
 QStringList sortedWords(const QString &list)
 {
     QStringList words = list.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -70,8 +75,9 @@ QStringList sortedWords(const QString &list)
 } // namespace
 
 // Each shipped generator keeps its own copy of the Java words a generated
-// name must not be (a script cannot include another); the copies must agree,
-// or one generator would name a class that another refers to differently.
+// name must not be and of the letters accented ones become (a script cannot
+// include another); the copies must agree, or one generator would name a
+// class that another refers to differently.
 class TestReservedWords : public QObject {
     Q_OBJECT
 
@@ -121,6 +127,22 @@ private slots:
                                 .arg(missing.join(QLatin1Char(' ')), Scripts.first(),
                                      extra.join(QLatin1Char(' ')))));
         QCOMPARE(words, expected);
+    }
+
+    // The same for the table of accented letters, which names the classes.
+    void letterTablesAgree_data() { listsAgree_data(); }
+
+    void letterTablesAgree()
+    {
+        QFETCH(QString, script);
+        const QString name = QStringLiteral("LatinLetters");
+        const Constant expected = stringConstant(Scripts.first(), name);
+        const Constant letters = stringConstant(script, name);
+        QVERIFY2(expected.found, qPrintable(expected.error));
+        QVERIFY2(letters.found, qPrintable(letters.error));
+        // One letter for each character from U+00C0 to U+017F.
+        QCOMPARE(expected.value.size(), 0x180 - 0xC0);
+        QCOMPARE(letters.value, expected.value);
     }
 };
 

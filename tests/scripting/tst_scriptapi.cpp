@@ -2,6 +2,7 @@
 #include "scripting/ScriptApi.h"
 #include "scripting/forms/ModelScriptForm.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -321,6 +322,58 @@ private slots:
                                 "Copy(s, 3, 1) + ' ' + Copy(s, 7, 2) + ' ' + IntToHex(Ord(s[8]), 4)); end."));
         QVERIFY2(result.executed, qPrintable(result.error));
         QCOMPARE(result.lines, QStringList{QStringLiteral("8 ü 😀 DE00")});
+    }
+
+    void picturesAreNamedAsResSpellsThem_data()
+    {
+        QTest::addColumn<QString>("named"); // in the form file
+        QTest::addColumn<QString>("seen");  // by the script
+        QTest::newRow("exact") << QStringLiteral("logo.png") << QStringLiteral("logo.png");
+        QTest::newRow("other case") << QStringLiteral("LOGO.PNG") << QStringLiteral("logo.png");
+        QTest::newRow("blanks kept") << QStringLiteral(" Logo.Png ") << QStringLiteral(" logo.png ");
+        QTest::newRow("subfolder") << QStringLiteral("ICONS/OK.PNG") << QStringLiteral("Icons/ok.png");
+        QTest::newRow("Windows separator")
+            << QStringLiteral("icons\\OK.png") << QStringLiteral("Icons/ok.png");
+        QTest::newRow("missing") << QStringLiteral("Missing.png") << QStringLiteral("Missing.png");
+        QTest::newRow("a folder") << QStringLiteral("ICONS") << QStringLiteral("ICONS");
+        QTest::newRow("out of res") << QStringLiteral("../res/LOGO.PNG") << QStringLiteral("../res/LOGO.PNG");
+        QTest::newRow("out of res, beside it")
+            << QStringLiteral("../SECRET.PNG") << QStringLiteral("../SECRET.PNG");
+        QTest::newRow("absolute") << QStringLiteral("/etc/PASSWD") << QStringLiteral("/etc/PASSWD");
+        QTest::newRow("drive") << QStringLiteral("C:LOGO.PNG") << QStringLiteral("C:LOGO.PNG");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    // JAR entries are found by their exact names: the script sees each picture
+    // as its file in res is spelled, and nothing outside res.
+    void picturesAreNamedAsResSpellsThem()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, seen);
+        QTemporaryDir project;
+        QVERIFY(QDir(project.path()).mkpath(QStringLiteral("Res/Icons")));
+        for (const char *file : {"Res/logo.png", "Res/Icons/ok.png", "secret.png"}) {
+            QFile picture(project.filePath(QString::fromLatin1(file)));
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+        }
+        FormModel form;
+        form.clearForm();
+        form.setProjectPath(project.path() + QLatin1Char('/'));
+        form.readLine(QStringLiteral("RIZEZirorezObject#Type:ImageItem#Image:%1#").arg(named));
+        form.readLine(
+            QStringLiteral("RIZEZirorezObject#Type:ChoiceGroup#ItemList:a,b,c#ImageList:%1,,%1#").arg(named));
+        const ModelScriptForm scriptForm(form);
+        const auto text = [](const ScriptForm::Item &item, const std::string &member) {
+            for (const auto &[name, value] : item.texts) {
+                if (name == member)
+                    return QString::fromStdU16String(value);
+            }
+            return QStringLiteral("<none>");
+        };
+        QCOMPARE(text(scriptForm.item(0), "Image"), seen);
+        QCOMPARE(text(scriptForm.item(1), "imageList"), seen + QStringLiteral(",,") + seen);
+        // The form itself keeps the name as the user typed it.
+        QCOMPARE(form.copyItem(0).image, named);
     }
 };
 

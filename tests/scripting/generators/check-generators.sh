@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every shipped generator script on every form in this folder and checks
-# that each run succeeds without compiler messages, that the generated files
-# and the scripts' notes equal the reviewed copies under expected/<form>/,
-# that the classes generated from one form compile together against the
+# Runs every shipped generator script on every form in this folder, as a
+# project whose res folder lies beside them, and checks that each run succeeds
+# without compiler messages, that the generated files and the scripts' notes
+# equal the reviewed copies under expected/<form>/, that the generated Java is
+# pure ASCII, that the classes generated from one form compile together against the
 # MIDP 2.0 stubs, and that they run: packed into a JAR with the generated
 # manifest and the pictures of res/, the driver starts the MIDlet the manifest
 # names and checks the form it shows and its commands against the form file.
@@ -41,7 +42,7 @@ for form in "$here"/*.form; do
     for script in "$source_dir"/Scripts/*.pas; do
         what="$(basename "$script") on $case_name.form"
         # Questions the script asks get empty answers: the defaults.
-        "$cli" run "$script" --form "$form" </dev/null >"$work/stdout" 2>"$work/stderr"
+        "$cli" run "$script" --form "$form" --project "$here" </dev/null >"$work/stdout" 2>"$work/stderr"
         status=$?
         # Notes the script writes with SystemOut; compiler messages start with "[".
         grep -E '^(Warning:|Generated )' "$work/stderr" >>"$out/messages.txt"
@@ -69,6 +70,12 @@ for form in "$here"/*.form; do
         cp -r "$out" "$expected" || problems+=("could not update expected/$case_name")
     elif ! diff -ru "$expected" "$out"; then
         problems+=("the output for $case_name.form differs from expected/$case_name")
+    fi
+
+    # A Java compiler reads its source in the platform's encoding; \u escapes
+    # read alike everywhere.
+    if grep -l $'[\x80-\xff]' "$out"/*.java; then
+        problems+=("the Java generated from $case_name.form is not pure ASCII")
     fi
 
     classes=$work/classes-$case_name

@@ -1,8 +1,13 @@
+import java.io.ByteArrayOutputStream;
 import java.io.IOException;
+import java.io.PrintStream;
+import java.lang.reflect.Field;
+import java.lang.reflect.Modifier;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Paths;
 import java.util.ArrayList;
+import java.util.Collections;
 import java.util.HashSet;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -11,6 +16,7 @@ import java.util.Map;
 import java.util.Set;
 import java.util.TimeZone;
 import java.util.jar.Attributes;
+import java.util.jar.JarEntry;
 import java.util.jar.JarFile;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
@@ -40,7 +46,9 @@ import javax.microedition.midlet.MIDlet;
  * on the display holds the title, ticker, items and commands of the form file, chooses every command,
  * and checks that EXIT ends the application. A value must equal the file's unless the file leaves it
  * empty or the generator warned about it (MESSAGES holds the generator's warnings): then the stubs
- * have only judged it legal.
+ * have only judged it legal. A picture the form file names must be shown when the JAR holds it in
+ * any letter case (the project's res folder may spell it otherwise), loaded once, and reported on
+ * the console when it is missing; the form's fields must all be final.
  */
 public final class MidletDriver {
     private static final Pattern WARNING = Pattern.compile("^Warning: (?:command (\\d+) \".*\"|([^,]+)), (\\w+) \"");
@@ -48,6 +56,8 @@ public final class MidletDriver {
     private final List<String> failures = new ArrayList<String>();
     // "owner property" for every value the generator replaced.
     private final Set<String> warned = new HashSet<String>();
+    // The names of the files in the JAR, in lower case.
+    private final Set<String> jarFiles = new HashSet<String>();
 
     public static void main(String[] args) throws Exception {
         if (args.length != 3) {
@@ -77,15 +87,29 @@ public final class MidletDriver {
             return;
         }
 
-        MIDlet midlet = start(midletClass);
+        ScreenInspector.takeImageLoads();
+        ByteArrayOutputStream console = new ByteArrayOutputStream();
+        PrintStream standardError = System.err;
+        System.setErr(new PrintStream(console, true, "UTF-8"));
+        MIDlet midlet;
+        try {
+            midlet = start(midletClass);
+        } finally {
+            System.setErr(standardError);
+        }
+        checkPictureLoads(form, ScreenInspector.takeImageLoads(), console.toString("UTF-8"));
         Displayable screen = Display.getDisplay(midlet).getCurrent();
         if (!(screen instanceof Form)) {
             failures.add("the MIDlet shows " + screen + ", not a form");
             return;
         }
+        checkFinalFields(screen.getClass());
         checkForm((Form) screen, form);
-        checkCommands(midletClass);
-        checkAnyMidlet(screen.getClass());
+        // A developer who adds an EXIT command to a form without commands sets its listener too.
+        if (!form.commands.isEmpty()) {
+            checkCommands(midletClass);
+            checkAnyMidlet(screen.getClass());
+        }
     }
 
     // ---- The manifest ----
@@ -99,6 +123,9 @@ public final class MidletDriver {
                 return null;
             }
             main = jar.getManifest().getMainAttributes();
+            for (JarEntry entry : Collections.list(jar.entries())) {
+                jarFiles.add(entry.getName().toLowerCase(Locale.ROOT));
+            }
         } finally {
             jar.close();
         }
@@ -206,6 +233,38 @@ public final class MidletDriver {
         }
     }
 
+    // ---- Pictures and fields ----
+
+    /**
+     * Each picture is loaded once however many items and choices show it, and each that the JAR does
+     * not hold is named on the console.
+     */
+    private void checkPictureLoads(FormFile form, Map<String, Integer> loads, String console) {
+        for (Map.Entry<String, Integer> load : loads.entrySet()) {
+            if (load.getValue().intValue() != 1) {
+                failures.add("the picture " + load.getKey() + " is loaded " + load.getValue() + " times");
+            }
+        }
+        for (String picture : form.pictures()) {
+            if (!holds(picture) && !console.contains(picture)) {
+                failures.add("the missing picture " + picture + " is not reported on the console");
+            }
+        }
+    }
+
+    private void checkFinalFields(Class<?> formClass) {
+        for (Field field : formClass.getDeclaredFields()) {
+            if (!field.isSynthetic() && !Modifier.isFinal(field.getModifiers())) {
+                failures.add("the field " + field.getName() + " is not final");
+            }
+        }
+    }
+
+    /** Whether the JAR holds the picture, in any letter case. */
+    private boolean holds(String picture) {
+        return jarFiles.contains(picture.toLowerCase(Locale.ROOT));
+    }
+
     // ---- The form on the display ----
 
     private void checkForm(Form screen, FormFile form) {
@@ -246,12 +305,13 @@ public final class MidletDriver {
 
     private void checkCommandList(Form screen, FormFile form) {
         List<Command> shown = ScreenInspector.commands(screen);
+        boolean hasCommands = !form.commands.isEmpty();
+        if (ScreenInspector.hasCommandListener(screen) != hasCommands) {
+            failures.add(hasCommands ? "nobody listens to the form's commands" : "the form listens without commands");
+        }
         if (shown.size() != form.commands.size()) {
             failures.add("the form shows " + shown.size() + " commands, the file holds " + form.commands.size());
             return;
-        }
-        if (!ScreenInspector.hasCommandListener(screen)) {
-            failures.add("nobody listens to the form's commands");
         }
         for (int i = 0; i < shown.size(); i++) {
             Map<String, String> fields = form.commands.get(i);
@@ -327,10 +387,10 @@ public final class MidletDriver {
         }
     }
 
-    /** A picture named in the file is shown exactly when the application holds it. */
+    /** A picture named in the file is shown exactly when the application holds it, in any letter case. */
     private void expectPicture(String what, String fileName, boolean shown) {
         String name = fileName.trim();
-        boolean present = !name.isEmpty() && MidletDriver.class.getResource("/" + name) != null;
+        boolean present = !name.isEmpty() && holds(name);
         if (present != shown) {
             failures.add(what + " \"" + name + "\" is " + (shown ? "shown but missing" : "missing on the screen"));
         }
@@ -410,6 +470,24 @@ public final class MidletDriver {
                     commands.subList(i, commands.size()).clear();
                 }
             }
+        }
+
+        /** The names of the pictures the form shows: of its image items and of its choices. */
+        Set<String> pictures() {
+            Set<String> names = new HashSet<String>();
+            for (Map<String, String> item : items) {
+                if ("ImageItem".equals(item.get("Type"))) {
+                    names.add(item.get("Image").trim());
+                } else if ("ChoiceGroup".equals(item.get("Type")) && !item.get("ItemList").isEmpty()) {
+                    String[] pictures = item.get("ImageList").split(",", -1);
+                    int choices = item.get("ItemList").split(",", -1).length;
+                    for (int i = 0; i < pictures.length && i < choices; i++) {
+                        names.add(pictures[i].trim());
+                    }
+                }
+            }
+            names.remove("");
+            return names;
         }
     }
 }

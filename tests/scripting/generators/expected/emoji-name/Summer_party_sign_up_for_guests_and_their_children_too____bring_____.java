@@ -10,10 +10,10 @@ public class Summer_party_sign_up_for_guests_and_their_children_too____bring____
     private final MIDlet midlet;
 
     // Items, top to bottom.
-    private TextField textField1;
+    private final TextField textField1;
 
     // Commands.
-    private Command cmdEnde;
+    private final Command cmdEnde;
 
     public Summer_party_sign_up_for_guests_and_their_children_too____bring_____(MIDlet midlet) {
         super("Party \uD83C\uDF89");

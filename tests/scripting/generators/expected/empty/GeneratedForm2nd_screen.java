@@ -4,30 +4,9 @@
 import javax.microedition.lcdui.*;
 import javax.microedition.midlet.MIDlet;
 
-public class GeneratedForm2nd_screen extends Form implements CommandListener {
-
-    // The application the form belongs to; an EXIT command ends it.
-    private final MIDlet midlet;
+public class GeneratedForm2nd_screen extends Form {
 
     public GeneratedForm2nd_screen(MIDlet midlet) {
         super("");
-        this.midlet = midlet;
-
-        setCommandListener(this);
-    }
-
-    public void commandAction(Command command, Displayable displayable) {
-        if (command.getCommandType() == Command.EXIT) {
-            // The phone calls no destroyApp after this: release what the
-            // application holds before it.
-            midlet.notifyDestroyed();
-        } else {
-            commandChosen(command);
-        }
-    }
-
-    // ---- Your code: what each command but EXIT does. ----
-    private void commandChosen(Command command) {
-        // The form has no commands besides EXIT yet.
     }
 }

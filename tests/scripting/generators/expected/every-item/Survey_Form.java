@@ -12,59 +12,64 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
     private final MIDlet midlet;
 
     // Items, top to bottom.
-    private StringItem stringItem1;
-    private StringItem stringItem2;
-    private TextField textField1;
-    private TextField textField2;
-    private TextField textField3;
-    private TextField textField4;
-    private TextField textField5;
-    private TextField textField6;
-    private TextField textField7;
-    private TextField textField8;
-    private DateField dateField1;
-    private DateField dateField2;
-    private DateField dateField3;
-    private DateField dateField4;
-    private DateField dateField5;
-    private ChoiceGroup choiceGroup1;
-    private ChoiceGroup choiceGroup2;
-    private ChoiceGroup choiceGroup3;
-    private ChoiceGroup choiceGroup4;
-    private Gauge gauge1;
-    private Gauge gauge2;
-    private Gauge gauge3;
-    private ImageItem imageItem1;
-    private ImageItem imageItem2;
-    private ImageItem imageItem3;
-    private ImageItem imageItem4;
-    private ImageItem imageItem5;
-    private ImageItem imageItem6;
-    private ImageItem imageItem7;
-    private ImageItem imageItem8;
-    private ImageItem imageItem9;
-    private ImageItem imageItem10;
-    private ImageItem imageItem11;
-    private ImageItem imageItem12;
-    private ImageItem imageItem13;
-    private ImageItem imageItem14;
-    private ImageItem imageItem15;
+    private final StringItem stringItem1;
+    private final StringItem stringItem2;
+    private final TextField textField1;
+    private final TextField textField2;
+    private final TextField textField3;
+    private final TextField textField4;
+    private final TextField textField5;
+    private final TextField textField6;
+    private final TextField textField7;
+    private final TextField textField8;
+    private final DateField dateField1;
+    private final DateField dateField2;
+    private final DateField dateField3;
+    private final DateField dateField4;
+    private final DateField dateField5;
+    private final ChoiceGroup choiceGroup1;
+    private final ChoiceGroup choiceGroup2;
+    private final ChoiceGroup choiceGroup3;
+    private final ChoiceGroup choiceGroup4;
+    private final Gauge gauge1;
+    private final Gauge gauge2;
+    private final Gauge gauge3;
+    private final ImageItem imageItem1;
+    private final ImageItem imageItem2;
+    private final ImageItem imageItem3;
+    private final ImageItem imageItem4;
+    private final ImageItem imageItem5;
+    private final ImageItem imageItem6;
+    private final ImageItem imageItem7;
+    private final ImageItem imageItem8;
+    private final ImageItem imageItem9;
+    private final ImageItem imageItem10;
+    private final ImageItem imageItem11;
+    private final ImageItem imageItem12;
+    private final ImageItem imageItem13;
+    private final ImageItem imageItem14;
+    private final ImageItem imageItem15;
 
     // Commands.
-    private Command cmdExit;
-    private Command cmdOK;
-    private Command cmdBack;
-    private Command cmdCancel;
-    private Command cmdStop;
-    private Command cmdHelp;
-    private Command cmdGoOn;
-    private Command cmdGoOn_2;
-    private Command cmdNdernNow;
+    private final Command cmdExit;
+    private final Command cmdOK;
+    private final Command cmdBack;
+    private final Command cmdCancel;
+    private final Command cmdStop;
+    private final Command cmdHelp;
+    private final Command cmdGoOn;
+    private final Command cmdGoOn_2;
+    private final Command cmdAendernNow;
 
     public Survey_Form(MIDlet midlet) {
         super("Tell us \\ \"everything\" \u2013 \u00E7a va?");
         this.midlet = midlet;
         setTicker(new Ticker("Fresh news: 100% \"free\" \\o/"));
+
+        Image aPicture = loadImage("/a.png");
+        Image bPicture = loadImage("/b.png");
+        Image starsPicture = loadImage("/stars.png");
+        Image myPicPicture = loadImage("/my pic.png");
 
         stringItem1 = new StringItem("Say \"hello\"", "C:\\new\\u0041 and a\ttab");
         append(stringItem1);
@@ -120,7 +125,7 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
         choiceGroup1 = new ChoiceGroup("Exclusive", Choice.EXCLUSIVE, new String[] {"Red", "Green", "Blue"}, null);
         append(choiceGroup1);
 
-        choiceGroup2 = new ChoiceGroup("Multiple \uD83D\uDE00", Choice.MULTIPLE, new String[] {"\u00C4", "\"quoted\"", "back\\slash", "", ""}, new Image[] {loadImage("/a.png"), loadImage("/b.png"), null, null, null});
+        choiceGroup2 = new ChoiceGroup("Multiple \uD83D\uDE00", Choice.MULTIPLE, new String[] {"\u00C4", "\"quoted\"", "back\\slash", "", ""}, new Image[] {aPicture, bPicture, null, null, null});
         append(choiceGroup2);
 
         choiceGroup3 = new ChoiceGroup("Popup", Choice.POPUP, new String[] {"One"}, null);
@@ -143,50 +148,50 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
         gauge3 = new Gauge("Broken", false, 100, 0);
         append(gauge3);
 
-        imageItem1 = new ImageItem("Picture 1", loadImage("/stars.png"), Item.LAYOUT_DEFAULT, "Stars");
+        imageItem1 = new ImageItem("Picture 1", starsPicture, Item.LAYOUT_DEFAULT, "Stars");
         append(imageItem1);
 
-        imageItem2 = new ImageItem("Picture 2", loadImage("/stars.png"), Item.LAYOUT_LEFT, "Stars");
+        imageItem2 = new ImageItem("Picture 2", starsPicture, Item.LAYOUT_LEFT, "Stars");
         append(imageItem2);
 
-        imageItem3 = new ImageItem("Picture 3", loadImage("/stars.png"), Item.LAYOUT_CENTER, "Stars");
+        imageItem3 = new ImageItem("Picture 3", starsPicture, Item.LAYOUT_CENTER, "Stars");
         append(imageItem3);
 
-        imageItem4 = new ImageItem("Picture 4", loadImage("/stars.png"), Item.LAYOUT_RIGHT, "Stars");
+        imageItem4 = new ImageItem("Picture 4", starsPicture, Item.LAYOUT_RIGHT, "Stars");
         append(imageItem4);
 
-        imageItem5 = new ImageItem("Picture 5", loadImage("/stars.png"), Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
+        imageItem5 = new ImageItem("Picture 5", starsPicture, Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
         append(imageItem5);
 
-        imageItem6 = new ImageItem("Picture 6", loadImage("/stars.png"), Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        imageItem6 = new ImageItem("Picture 6", starsPicture, Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_AFTER, "Stars");
         append(imageItem6);
 
-        imageItem7 = new ImageItem("Picture 7", loadImage("/stars.png"), Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        imageItem7 = new ImageItem("Picture 7", starsPicture, Item.LAYOUT_LEFT | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
         append(imageItem7);
 
-        imageItem8 = new ImageItem("Picture 8", loadImage("/stars.png"), Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
+        imageItem8 = new ImageItem("Picture 8", starsPicture, Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
         append(imageItem8);
 
-        imageItem9 = new ImageItem("Picture 9", loadImage("/stars.png"), Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        imageItem9 = new ImageItem("Picture 9", starsPicture, Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_AFTER, "Stars");
         append(imageItem9);
 
-        imageItem10 = new ImageItem("Picture 10", loadImage("/stars.png"), Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        imageItem10 = new ImageItem("Picture 10", starsPicture, Item.LAYOUT_CENTER | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
         append(imageItem10);
 
-        imageItem11 = new ImageItem("Picture 11", loadImage("/stars.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
+        imageItem11 = new ImageItem("Picture 11", starsPicture, Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_BEFORE, "Stars");
         append(imageItem11);
 
-        imageItem12 = new ImageItem("Picture 12", loadImage("/stars.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        imageItem12 = new ImageItem("Picture 12", starsPicture, Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_AFTER, "Stars");
         append(imageItem12);
 
-        imageItem13 = new ImageItem("Picture 13", loadImage("/stars.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
+        imageItem13 = new ImageItem("Picture 13", starsPicture, Item.LAYOUT_RIGHT | Item.LAYOUT_NEWLINE_BEFORE | Item.LAYOUT_NEWLINE_AFTER, "Stars");
         append(imageItem13);
 
         imageItem14 = new ImageItem("No picture", null, Item.LAYOUT_DEFAULT, "");
         append(imageItem14);
 
         // Layout "LAYOUT_MIDDLE": unknown name LAYOUT_MIDDLE; Item.LAYOUT_DEFAULT written instead.
-        imageItem15 = new ImageItem("Odd layout", loadImage("/my pic.png"), Item.LAYOUT_DEFAULT, "A \"nice\" one");
+        imageItem15 = new ImageItem("Odd layout", myPicPicture, Item.LAYOUT_DEFAULT, "A \"nice\" one");
         append(imageItem15);
 
         cmdExit = new Command("Exit", Command.EXIT, 1);
@@ -207,8 +212,8 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
         addCommand(cmdGoOn_2);
         // Type "Unknown": unknown name Unknown; Command.SCREEN written instead.
         // Priority "x": not a whole number; 1 written instead.
-        cmdNdernNow = new Command("\u00C4ndern \"now\"", Command.SCREEN, 1);
-        addCommand(cmdNdernNow);
+        cmdAendernNow = new Command("\u00C4ndern \"now\"", Command.SCREEN, 1);
+        addCommand(cmdAendernNow);
 
         setCommandListener(this);
         setItemStateListener(this);
@@ -224,7 +229,18 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
         }
     }
 
-    // ---- Your code: what each command but EXIT does. ----
+    // A missing or broken picture leaves its items and choices without one;
+    // the console says which and why.
+    private static Image loadImage(String name) {
+        try {
+            return Image.createImage(name);
+        } catch (IOException e) {
+            System.err.println("Cannot load the picture " + name + ": " + e.getMessage());
+            return null;
+        }
+    }
+
+    // ---- Your code: what each command but EXIT does, and what follows a change of an item. ----
     private void commandChosen(Command command) {
         if (command == cmdOK) {
             // TODO: the user chose "OK".
@@ -240,7 +256,7 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
             // TODO: the user chose "Go on".
         } else if (command == cmdGoOn_2) {
             // TODO: the user chose "Go-on".
-        } else if (command == cmdNdernNow) {
+        } else if (command == cmdAendernNow) {
             // TODO: the user chose "\u00C4ndern \"now\"".
         }
     }
@@ -254,15 +270,6 @@ public class Survey_Form extends Form implements CommandListener, ItemStateListe
             // TODO: the user changed choiceGroup1.
         } else if (item == gauge1) {
             // TODO: the user changed gauge1.
-        }
-    }
-
-    // A missing or broken picture leaves its item or choice without one.
-    private static Image loadImage(String name) {
-        try {
-            return Image.createImage(name);
-        } catch (IOException e) {
-            return null;
         }
     }
 }

@@ -11,41 +11,45 @@ public class Refused_values extends Form implements CommandListener, ItemStateLi
     private final MIDlet midlet;
 
     // Items, top to bottom.
-    private TextField textField1;
-    private TextField textField2;
-    private TextField textField3;
-    private TextField textField4;
-    private TextField textField5;
-    private TextField textField6;
-    private TextField textField7;
-    private TextField textField8;
-    private TextField textField9;
-    private TextField textField10;
-    private TextField textField11;
-    private TextField textField12;
-    private DateField dateField1;
-    private ChoiceGroup choiceGroup1;
-    private ChoiceGroup choiceGroup2;
-    private ChoiceGroup choiceGroup3;
-    private ChoiceGroup choiceGroup4;
-    private Gauge gauge1;
-    private Gauge gauge2;
-    private Gauge gauge3;
-    private Gauge gauge4;
-    private Gauge gauge5;
-    private Gauge gauge6;
-    private ImageItem imageItem1;
-    private ImageItem imageItem2;
+    private final TextField textField1;
+    private final TextField textField2;
+    private final TextField textField3;
+    private final TextField textField4;
+    private final TextField textField5;
+    private final TextField textField6;
+    private final TextField textField7;
+    private final TextField textField8;
+    private final TextField textField9;
+    private final TextField textField10;
+    private final TextField textField11;
+    private final TextField textField12;
+    private final DateField dateField1;
+    private final ChoiceGroup choiceGroup1;
+    private final ChoiceGroup choiceGroup2;
+    private final ChoiceGroup choiceGroup3;
+    private final ChoiceGroup choiceGroup4;
+    private final Gauge gauge1;
+    private final Gauge gauge2;
+    private final Gauge gauge3;
+    private final Gauge gauge4;
+    private final Gauge gauge5;
+    private final Gauge gauge6;
+    private final ImageItem imageItem1;
+    private final ImageItem imageItem2;
 
     // Commands.
-    private Command cmdQuit;
-    private Command cmdLeave;
-    private Command cmdOdd;
-    private Command cmdItem;
+    private final Command cmdQuit;
+    private final Command cmdLeave;
+    private final Command cmdOdd;
+    private final Command cmdItem;
 
     public Refused_values(MIDlet midlet) {
         super("Values a phone refuses");
         this.midlet = midlet;
+
+        Image aPicture = loadImage("/a.png");
+        Image missingPicture = loadImage("/missing.png");
+        Image starsPicture = loadImage("/stars.png");
 
         // Text "abc": does not fit NUMERIC; "" written instead.
         textField1 = new TextField("Letters in a number", "", 10, TextField.NUMERIC);
@@ -106,7 +110,7 @@ public class Refused_values extends Form implements CommandListener, ItemStateLi
         append(choiceGroup2);
 
         // ImageList "a.png, ,missing.png,stars.png": 4 pictures for 3 choices; a.png,,missing.png written instead.
-        choiceGroup3 = new ChoiceGroup("Pictures", Choice.POPUP, new String[] {"Red", "Green", "Blue"}, new Image[] {loadImage("/a.png"), null, loadImage("/missing.png")});
+        choiceGroup3 = new ChoiceGroup("Pictures", Choice.POPUP, new String[] {"Red", "Green", "Blue"}, new Image[] {aPicture, null, missingPicture});
         append(choiceGroup3);
 
         // ImageList "a.png": pictures without choices; none written instead.
@@ -138,10 +142,10 @@ public class Refused_values extends Form implements CommandListener, ItemStateLi
         append(gauge6);
 
         // Layout "LAYOUT_LEFT | LAYOUT_MIDDLE": unknown name LAYOUT_MIDDLE; Item.LAYOUT_LEFT written instead.
-        imageItem1 = new ImageItem("Unknown layout", loadImage("/stars.png"), Item.LAYOUT_LEFT, "Stars");
+        imageItem1 = new ImageItem("Unknown layout", starsPicture, Item.LAYOUT_LEFT, "Stars");
         append(imageItem1);
 
-        imageItem2 = new ImageItem("Small letters", loadImage("/a.png"), Item.LAYOUT_RIGHT | Item.LAYOUT_VCENTER, "");
+        imageItem2 = new ImageItem("Small letters", aPicture, Item.LAYOUT_RIGHT | Item.LAYOUT_VCENTER, "");
         append(imageItem2);
 
         // Priority "high": not a whole number; 1 written instead.
@@ -170,7 +174,18 @@ public class Refused_values extends Form implements CommandListener, ItemStateLi
         }
     }
 
-    // ---- Your code: what each command but EXIT does. ----
+    // A missing or broken picture leaves its items and choices without one;
+    // the console says which and why.
+    private static Image loadImage(String name) {
+        try {
+            return Image.createImage(name);
+        } catch (IOException e) {
+            System.err.println("Cannot load the picture " + name + ": " + e.getMessage());
+            return null;
+        }
+    }
+
+    // ---- Your code: what each command but EXIT does, and what follows a change of an item. ----
     private void commandChosen(Command command) {
         if (command == cmdOdd) {
             // TODO: the user chose "Odd".
@@ -182,15 +197,6 @@ public class Refused_values extends Form implements CommandListener, ItemStateLi
     public void itemStateChanged(Item item) {
         if (item == choiceGroup3) {
             // TODO: the user changed choiceGroup3.
-        }
-    }
-
-    // A missing or broken picture leaves its item or choice without one.
-    private static Image loadImage(String name) {
-        try {
-            return Image.createImage(name);
-        } catch (IOException e) {
-            return null;
         }
     }
 }

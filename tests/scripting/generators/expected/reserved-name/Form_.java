@@ -10,10 +10,10 @@ public class Form_ extends Form implements CommandListener {
     private final MIDlet midlet;
 
     // Items, top to bottom.
-    private StringItem stringItem1;
+    private final StringItem stringItem1;
 
     // Commands.
-    private Command cmdExit;
+    private final Command cmdExit;
 
     public Form_(MIDlet midlet) {
         super("Form");

@@ -3,9 +3,14 @@ package javax.microedition.lcdui;
 import java.io.IOException;
 import java.io.InputStream;
 import java.util.Arrays;
+import java.util.HashMap;
+import java.util.Map;
 
 public class Image {
     private static final byte[] PNG_SIGNATURE = {(byte) 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+    // How often each name was asked for, for ScreenInspector.
+    static final Map<String, Integer> loads = new HashMap<String, Integer>();
 
     private final String name;
 
@@ -22,6 +27,8 @@ public class Image {
         if (name == null) {
             throw new NullPointerException("name");
         }
+        Integer before = loads.get(name);
+        loads.put(name, Integer.valueOf(before == null ? 1 : before.intValue() + 1));
         InputStream in = Image.class.getResourceAsStream(name);
         if (in == null) {
             throw new IOException("no resource " + name);

@@ -1,7 +1,9 @@
 package javax.microedition.lcdui;
 
 import java.util.ArrayList;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 import java.util.TimeZone;
 
 /**
@@ -40,5 +42,12 @@ public final class ScreenInspector {
 
     public static TimeZone timeZone(DateField dateField) {
         return dateField.timeZone;
+    }
+
+    /** How often Image.createImage was called for each name since the last call of this method. */
+    public static Map<String, Integer> takeImageLoads() {
+        Map<String, Integer> loads = new HashMap<String, Integer>(Image.loads);
+        Image.loads.clear();
+        return loads;
     }
 }

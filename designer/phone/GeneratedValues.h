@@ -7,10 +7,11 @@ struct FormItem;
 struct FormCommand;
 
 // The values the generated class ("MIDP 2.0 Form.pas") hands the phone for an
-// item or a command: what the phone view shows. A value the generator refuses
-// is replaced here as it is there (letters in a NUMERIC field leave it empty,
-// a gauge value above its maximum becomes the maximum, unknown names take the
-// default), so the phone view shows what the phone will get.
+// item or a command: what the phone view shows. They come from the form rules,
+// which are held against the generator case by case: a value the generator
+// refuses is replaced as it is there (letters in a NUMERIC field leave it
+// empty, a gauge value above its maximum becomes the maximum, unknown names
+// take the default), so the phone view shows what the phone will get.
 struct GeneratedItem {
     QString label;
     // StringItem: its text. TextField: its content as the phone gets it.
@@ -24,13 +25,13 @@ struct GeneratedItem {
     bool indefinite = false;    // Gauge: Gauge.INDEFINITE; value is then its state, 0 to 3
     int maximum = 0;
     int value = 0;
-    QString picture;    // ImageItem: the picture's name in res; empty for none
-    QStringList layout; // ImageItem: the layout names, e.g. LAYOUT_RIGHT
+    QString picture; // ImageItem: the picture's name in res; empty for none
+    int layout = 0;  // ImageItem: formrules::Layouts flags
 };
 
 struct GeneratedCommand {
     QString caption;
-    QString type; // SCREEN, BACK, CANCEL, OK, HELP, STOP, EXIT or ITEM
+    int type = 1; // formrules::CommandTypes
     int priority = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "designer/phone/PhoneLayout.h"
 
 #include "designer/model/FormModel.h"
+#include "formrules/ItemValues.h"
 
 #include <QCoreApplication>
 
@@ -241,19 +242,18 @@ public:
     Box imageItem(const GeneratedItem &values)
     {
         Box box = plain();
-        const auto has = [&](const char *name) { return values.layout.contains(QLatin1String(name)); };
-        box.breakBefore = has("LAYOUT_NEWLINE_BEFORE");
-        box.breakAfter = has("LAYOUT_NEWLINE_AFTER");
-        box.expands = has("LAYOUT_EXPAND");
+        using namespace formrules::Layouts;
+        const auto has = [&](int flag) { return (values.layout & flag) == flag; };
+        box.breakBefore = has(NewlineBefore);
+        box.breakAfter = has(NewlineAfter);
+        box.expands = has(Expand);
         // LAYOUT_CENTER is LAYOUT_LEFT | LAYOUT_RIGHT, LAYOUT_VCENTER LAYOUT_TOP | LAYOUT_BOTTOM.
-        const bool left = has("LAYOUT_LEFT") || has("LAYOUT_CENTER");
-        const bool right = has("LAYOUT_RIGHT") || has("LAYOUT_CENTER");
+        const bool left = has(Left);
+        const bool right = has(Right);
         if (left || right)
             box.align = left && right ? Align::Center : left ? Align::Left : Align::Right;
-        const bool top = has("LAYOUT_TOP") || has("LAYOUT_VCENTER");
-        const bool bottom = has("LAYOUT_BOTTOM") || has("LAYOUT_VCENTER");
-        if (top)
-            box.valign = bottom ? VAlign::Center : VAlign::Top;
+        if (has(Top))
+            box.valign = has(Bottom) ? VAlign::Center : VAlign::Top;
         const QSize picture = values.picture.isEmpty() ? QSize() : m_measures.pictureSize(values.picture);
         if (picture.isEmpty())
             return box;

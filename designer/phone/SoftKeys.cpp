@@ -1,13 +1,15 @@
 #include "designer/phone/SoftKeys.h"
 
+#include "formrules/ItemValues.h"
+
 #include <algorithm>
 
 namespace {
 
 bool isNegative(const GeneratedCommand &command)
 {
-    return command.type == QLatin1String("BACK") || command.type == QLatin1String("EXIT") ||
-           command.type == QLatin1String("CANCEL") || command.type == QLatin1String("STOP");
+    using namespace formrules::CommandTypes;
+    return command.type == Back || command.type == Exit || command.type == Cancel || command.type == Stop;
 }
 
 } // namespace

@@ -18,6 +18,9 @@ class RenderCommandText : public CliCommand {
 public:
     // About 5,000 items; the picture takes 170 MiB while it is drawn.
     static constexpr int MaxHeight = 200000;
+    // The sides of a phone screen --device takes.
+    static constexpr int MinDeviceSide = 96;
+    static constexpr int MaxDeviceSide = 1024;
 
     std::string name() const final;
     std::string usage() const final;

@@ -1,5 +1,6 @@
 #include "designer/DesignerCanvas.h"
 
+#include "designer/ItemDrop.h"
 #include "designer/model/ProgramFolder.h"
 
 #include <QMouseEvent>
@@ -122,20 +123,7 @@ void DesignerCanvas::releaseAt(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     update();
 }
 
-// Moves the selected item directly before the drop target; the other items
-// keep their order. Where names repeat, the later item counts.
 void DesignerCanvas::dropSelectedItem()
 {
-    const QString selected = model().selectedName();
-    int source = -1;
-    int target = -1;
-    for (int i = 0; i < model().itemCount(); ++i) {
-        const QString &name = model().items().at(i).name;
-        if (name == selected)
-            source = i;
-        if (name == m_dropTarget)
-            target = i;
-    }
-    if (source >= 0 && target >= 0)
-        m_document.moveItem(source, source < target ? target - 1 : target);
+    dropItemBefore(m_document, model().selectedName(), m_dropTarget);
 }

@@ -1,8 +1,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include "designer/DesignerCanvas.h"
+#include "designer/PhoneCanvas.h"
 #include "designer/document/FormDocument.h"
 #include "mainwindow/AboutBox.h"
+#include "mainwindow/DesignerViews.h"
 #include "mainwindow/FormEditing.h"
 #include "mainwindow/GenerateAllForms.h"
 #include "mainwindow/HelpWindow.h"
@@ -34,6 +36,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -196,6 +199,10 @@ void MainWindow::createMenus()
     m_editMenu->addSeparator();
     m_editMenu->addAction(m_delete);
 
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("menuView"));
+    m_views->fillMenu(view);
+
     m_createMenu = menuBar()->addMenu(tr("&Create"));
     m_createMenu->setObjectName(QStringLiteral("menuCreate"));
     m_createMenu->addAction(m_scripting);
@@ -258,11 +265,23 @@ void MainWindow::createCentralArea()
     connect(m_designer, &DesignerCanvas::pictureNotShown, this,
             [this](const QString &reason) { statusBar()->showMessage(reason); });
 
+    // The phone view beside it, one shown at a time.
+    const DesignerViews::Actions views{addAction("actDesignView", tr("&Design view")),
+                                       addAction("actPhoneView", tr("&Phone view")),
+                                       addAction("actWholeForm", tr("&Whole form"))};
+    m_views = new DesignerViews(*m_document, m_phone, views, this);
+    connect(m_views->phoneCanvas(), &PhoneCanvas::pictureNotShown, this,
+            [this](const QString &reason) { statusBar()->showMessage(reason); });
+    auto *headerRow = new QHBoxLayout(m_header);
+    headerRow->setContentsMargins(0, 2, 4, 2);
+    headerRow->addStretch();
+    headerRow->addWidget(m_views->headerButtons());
+
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
-    layout->addWidget(m_phone, 1);
+    layout->addWidget(m_views->pages(), 1);
     setCentralWidget(panel);
 }
 
@@ -284,6 +303,9 @@ void MainWindow::createToolWindows()
     connect(m_delete, &QAction::triggered, this, [this] { m_editing->deleteSelected(); });
     m_designer->setMouseDownHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                            int y) { pressOnPreview(m_designer, button, shift, x, y); });
+    PhoneCanvas *phone = m_views->phoneCanvas();
+    phone->setMouseDownHandler([this, phone](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                             int y) { pressOnPreview(phone, button, shift, x, y); });
     connectWindowsEntry(m_windowsProperties, m_propertiesWindow, Qt::LeftDockWidgetArea);
     connectWindowsEntry(m_windowsControls, m_paletteWindow, Qt::RightDockWidgetArea);
     connectWindowsEntry(m_windowsExplorer, m_explorerWindow, Qt::LeftDockWidgetArea);

@@ -27,6 +27,7 @@ class ProjectExplorer;
 class ProblemsWindow;
 class DesignerCanvas;
 class PhoneFrame;
+class DesignerViews;
 class ToolWindow;
 
 // The main window: menus, tool bar, the phone with the designer on its screen,
@@ -48,6 +49,7 @@ public:
     ProjectExplorer *explorerWindow() const { return m_explorerWindow; }
     ProblemsWindow *problemsWindow() const { return m_problemsWindow; }
     GradientHeader *header() const { return m_header; }
+    DesignerViews &views() const { return *m_views; }
     // The open form; opening another form replaces its content and history.
     FormDocument &document() const { return *m_document; }
     NewProjectDialog *newProjectDialog() const { return m_newProjectDialog; }
@@ -100,6 +102,7 @@ private:
     Dialogs &m_dialogs;
     DesignerCanvas *m_designer = nullptr;
     PhoneFrame *m_phone = nullptr;
+    DesignerViews *m_views = nullptr;
     GradientHeader *m_header = nullptr;
     PropertiesWindow *m_propertiesWindow = nullptr;
     ControlsPalette *m_paletteWindow = nullptr;

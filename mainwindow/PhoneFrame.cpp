@@ -27,11 +27,18 @@ QFont softKeyFont()
     return font;
 }
 
+// Drawn once for all windows: the picture's key labels come out a shade
+// different once other text has been drawn, and every phone looks the same.
+const QImage &phonePicture()
+{
+    static const QImage picture = QIcon(QStringLiteral(":/resources/phone.svg")).pixmap(PhoneSize).toImage();
+    return picture;
+}
+
 } // namespace
 
 PhoneFrame::PhoneFrame(DesignerCanvas *designer, QWidget *parent)
-    : QWidget(parent), m_phone(QIcon(QStringLiteral(":/resources/phone.svg")).pixmap(PhoneSize)),
-      m_screen(new QScrollArea(this))
+    : QWidget(parent), m_phone(QPixmap::fromImage(phonePicture())), m_screen(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("phoneFrame"));
     m_screen->setObjectName(QStringLiteral("screenArea"));

@@ -14,17 +14,18 @@ declare -A allowed=(
     [designer/model]="textio formrules"
     [designer/document]="designer/model"
     [designer/preview]="designer/model"
-    [designer]="designer/document designer/preview designer/model"
+    [designer/phone]="designer/preview designer/model formrules"
+    [designer]="designer/document designer/phone designer/preview designer/model"
     [scripting]="scripting/engine"
     [scripting/forms]="scripting designer/model"
     [widgets]=""
     [toolwindows]="widgets designer/document designer/model formrules"
     [project]="toolwindows widgets designer/document designer/model"
     [scriptwindow]="widgets scripting/forms scripting scripting/engine designer/model"
-    [mainwindow]="scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/preview designer/model"
-    [app]="mainwindow scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/preview designer/model"
+    [mainwindow]="scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/phone designer/preview designer/model"
+    [app]="mainwindow scriptwindow project toolwindows widgets scripting/forms scripting scripting/engine designer designer/document designer/phone designer/preview designer/model"
     [cli]="formrules scripting scripting/engine textio"
-    [cli/modules]="cli project scripting/forms scripting scripting/engine designer/preview designer/model formrules"
+    [cli/modules]="cli project scripting/forms scripting scripting/engine designer/phone designer/preview designer/model formrules"
 )
 
 # The folder an included path belongs to: its nearest listed parent folder.

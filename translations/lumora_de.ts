@@ -126,6 +126,13 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
     </message>
 </context>
 <context>
+    <name>DesignerViews</name>
+    <message>
+        <source>De&amp;vice</source>
+        <translation>Ge&amp;rät</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -377,6 +384,22 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
     <message>
         <source>The help pages were not found at &quot;%1&quot;.</source>
         <translation>Die Hilfeseiten wurden unter „%1“ nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Design view</source>
+        <translation>&amp;Entwurfsansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Phone view</source>
+        <translation>&amp;Telefonansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Whole form</source>
+        <translation>&amp;Ganzes Formular</translation>
     </message>
 </context>
 <context>

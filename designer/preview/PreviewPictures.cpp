@@ -88,15 +88,19 @@ PreviewPictures::Painting::Painting(PreviewPictures &pictures, const QString &pr
 
 QImage PreviewPictures::Painting::picture(const QString &image)
 {
-    if (const auto seen = m_seen.constFind(image); seen != m_seen.cend())
+    const QImage found = pictureWithoutPlaceholder(image);
+    return found.isNull() ? placeholder() : found;
+}
+
+QImage PreviewPictures::Painting::pictureWithoutPlaceholder(const QString &image)
+{
+    if (const auto seen = m_found.constFind(image); seen != m_found.cend())
         return seen.value();
     QImage found;
     const QString relative = ResPictureNames::pathInsideRes(image);
     if (!m_resFolder.isEmpty() && !relative.isEmpty())
         found = projectPicture(image, m_pictures.m_names.find(m_resFolder, relative));
-    if (found.isNull())
-        found = placeholder();
-    m_seen.insert(image, found);
+    m_found.insert(image, found);
     return found;
 }
 

@@ -34,6 +34,9 @@ public:
         // absolute path or leads out of res is never opened, nor is a file
         // that is a link leading out of the project folder.
         QImage picture(const QString &image);
+        // The project's picture alone: a null image where picture() gives the
+        // placeholder (a phone shows no picture then).
+        QImage pictureWithoutPlaceholder(const QString &image);
 
     private:
         friend class PreviewPictures;
@@ -44,7 +47,7 @@ public:
         PreviewPictures &m_pictures;
         QString m_projectFolder;
         QString m_resFolder;
-        QHash<QString, QImage> m_seen;
+        QHash<QString, QImage> m_found;
         qint64 m_pixelsLeft = MaxPixels;
         bool m_overLimitNoticed = false;
         bool m_placeholderLoaded = false;

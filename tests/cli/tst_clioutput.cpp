@@ -97,7 +97,8 @@ private slots:
         const QByteArray runHelp("usage: lumora-cli run SCRIPT.pas [--form FILE.form [--project DIR]] "
                                  "[--timeout SECONDS]\n\nRuns");
         const QByteArray renderHelp(
-            "usage: lumora-cli render FILE.form -o PREVIEW.png [--project DIR]\n\nDraws");
+            "usage: lumora-cli render FILE.form -o PREVIEW.png [--project DIR] [--view design|phone] "
+            "[--device WxH]\n\nDraws");
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << overview << QByteArray();
         QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << overview << QByteArray();
         QTest::newRow("help") << QStringList{QStringLiteral("help")} << 0 << overview << QByteArray();

@@ -2,6 +2,7 @@
 
 #include "cli/modules/RenderCommand.h"
 #include "designer/model/FormFile.h"
+#include "designer/phone/PhoneGeometry.h"
 #include "designer/preview/PreviewRenderer.h"
 
 #include <QTemporaryDir>
@@ -133,6 +134,19 @@ private slots:
             << QStringList{path(QStringLiteral("none.form")), QStringLiteral("-o"), output};
         QTest::newRow("output in a missing folder")
             << QStringList{form, QStringLiteral("-o"), path(QStringLiteral("missing/out.png"))};
+        const QStringList rendering{form, QStringLiteral("-o"), output};
+        QTest::newRow("unknown view")
+            << rendering + QStringList{QStringLiteral("--view"), QStringLiteral("sideways")};
+        QTest::newRow("view without a name") << rendering + QStringList{QStringLiteral("--view")};
+        const QStringList phone = rendering + QStringList{QStringLiteral("--view"), QStringLiteral("phone")};
+        QTest::newRow("device too small")
+            << phone + QStringList{QStringLiteral("--device"), QStringLiteral("12x12")};
+        QTest::newRow("device too large")
+            << phone + QStringList{QStringLiteral("--device"), QStringLiteral("5000x320")};
+        QTest::newRow("device without a size")
+            << phone + QStringList{QStringLiteral("--device"), QStringLiteral("nokia")};
+        QTest::newRow("device for the design view")
+            << rendering + QStringList{QStringLiteral("--device"), QStringLiteral("240x320")};
     }
 
     void refusesWhatItCannotUse()
@@ -140,6 +154,49 @@ private slots:
         QFETCH(QStringList, arguments);
         QCOMPARE(render(arguments), int(CliCommand::UnusableArguments));
         QVERIFY(!QFile::exists(path(QStringLiteral("out.png"))));
+    }
+
+    void designViewIsTheDefault()
+    {
+        const QString plain = path(QStringLiteral("plain.png"));
+        const QString design = path(QStringLiteral("design.png"));
+        QCOMPARE(render({formPath(), QStringLiteral("-o"), plain}), int(CliCommand::Success));
+        QCOMPARE(render({formPath(), QStringLiteral("-o"), design, QStringLiteral("--view"),
+                         QStringLiteral("design")}),
+                 int(CliCommand::Success));
+        QCOMPARE(QImage(design), QImage(plain));
+    }
+
+    void phoneViewOfADevice_data()
+    {
+        QTest::addColumn<QStringList>("deviceOption");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("the standard device") << QStringList() << QSize(240, 320);
+        QTest::newRow("a listed device")
+            << QStringList{QStringLiteral("--device"), QStringLiteral("128x160")} << QSize(128, 160);
+        QTest::newRow("landscape") << QStringList{QStringLiteral("--device"), QStringLiteral("320x240")}
+                                   << QSize(320, 240);
+    }
+
+    void phoneViewOfADevice()
+    {
+        QFETCH(QStringList, deviceOption);
+        QFETCH(QSize, screen);
+        const QString output = path(QStringLiteral("phone.png"));
+        QCOMPARE(render(QStringList{formPath(), QStringLiteral("-o"), output, QStringLiteral("--view"),
+                                    QStringLiteral("phone")} +
+                        deviceOption),
+                 int(CliCommand::Success));
+        const QImage phone(output);
+        QCOMPARE(phone.size(), screen + QSize(2 * PhoneGeometry::FrameSide,
+                                              PhoneGeometry::FrameTop + PhoneGeometry::FrameBottom));
+        // The project's picture, on the phone's screen.
+        bool found = false;
+        for (int y = PhoneGeometry::FrameTop; y < phone.height() && !found; ++y) {
+            for (int x = PhoneGeometry::FrameSide; x < PhoneGeometry::FrameSide + 20 && !found; ++x)
+                found = phone.pixel(x, y) == Red;
+        }
+        QVERIFY(found);
     }
 };
 

@@ -157,9 +157,13 @@ private slots:
         QStringList titles;
         for (const QAction *entry : m_window->menuBar()->actions())
             titles << entry->text();
-        QCOMPARE(titles,
-                 (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Create"),
-                              QStringLiteral("&Windows"), QStringLiteral("&Help")}));
+        QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                      QStringLiteral("&View"), QStringLiteral("&Create"),
+                                      QStringLiteral("&Windows"), QStringLiteral("&Help")}));
+        QCOMPARE(
+            menuEntries(menu("menuView")),
+            (QStringList{QStringLiteral("&Design view"), QStringLiteral("&Phone view"), QStringLiteral("|"),
+                         QStringLiteral("&Whole form"), QStringLiteral("De&vice")}));
         // Five recent-project entries wait, hidden, between the separators.
         const QList<QAction *> file = menu("menuFile")->actions();
         for (int i = 7; i < 12; ++i)

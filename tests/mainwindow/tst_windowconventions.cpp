@@ -169,7 +169,8 @@ private slots:
     void everyMenuEntryHasItsOwnAccessKey_data()
     {
         QTest::addColumn<QString>("menu");
-        for (const char *menu : {"menu bar", "menuFile", "menuEdit", "menuCreate", "menuWindows", "menuHelp"})
+        for (const char *menu : {"menu bar", "menuFile", "menuEdit", "menuView", "menuDevice", "menuCreate",
+                                 "menuWindows", "menuHelp"})
             QTest::newRow(menu) << QString::fromLatin1(menu);
     }
 

@@ -190,6 +190,61 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
     </message>
 </context>
 <context>
+    <name>GenerateAllForms</name>
+    <message>
+        <source>(and %1 more)</source>
+        <translation>(und %1 weitere)</translation>
+    </message>
+    <message>
+        <source>Generate all forms</source>
+        <translation>Alle Formulare erzeugen</translation>
+    </message>
+    <message>
+        <source>The project has no forms.</source>
+        <translation>Das Projekt hat keine Formulare.</translation>
+    </message>
+    <message>
+        <source>Generate all forms into</source>
+        <translation>Alle Formulare erzeugen in</translation>
+    </message>
+    <message>
+        <source>MIDlet-Vendor (empty: the generator&apos;s default)</source>
+        <translation>MIDlet-Vendor (leer: Vorgabe des Generators)</translation>
+    </message>
+    <message>
+        <source>MIDlet-Version (empty: the generator&apos;s default)</source>
+        <translation>MIDlet-Version (leer: Vorgabe des Generators)</translation>
+    </message>
+    <message>
+        <source>Cannot read the script %1: %2</source>
+        <translation>Das Skript %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Generating the forms of the project...</source>
+        <translation>Die Formulare des Projekts werden erzeugt …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>One file written into %1.</source>
+        <translation>Eine Datei in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 files written into %2.</source>
+        <translation>%1 Dateien in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 is left as it was.</source>
+        <translation>Abgebrochen: %1 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written into %1:</source>
+        <translation>In %1 wurde nichts geschrieben:</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Varnholt Lumora Help</source>
@@ -401,6 +456,14 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
         <source>&amp;Whole form</source>
         <translation>&amp;Ganzes Formular</translation>
     </message>
+    <message>
+        <source>&amp;Generate all forms...</source>
+        <translation>Alle Formulare &amp;erzeugen …</translation>
+    </message>
+    <message>
+        <source>P&amp;roblems</source>
+        <translation>P&amp;robleme</translation>
+    </message>
 </context>
 <context>
     <name>NewForm</name>
@@ -500,6 +563,25 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsWindow</name>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>; %1 written instead</source>
+        <translation>; stattdessen wird %1 geschrieben</translation>
     </message>
 </context>
 <context>

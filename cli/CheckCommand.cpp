@@ -128,7 +128,8 @@ int CheckCommand::execute(const std::vector<std::string> &arguments)
     CommandArguments parsed;
     std::string error;
     const bool manyFiles = true;
-    if (CommandArguments::parse(arguments, {formatOption}, parsed, error, {}, manyFiles) && parsed.files.empty())
+    if (CommandArguments::parse(arguments, {formatOption}, parsed, error, {}, manyFiles) &&
+        parsed.files.empty())
         error = "a project or a form file is needed";
     const std::string format = parsed.value(formatOption, "text");
     if (error.empty() && format != "text" && format != "json")

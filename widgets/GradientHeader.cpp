@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 GradientHeader::GradientHeader(QWidget *parent) : QWidget(parent)
 {
     setFixedHeight(30);
@@ -29,5 +31,14 @@ void GradientHeader::paintEvent(QPaintEvent *)
     font.setBold(true);
     font.setPixelSize(16);
     painter.setFont(font);
-    painter.drawText(QRect(4, 4, width() - 8, height() - 4), Qt::AlignLeft | Qt::AlignTop, m_text);
+    // The text ends before the widgets placed on the strip, shortened with an
+    // ellipsis where it would run under them.
+    int right = width() - 4;
+    for (const QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            right = std::min(right, child->geometry().left() - 8);
+    }
+    const QRect area(4, 4, std::max(0, right - 4), height() - 4);
+    const QString text = painter.fontMetrics().elidedText(m_text, Qt::ElideRight, area.width());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
 }

@@ -3,12 +3,12 @@
 // 10 ms (by a press on the preview and by the item chooser), inserting an item
 // by a press in under 5 ms, pasting an item in under 5 ms. The preview's own
 // repainting is measured by bench_preview.
+#include "bench/support/SilentDialogs.h"
 #include "designer/DesignerCanvas.h"
 #include "mainwindow/MainWindow.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "toolwindows/PropertyGrid.h"
-#include "widgets/Dialogs.h"
 #include "widgets/NavigationBar.h"
 
 #include <QAction>
@@ -24,17 +24,6 @@
 namespace {
 
 constexpr int FormItems = 1000;
-
-// No message is expected; any that comes is dropped.
-class SilentDialogs : public Dialogs {
-public:
-    void information(QWidget *, const QString &, const QString &) override {}
-    void error(QWidget *, const QString &, const QString &) override {}
-    bool question(QWidget *, const QString &, const QString &, DefaultAnswer) override { return false; }
-    bool textInput(QWidget *, const QString &, const QString &, QString &) override { return false; }
-    QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString chooseFolder(QWidget *, const QString &, const QString &) override { return {}; }
-};
 
 const QString ItemTypes[] = {ItemType::StringItem,  ItemType::TextField, ItemType::DateField,
                              ItemType::ChoiceGroup, ItemType::Gauge,     ItemType::ImageItem};

@@ -2,10 +2,10 @@
 // edits pause: the rules on every item and command, and the list refilled.
 // Target on the development machine: under 5 ms, so that a check never holds
 // up typing.
+#include "bench/support/SilentDialogs.h"
 #include "designer/document/FormDocument.h"
 #include "toolwindows/ProblemsWindow.h"
 #include "toolwindows/PropertiesWindow.h"
-#include "widgets/Dialogs.h"
 
 #include <QTreeWidget>
 
@@ -14,17 +14,6 @@
 namespace {
 
 constexpr int FormItems = 1000;
-
-// No message is expected; any that comes is dropped.
-class SilentDialogs : public Dialogs {
-public:
-    void information(QWidget *, const QString &, const QString &) override {}
-    void error(QWidget *, const QString &, const QString &) override {}
-    bool question(QWidget *, const QString &, const QString &, DefaultAnswer) override { return false; }
-    bool textInput(QWidget *, const QString &, const QString &, QString &) override { return false; }
-    QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString chooseFolder(QWidget *, const QString &, const QString &) override { return {}; }
-};
 
 const QString ItemTypes[] = {ItemType::StringItem,  ItemType::TextField, ItemType::DateField,
                              ItemType::ChoiceGroup, ItemType::Gauge,     ItemType::ImageItem};

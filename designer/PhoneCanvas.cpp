@@ -3,6 +3,7 @@
 #include "designer/ItemDrop.h"
 #include "designer/model/ProgramFolder.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -14,6 +15,8 @@ constexpr int TickerStep = 2;
 constexpr int TickerInterval = 40; // ms
 // A turn of the wheel scrolls this many lines.
 constexpr int WheelLines = 3;
+// The angle of one notch of a mouse wheel, in eighths of a degree.
+constexpr int WheelNotch = 120;
 
 } // namespace
 
@@ -73,6 +76,8 @@ void PhoneCanvas::followModel()
     for (const QString &reason : m_renderer.takeNotices())
         emit pictureNotShown(reason);
     m_state.scroll = qBound(0, m_state.scroll, m_renderer.geometry().maxScroll(m_renderer.layout().height));
+    // The commands or the device may have changed under an open menu.
+    m_renderer.moveMenuHighlight(m_state, 0);
     if (m_renderer.wholeForm())
         m_state.scroll = 0;
     if (size() != m_renderer.geometry().phone.size())
@@ -122,15 +127,16 @@ void PhoneCanvas::mousePressEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     if (m_state.menuOpen) {
         // Any press closes the menu, as a phone's key does.
-        m_state.menuOpen = false;
-        update();
+        closeMenu();
         return;
     }
     if (m_renderer.onLeftSoftKey(at) && m_renderer.scene().keys.leftOpensMenu) {
-        m_state.menuOpen = true;
-        update();
+        openMenu();
         return;
     }
+    // Only the moves of this drag choose where it drops.
+    m_dropTarget = DesignerCanvas::NoDropTarget;
+    m_renderer.setDropBefore(-1);
     const int y = designY(m_renderer.itemAt(at, m_state.scroll));
     if (m_onMouseDown)
         m_onMouseDown(event->button(), event->modifiers(), 0, y);
@@ -160,14 +166,64 @@ void PhoneCanvas::mouseReleaseEvent(QMouseEvent *)
     update();
 }
 
+void PhoneCanvas::openMenu()
+{
+    m_state.menuOpen = true;
+    m_state.menuHighlight = 0;
+    m_state.menuTop = 0;
+    m_wheelTurned = 0;
+    // The keys that move the highlight come here while the menu is open.
+    setFocus(Qt::MouseFocusReason);
+    update();
+}
+
+void PhoneCanvas::closeMenu()
+{
+    m_state.menuOpen = false;
+    update();
+}
+
+void PhoneCanvas::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_state.menuOpen) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+        m_renderer.moveMenuHighlight(m_state, -1);
+        update();
+        break;
+    case Qt::Key_Down:
+        m_renderer.moveMenuHighlight(m_state, 1);
+        update();
+        break;
+    case Qt::Key_Escape:
+        closeMenu();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
 void PhoneCanvas::wheelEvent(QWheelEvent *event)
 {
+    if (m_state.menuOpen) {
+        // A notch of the wheel moves the highlight by one entry, as the arrow
+        // keys do; a touchpad's small steps add up to notches.
+        m_wheelTurned += event->angleDelta().y();
+        const int notches = m_wheelTurned / WheelNotch;
+        m_wheelTurned -= notches * WheelNotch;
+        m_renderer.moveMenuHighlight(m_state, -notches);
+        update();
+        return;
+    }
     const int maxScroll = m_renderer.geometry().maxScroll(m_renderer.layout().height);
     if (m_renderer.wholeForm() || maxScroll == 0) {
         event->ignore(); // the window's scrolling area scrolls the whole form
         return;
     }
-    const int lines = event->angleDelta().y() / 120;
+    const int lines = event->angleDelta().y() / WheelNotch;
     const int step = WheelLines * m_renderer.profile().mediumFont;
     m_state.scroll = qBound(0, m_state.scroll - lines * step, maxScroll);
     update();

@@ -10,9 +10,10 @@
 
 // The phone view of a form document: the form as a MIDP 2.0 phone of the
 // chosen device shows it, in the phone's frame. Pressing and dragging items
-// works as in the design view; the left soft key opens the menu of commands;
-// the ticker runs. One screenful scrolls with the wheel, as on the phone,
-// unless the screen shows the whole form.
+// works as in the design view; the left soft key opens the menu of commands,
+// whose highlight the wheel and the Up and Down keys move and Escape or any
+// press closes; the ticker runs. One screenful scrolls with the wheel, as on
+// the phone, unless the screen shows the whole form.
 class PhoneCanvas : public QWidget {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ public:
 
     const PhoneRenderer &renderer() const { return m_renderer; }
     bool isMenuOpen() const { return m_state.menuOpen; }
+    const PhoneViewState &viewState() const { return m_state; }
     int scroll() const { return m_state.scroll; }
     bool isDragging() const { return m_dragging; }
 
@@ -43,6 +45,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -50,6 +53,8 @@ private:
     void followModel();
     void revealSelection();
     void moveTicker();
+    void openMenu();
+    void closeMenu();
     // The y of the item in the design view, where the handler looks for it;
     // -1 (no item) for no item.
     int designY(int item);
@@ -62,4 +67,5 @@ private:
     QTimer m_ticker;
     bool m_dragging = false;
     QString m_dropTarget;
+    int m_wheelTurned = 0; // of the wheel, not yet a whole notch, while the menu is open
 };

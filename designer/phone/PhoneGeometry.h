@@ -30,6 +30,8 @@ struct PhoneGeometry {
     QRect softKeys;  // the bar at the bottom
     QRect scrollBar; // empty when the whole form shows
 
+    // Where the title's text stands in the title bar `title`.
+    static QRect titleText(const QRect &title) { return title.adjusted(2, 0, -2, -1); }
     // The width of the form's rows.
     int rowWidth() const { return form.width() - 2 * Margin - ScrollBarWidth; }
     // Where row y = 0 of the form lies on the phone, scrolled by `scroll` pixels.

@@ -94,6 +94,7 @@ private:
             PhoneItem &item = m_result.items[static_cast<size_t>(box.item)];
             const QRect placed(x, y, width, box.size.height());
             item.rect = item.rect.isNull() ? placed : item.rect.united(placed);
+            item.boxes.push_back(placed);
             for (PhonePiece &part : box.pieces) {
                 part.rect.translate(x, y);
                 item.pieces.push_back(std::move(part));
@@ -195,8 +196,11 @@ public:
         Box box = ownRow();
         if (values.choiceType == QLatin1String("POPUP")) {
             box.size = QSize(m_width, m_line + 6);
-            box.pieces.push_back(piece(PhonePart::Popup, QRect(QPoint(0, 0), box.size),
-                                       values.choices.isEmpty() ? QString() : values.choices.first()));
+            const QRect line(QPoint(0, 0), box.size);
+            const QString selected = values.choices.isEmpty() ? QString() : values.choices.first();
+            box.pieces.push_back(
+                piece(PhonePart::Popup, line,
+                      PhoneLayout::elide(selected, PhoneLayout::popupTextArea(line).width(), m_measures)));
             return box;
         }
         const bool exclusive = values.choiceType == QLatin1String("EXCLUSIVE");
@@ -206,21 +210,30 @@ public:
             const QString pictureName =
                 k < values.choicePictures.size() ? values.choicePictures.at(k) : QString();
             const QSize picture = pictureName.isEmpty() ? QSize() : m_measures.pictureSize(pictureName);
-            const int height = std::max(m_line, picture.height());
-            PhonePiece mark = piece(exclusive ? PhonePart::Radio : PhonePart::CheckBox,
-                                    QRect(1, y + (height - marker) / 2, marker, marker));
+            const int x = marker + 4 + (picture.isEmpty() ? 0 : picture.width() + 3);
+            const int room = std::max(0, m_width - x);
+            const QString &choice = values.choices.at(k);
+            const QStringList lines =
+                room > 0 ? PhoneLayout::wrap(choice, room, m_measures) : QStringList{choice};
+            const int textHeight = int(lines.size()) * m_line;
+            const int height = std::max(textHeight, picture.height());
+            // A choice of one line stands in the middle of its height; the
+            // lines of a wrapped one start at its top, its mark beside the first.
+            const bool wrapped = lines.size() > 1;
+            const int textTop = wrapped ? y : y + (height - textHeight) / 2;
+            const int markTop = wrapped ? y + (m_line - marker) / 2 : y + (height - marker) / 2;
+            PhonePiece mark =
+                piece(exclusive ? PhonePart::Radio : PhonePart::CheckBox, QRect(1, markTop, marker, marker));
             mark.on = exclusive && k == 0; // the phone selects an exclusive group's first choice
             box.pieces.push_back(mark);
-            int x = marker + 4;
             if (!picture.isEmpty()) {
+                const int pictureTop = wrapped ? y : y + (height - picture.height()) / 2;
                 box.pieces.push_back(piece(PhonePart::ChoicePicture,
-                                           QRect(QPoint(x, y + (height - picture.height()) / 2), picture),
-                                           pictureName));
-                x += picture.width() + 3;
+                                           QRect(QPoint(marker + 4, pictureTop), picture), pictureName));
             }
-            box.pieces.push_back(piece(PhonePart::ChoiceText,
-                                       QRect(x, y + (height - m_line) / 2, std::max(0, m_width - x), m_line),
-                                       values.choices.at(k)));
+            for (int i = 0; i < lines.size(); ++i)
+                box.pieces.push_back(
+                    piece(PhonePart::ChoiceText, QRect(x, textTop + i * m_line, room, m_line), lines.at(i)));
             y += height;
         }
         box.size = QSize(m_width, y);
@@ -337,6 +350,37 @@ QStringList wrap(const QString &text, int width, PhoneMeasures &measures)
     return lines;
 }
 
+QString elide(const QString &text, int width, PhoneMeasures &measures)
+{
+    if (measures.textWidth(text) <= width)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    // The longest beginning that fits before the ellipsis, found by halving.
+    int fits = 0;
+    int fitsNot = int(text.size());
+    while (fitsNot - fits > 1) {
+        const int middle = (fits + fitsNot) / 2;
+        if (measures.textWidth(text.left(middle) + ellipsis) <= width)
+            fits = middle;
+        else
+            fitsNot = middle;
+    }
+    // Never half a character: not the first half of a surrogate pair.
+    if (fits > 0 && text.at(fits - 1).isHighSurrogate())
+        --fits;
+    QString kept = text.left(fits);
+    while (!kept.isEmpty() && kept.back().isSpace())
+        kept.chop(1);
+    return kept + ellipsis;
+}
+
+QRect popupTextArea(const QRect &popup)
+{
+    // The arrow is as wide as the line's text is high, with 3 pixels either side.
+    const int arrow = popup.height() - 6;
+    return popup.adjusted(3, 0, -arrow - 6, 0);
+}
+
 PhoneFormLayout layOut(const std::vector<Input> &items, int width, PhoneMeasures &measures)
 {
     PhoneFormLayout result;
@@ -344,7 +388,7 @@ PhoneFormLayout layOut(const std::vector<Input> &items, int width, PhoneMeasures
     RowFlow flow(std::max(width, 1), result);
     for (size_t i = 0; i < items.size(); ++i) {
         const Input &input = items[i];
-        result.items.push_back(PhoneItem{int(i), QRect(), {}});
+        result.items.push_back(PhoneItem{int(i), QRect(), {}, {}});
         ItemBoxes boxes(int(i), std::max(width, 1), measures);
         boxes.label(input.values.label, flow);
         switch (input.kind) {

@@ -49,8 +49,11 @@ struct PhonePiece {
 // An item as the phone lays it out, in the coordinates of the form's
 // scrolling area (its first row at y = 0).
 struct PhoneItem {
-    int index; // in the form
-    QRect rect;
+    int index;  // in the form
+    QRect rect; // round all it draws
+    // What it draws, top first: its label's lines and its content, each a box
+    // of its own. Another item may share the content's row, inside `rect`.
+    std::vector<QRect> boxes;
     std::vector<PhonePiece> pieces;
 };
 
@@ -71,7 +74,10 @@ struct PhoneFormLayout {
 //   a row is aligned as its items say, starting at the left;
 // - in a row, items stand on its bottom unless LAYOUT_TOP or LAYOUT_VCENTER
 //   says otherwise; LAYOUT_EXPAND items share the row's room left over;
-// - text wraps at blanks, a word wider than the row by characters.
+// - text wraps at blanks, a word wider than the row by characters; so do
+//   the texts of choices (the phone's default fit policy), each choice as
+//   high as its lines; a POPUP group's one line ends with an ellipsis where
+//   its selected choice does not fit.
 namespace PhoneLayout {
 
 constexpr int ItemGap = 2; // between items of a row
@@ -89,6 +95,11 @@ PhoneFormLayout layOut(const FormModel &model, int width, PhoneMeasures &measure
 
 // `text` in lines no wider than `width`.
 QStringList wrap(const QString &text, int width, PhoneMeasures &measures);
+// `text` as it fits one line `width` wide: whole, or cut after a character
+// and ended with an ellipsis ("\u2026").
+QString elide(const QString &text, int width, PhoneMeasures &measures);
+// Where a POPUP group's line of `popup` shows the selected choice: left of its arrow.
+QRect popupTextArea(const QRect &popup);
 
 // The placeholders of a DateField without a date.
 QString datePlaceholder();

@@ -1,8 +1,11 @@
 #include "designer/phone/PhonePainter.h"
 
+#include "designer/phone/PhoneMenu.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -36,7 +39,7 @@ void PhonePainter::paint(const PhoneGeometry &geometry, const PhoneScene &scene,
     form(geometry, scene, state.scroll);
     softKeys(geometry.softKeys, scene.keys, state.menuOpen);
     if (state.menuOpen && scene.keys.leftOpensMenu)
-        menu(geometry, scene.keys);
+        menu(geometry, scene.keys, state);
 }
 
 // A body with rounded corners, the speaker above the screen, two soft keys
@@ -87,7 +90,7 @@ void PhonePainter::title(const QRect &area, const QString &text)
 {
     m_painter.fillRect(area, BarColour);
     m_painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), Faint);
-    this->text(area.adjusted(2, 0, -2, -1), text, m_fonts.title, Ink, Qt::AlignLeft | Qt::AlignVCenter);
+    this->text(PhoneGeometry::titleText(area), text, m_fonts.title, Ink, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void PhonePainter::form(const PhoneGeometry &g, const PhoneScene &scene, int scroll)
@@ -101,17 +104,39 @@ void PhonePainter::form(const PhoneGeometry &g, const PhoneScene &scene, int scr
             continue;
         for (const PhonePiece &part : item.pieces)
             piece(part, origin);
-        if (std::find(scene.selected.cbegin(), scene.selected.cend(), item.index) != scene.selected.cend()) {
-            m_painter.setPen(QPen(Accent, 1));
-            m_painter.setBrush(Qt::NoBrush);
-            m_painter.drawRect(item.rect.translated(origin).adjusted(-1, -1, 0, 0));
-        }
+        if (std::find(scene.selected.cbegin(), scene.selected.cend(), item.index) != scene.selected.cend())
+            selectionFrame(item, origin);
         if (item.index == scene.dropBefore)
             m_painter.fillRect(QRect(origin.x(), origin.y() + item.rect.top() - 2, g.rowWidth(), 2), Accent);
     }
     m_painter.restore();
     if (!g.scrollBar.isEmpty())
         scrollBar(g.scrollBar, scene.layout->height + 2 * PhoneGeometry::Margin, g.form.height(), scroll);
+}
+
+// A line round what the item draws, one pixel outside it: its label's lines
+// and its content, joined across the gap between their rows where they stand
+// one above the other. Another item beside the content stays outside.
+void PhonePainter::selectionFrame(const PhoneItem &item, const QPoint &origin)
+{
+    QRegion inside;
+    for (size_t i = 0; i < item.boxes.size(); ++i) {
+        const QRect &box = item.boxes[i];
+        inside += box;
+        if (i + 1 == item.boxes.size())
+            continue;
+        const QRect &next = item.boxes[i + 1];
+        const int left = std::max(box.left(), next.left());
+        const int right = std::min(box.right(), next.right());
+        if (left <= right && next.top() > box.bottom() + 1)
+            inside += QRect(QPoint(left, box.bottom() + 1), QPoint(right, next.top() - 1));
+    }
+    inside.translate(origin);
+    QRegion outline;
+    for (const QRect &part : inside)
+        outline += part.adjusted(-1, -1, 1, 1);
+    for (const QRect &part : outline - inside)
+        m_painter.fillRect(part, Accent);
 }
 
 void PhonePainter::piece(const PhonePiece &piece, const QPoint &origin)
@@ -135,7 +160,7 @@ void PhonePainter::piece(const PhonePiece &piece, const QPoint &origin)
             m_painter.setBrush(Ink);
             m_painter.drawPolygon(
                 QPolygon({tip + QPoint(-side / 2, -side / 2), tip + QPoint(side / 2, -side / 2), tip}));
-            text(r.adjusted(3, 0, -side - 6, 0), piece.text, m_fonts.item, Ink, textFlags);
+            text(PhoneLayout::popupTextArea(r), piece.text, m_fonts.item, Ink, textFlags);
         } else {
             text(r.adjusted(3, 0, -3, 0), piece.text, m_fonts.item, Ink, textFlags);
         }
@@ -212,34 +237,49 @@ void PhonePainter::softKeys(const QRect &area, const SoftKeys &keys, bool menuOp
     text(right, keys.right, m_fonts.softKey, Ink, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-// The menu rises from the left soft key: its entries numbered as phones do.
-void PhonePainter::menu(const PhoneGeometry &g, const SoftKeys &keys)
+// The menu rises from the left soft key, its entries numbered as phones do.
+// It shows the entries from the state's first one; arrows in its top and
+// bottom strip say more lie beyond.
+void PhonePainter::menu(const PhoneGeometry &g, const SoftKeys &keys, const PhoneViewState &state)
 {
-    const QFontMetrics metrics(m_fonts.item);
-    const int line = metrics.height() + 4;
-    QStringList entries;
-    int width = 0;
-    for (int i = 0; i < keys.menu.size(); ++i) {
-        entries << QStringLiteral("%1 %2").arg(i + 1).arg(keys.menu.at(i));
-        width = std::max(width, metrics.horizontalAdvance(entries.last()) + 10);
-    }
-    width = std::clamp(width, g.screen.width() / 2, g.screen.width() - 4);
-    const int height = std::min(int(entries.size()) * line + 2, g.softKeys.top() - g.screen.top());
-    const QRect area(g.screen.left() + 2, g.softKeys.top() - height, width, height);
+    const QStringList entries = PhoneMenuLayout::entries(keys.menu);
+    const PhoneMenuLayout menu = PhoneMenuLayout::of(g, m_fonts.item, entries);
+    const int count = int(entries.size());
+    const int first = std::clamp(state.menuTop, 0, std::max(0, count - menu.rows));
+    const QRect area = menu.area;
     m_painter.save();
     m_painter.setClipRect(area);
     m_painter.fillRect(area, Paper);
-    for (int i = 0; i < entries.size(); ++i) {
-        const QRect entry(area.left() + 1, area.top() + 1 + i * line, area.width() - 2, line);
-        if (i == 0)
+    for (int row = 0; row < menu.rows && first + row < count; ++row) {
+        const int i = first + row;
+        const QRect entry = menu.entry(row);
+        const bool highlighted = i == state.menuHighlight;
+        if (highlighted)
             m_painter.fillRect(entry, Accent);
-        text(entry.adjusted(4, 0, -2, 0), entries.at(i), m_fonts.item, i == 0 ? Paper : Ink,
+        text(entry.adjusted(4, 0, -2, 0), entries.at(i), m_fonts.item, highlighted ? Paper : Ink,
              Qt::AlignLeft | Qt::AlignVCenter);
     }
+    if (first > 0)
+        arrow(menu.upArrow(), true);
+    if (first + menu.rows < count)
+        arrow(menu.downArrow(), false);
     m_painter.setPen(Ink);
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(area.adjusted(0, 0, -1, -1));
     m_painter.restore();
+}
+
+// A small triangle in the middle of the strip, pointing up or down.
+void PhonePainter::arrow(const QRect &strip, bool up)
+{
+    const int half = std::max(2, strip.height() / 2 - 1);
+    const int middle = strip.center().x();
+    const int tipY = up ? strip.center().y() - half / 2 : strip.center().y() + half / 2;
+    const int baseY = up ? tipY + half : tipY - half;
+    m_painter.setPen(Ink);
+    m_painter.setBrush(Ink);
+    m_painter.drawPolygon(
+        QPolygon({QPoint(middle - half, baseY), QPoint(middle + half, baseY), QPoint(middle, tipY)}));
 }
 
 void PhonePainter::text(const QRect &area, const QString &text, const QFont &font, const QColor &ink,

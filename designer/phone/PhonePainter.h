@@ -34,6 +34,8 @@ struct PhoneViewState {
     int scroll = 0;
     int tickerOffset = 0; // pixels the ticker's text has moved left
     bool menuOpen = false;
+    int menuHighlight = 0; // the menu's highlighted entry
+    int menuTop = 0;       // the first entry the menu shows
 };
 
 // Paints the phone: its frame, the screen with ticker, title, the form's
@@ -51,11 +53,13 @@ private:
     void ticker(const QRect &area, const QString &text, int offset);
     void title(const QRect &area, const QString &text);
     void form(const PhoneGeometry &g, const PhoneScene &scene, int scroll);
+    void selectionFrame(const PhoneItem &item, const QPoint &origin);
     void piece(const PhonePiece &piece, const QPoint &origin);
     void gauge(const QRect &bar, const PhonePiece &piece);
     void scrollBar(const QRect &area, int formHeight, int visible, int scroll);
     void softKeys(const QRect &area, const SoftKeys &keys, bool menuOpen);
-    void menu(const PhoneGeometry &g, const SoftKeys &keys);
+    void menu(const PhoneGeometry &g, const SoftKeys &keys, const PhoneViewState &state);
+    void arrow(const QRect &strip, bool up);
     void text(const QRect &area, const QString &text, const QFont &font, const QColor &ink, int flags);
 
     QPainter &m_painter;

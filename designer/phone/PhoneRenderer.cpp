@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 // Text widths in the item font, kept between layouts: a form is laid out
 // again on every change, mostly with the same texts.
 class PhoneRenderer::Measures : public PhoneMeasures {
@@ -70,6 +72,7 @@ void PhoneRenderer::layOut(const FormModel &model)
         m_fonts = PhoneFonts{phoneFont(m_profile.smallFont), phoneFont(m_profile.largeFont, true),
                              phoneFont(m_profile.mediumFont), phoneFont(m_profile.mediumFont, true)};
         m_measures = std::make_unique<Measures>(m_fonts.item, m_painting);
+        m_titleMeasures = std::make_unique<Measures>(m_fonts.title, m_painting);
     }
     m_painting.emplace(m_pictures.startPainting(model.projectPath()));
     const PhoneGeometry::Lines lines{QFontMetrics(m_fonts.ticker).height(),
@@ -87,12 +90,13 @@ void PhoneRenderer::layOut(const FormModel &model)
             commands.push_back(generatedCommand(command));
     }
     const int dropBefore = m_scene.dropBefore;
-    m_scene = PhoneScene{model.formLabel(),
-                         model.tickerText(),
-                         &m_layout,
-                         SoftKeys::fromCommands(commands, QCoreApplication::translate("PhoneScreen", "Menu")),
-                         {},
-                         dropBefore};
+    // A title too long for its bar ends with an ellipsis, not in the middle of a letter.
+    const QString title = PhoneLayout::elide(
+        model.formLabel(), PhoneGeometry::titleText(m_geometry.title).width(), *m_titleMeasures);
+    m_scene = PhoneScene{
+        title,     model.tickerText(),
+        &m_layout, SoftKeys::fromCommands(commands, QCoreApplication::translate("PhoneScreen", "Menu")),
+        {},        dropBefore};
     for (int i = 0; i < model.itemCount(); ++i) {
         if (model.items().at(i).selected)
             m_scene.selected.push_back(i);
@@ -104,11 +108,30 @@ int PhoneRenderer::itemAt(const QPoint &point, int scroll) const
     if (!m_geometry.form.contains(point))
         return -1;
     const QPoint inForm = point - m_geometry.formOrigin(scroll);
+    // An item answers for what it draws, not for the items beside its content
+    // under its label.
     for (const PhoneItem &item : m_layout.items) {
-        if (item.rect.adjusted(-1, -1, 1, 1).contains(inForm))
-            return item.index;
+        for (const QRect &box : item.boxes) {
+            if (box.adjusted(-1, -1, 1, 1).contains(inForm))
+                return item.index;
+        }
     }
     return -1;
+}
+
+PhoneMenuLayout PhoneRenderer::menuLayout() const
+{
+    return PhoneMenuLayout::of(m_geometry, m_fonts.item, PhoneMenuLayout::entries(m_scene.keys.menu));
+}
+
+void PhoneRenderer::moveMenuHighlight(PhoneViewState &state, int step) const
+{
+    const int count = int(m_scene.keys.menu.size());
+    const int rows = std::max(1, menuLayout().rows);
+    state.menuHighlight = std::clamp(state.menuHighlight + step, 0, std::max(0, count - 1));
+    // The list follows the highlight, and shows no room after its last entry.
+    state.menuTop = std::clamp(state.menuTop, state.menuHighlight - rows + 1, state.menuHighlight);
+    state.menuTop = std::clamp(state.menuTop, 0, std::max(0, count - rows));
 }
 
 bool PhoneRenderer::onLeftSoftKey(const QPoint &point) const

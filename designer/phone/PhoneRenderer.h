@@ -3,6 +3,7 @@
 #include "designer/phone/DeviceProfile.h"
 #include "designer/phone/PhoneGeometry.h"
 #include "designer/phone/PhoneLayout.h"
+#include "designer/phone/PhoneMenu.h"
 #include "designer/phone/PhonePainter.h"
 #include "designer/preview/PreviewPictures.h"
 
@@ -38,6 +39,11 @@ public:
     void setDropBefore(int item) { m_scene.dropBefore = item; }
     // The form's index of the item at `point` of the phone, -1 for none.
     int itemAt(const QPoint &point, int scroll) const;
+    // The menu of commands as it opens on this screen.
+    PhoneMenuLayout menuLayout() const;
+    // Moves the menu's highlight by `step` entries, no further than its first
+    // and last entry, and the entries shown with it.
+    void moveMenuHighlight(PhoneViewState &state, int step) const;
     // Whether `point` of the phone lies on the left soft key.
     bool onLeftSoftKey(const QPoint &point) const;
 
@@ -57,7 +63,8 @@ private:
     PhoneFonts m_fonts;
     PreviewPictures m_pictures;
     std::optional<PreviewPictures::Painting> m_painting;
-    std::unique_ptr<Measures> m_measures;
+    std::unique_ptr<Measures> m_measures;      // in the item font
+    std::unique_ptr<Measures> m_titleMeasures; // in the title's font
     PhoneFormLayout m_layout;
     PhoneGeometry m_geometry;
     PhoneScene m_scene;

@@ -254,6 +254,24 @@ private slots:
             << QStringList{QStringLiteral(
                    "0: 0,0 120x40 | Radio on 1,11 | ChoicePicture 'tall.png' 11,0 | ChoiceText 'A' 34,10 | "
                    "Radio off 1,31 | ChoiceText 'B' 11,30")};
+        QTest::newRow("a long choice wraps beside its mark, the mark by its first line")
+            << Items{item(ItemType::ChoiceGroup, NoLabel,
+                          {{QStringLiteral("ItemList"), QStringLiteral("aaaa bbbb cccc dddd eeee,B")},
+                           {QStringLiteral("ChoiceType"), QStringLiteral("MULTIPLE")}})}
+            << QStringList{
+                   QStringLiteral("0: 0,0 120x30 | CheckBox off 1,1 | ChoiceText 'aaaa bbbb cccc' 11,0 | "
+                                  "ChoiceText 'dddd eeee' 11,10 | CheckBox off 1,21 | ChoiceText 'B' 11,20")};
+        QTest::newRow("a wrapped choice's lines start at the top of its picture")
+            << Items{item(ItemType::ChoiceGroup, NoLabel,
+                          {{QStringLiteral("ItemList"), QStringLiteral("aaaa bbbb cccc dddd")},
+                           {QStringLiteral("ImageList"), QStringLiteral("tall.png")}})}
+            << QStringList{QStringLiteral("0: 0,0 120x30 | Radio on 1,1 | ChoicePicture 'tall.png' 11,0 | "
+                                          "ChoiceText 'aaaa bbbb cccc' 34,0 | ChoiceText 'dddd' 34,10")};
+        QTest::newRow("a POPUP choice too long for its line ends with an ellipsis")
+            << Items{item(ItemType::ChoiceGroup, NoLabel,
+                          {{QStringLiteral("ItemList"), QStringLiteral("United Kingdom of Great Britain")},
+                           {QStringLiteral("ChoiceType"), QStringLiteral("POPUP")}})}
+            << QStringList{QStringLiteral("0: 0,0 120x16 | Popup 'United Kingdom\u2026' 0,0")};
         QTest::newRow("date and time placeholders")
             << Items{item(ItemType::DateField, NoLabel, {{QStringLiteral("Mode"), QStringLiteral("DATE")}}),
                      item(ItemType::DateField, NoLabel,
@@ -271,6 +289,31 @@ private slots:
             FormItems::add(model, item.type, item.properties);
         FixedMeasures measures;
         QCOMPARE(describe(PhoneLayout::layOut(model, 120, measures)), expected);
+    }
+
+    void elide_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("expected");
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("a text that fits") << QStringLiteral("abc") << 18 << QStringLiteral("abc");
+        QTest::newRow("cut after a character")
+            << QStringLiteral("abcdef") << 24 << QStringLiteral("abc") + ellipsis;
+        QTest::newRow("no blank before the ellipsis")
+            << QStringLiteral("abc def") << 30 << QStringLiteral("abc") + ellipsis;
+        QTest::newRow("never half a character")
+            << QStringLiteral("a\U0001F600b") << 18 << QStringLiteral("a") + ellipsis;
+        QTest::newRow("no room but for the ellipsis") << QStringLiteral("abc") << 6 << ellipsis;
+    }
+
+    void elide()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, expected);
+        FixedMeasures measures;
+        QCOMPARE(PhoneLayout::elide(text, width, measures), expected);
     }
 
     void formHeightEndsWithTheLastRow()

@@ -52,7 +52,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("project/forms")));
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("project/res")));
-        for (const char *form : {"reglages", "wrapping"}) {
+        for (const char *form : {"reglages", "wrapping", "long-texts"}) {
             const QString name = QString::fromLatin1(form) + QStringLiteral(".form");
             QVERIFY(QFile::copy(QStringLiteral(LUMORA_PHONE_FORMS "/") + name,
                                 path(QStringLiteral("project/forms/") + name)));
@@ -68,17 +68,27 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("device");
         QTest::addColumn<bool>("menuOpen");
+        QTest::addColumn<int>("menuDown"); // presses of the Down key in the open menu
         QTest::addColumn<bool>("wholeForm");
         for (const char *device : {"128x160", "240x320", "320x240"})
             QTest::addRow("reglages-%s", device)
-                << QStringLiteral("reglages") << QString::fromLatin1(device) << false << false;
+                << QStringLiteral("reglages") << QString::fromLatin1(device) << false << 0 << false;
         for (const char *device : {"176x208", "240x320", "360x640"})
             QTest::addRow("wrapping-%s", device)
-                << QStringLiteral("wrapping") << QString::fromLatin1(device) << false << false;
+                << QStringLiteral("wrapping") << QString::fromLatin1(device) << false << 0 << false;
         QTest::newRow("reglages-240x320-menu")
-            << QStringLiteral("reglages") << QStringLiteral("240x320") << true << false;
+            << QStringLiteral("reglages") << QStringLiteral("240x320") << true << 0 << false;
         QTest::newRow("wrapping-240x320-whole")
-            << QStringLiteral("wrapping") << QStringLiteral("240x320") << false << true;
+            << QStringLiteral("wrapping") << QStringLiteral("240x320") << false << 0 << true;
+        // A menu longer than the screen: whole entries, and arrows where more lie beyond.
+        QTest::newRow("reglages-128x128-menu")
+            << QStringLiteral("reglages") << QStringLiteral("128x128") << true << 0 << false;
+        QTest::newRow("reglages-128x128-menu-last")
+            << QStringLiteral("reglages") << QStringLiteral("128x128") << true << 6 << false;
+        // Wrapped choices; a title and a POPUP value that end with an ellipsis.
+        for (const char *device : {"128x160", "240x320"})
+            QTest::addRow("long-texts-%s", device)
+                << QStringLiteral("long-texts") << QString::fromLatin1(device) << false << 0 << true;
     }
 
     void goldens()
@@ -86,6 +96,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, device);
         QFETCH(bool, menuOpen);
+        QFETCH(int, menuDown);
         QFETCH(bool, wholeForm);
         FormModel model;
         load(model, form);
@@ -95,6 +106,8 @@ private slots:
         renderer.layOut(model);
         PhoneViewState state;
         state.menuOpen = menuOpen;
+        for (int i = 0; i < menuDown; ++i)
+            renderer.moveMenuHighlight(state, 1);
         const QImage image = renderer.image(state).convertToFormat(QImage::Format_ARGB32);
         const QString golden = goldenPath(QString::fromLatin1(QTest::currentDataTag()));
         if (updatingGoldens()) {
@@ -190,6 +203,70 @@ private slots:
             }
         }
         QCOMPARE(renderer.itemAt(g.title.center(), 0), -1);
+    }
+
+    // The frame round a selected labelled text runs round its label and its
+    // text, not round the text that shares the row of its text.
+    void selectionFrameRunsRoundWhatTheItemDraws()
+    {
+        FormModel model;
+        FormItems::add(model, ItemType::StringItem,
+                       {{QStringLiteral("Label"), QStringLiteral("Label")},
+                        {QStringLiteral("Text"), QStringLiteral("one")}});
+        FormItems::add(
+            model, ItemType::StringItem,
+            {{QStringLiteral("Label"), QString()}, {QStringLiteral("Text"), QStringLiteral("two")}});
+        model.selectByName(model.items().at(0).name);
+        PhoneRenderer renderer(path(QStringLiteral("no-placeholder")));
+        renderer.layOut(model);
+        const QPoint origin = renderer.geometry().formOrigin(0);
+        const std::vector<PhonePiece> &pieces = renderer.layout().items.at(0).pieces;
+        QCOMPARE(pieces.size(), size_t(2));
+        const QRect label = pieces.at(0).rect.translated(origin);
+        const QRect text = pieces.at(1).rect.translated(origin);
+        const QRect beside = renderer.layout().items.at(1).pieces.at(0).rect.translated(origin);
+        QCOMPARE(beside.top(), text.top());
+
+        const QImage image = renderer.image();
+        const QColor frame = image.pixelColor(label.left() - 1, label.center().y());
+        QVERIFY(frame != QColor(Qt::white));
+        QCOMPARE(image.pixelColor(text.left() - 1, text.center().y()), frame);
+        QCOMPARE(image.pixelColor(text.center().x(), text.bottom() + 1), frame);
+        QCOMPARE(image.pixelColor(text.right() + 1, text.center().y()), frame);
+        QCOMPARE(image.pixelColor(beside.center().x(), label.bottom() + 1), frame);
+        QVERIFY(image.pixelColor(beside.center().x(), beside.bottom() + 1) != frame);
+    }
+
+    // Whatever the screen, the menu shows only whole entries, between the top of the screen and the soft
+    // keys.
+    void menuShowsWholeEntries_data()
+    {
+        QTest::addColumn<DeviceProfile>("profile");
+        for (const DeviceProfile &profile : DeviceProfiles::all())
+            QTest::addRow("%s", qPrintable(profile.name())) << profile;
+    }
+
+    void menuShowsWholeEntries()
+    {
+        QFETCH(DeviceProfile, profile);
+        FormModel model;
+        for (int i = 1; i <= 31; ++i)
+            model.addCommand(QStringLiteral("Command %1").arg(i), QString::number(i),
+                             QStringLiteral("Screen"));
+        PhoneRenderer renderer(path(QStringLiteral("no-placeholder")));
+        renderer.setProfile(profile);
+        renderer.layOut(model);
+        const PhoneGeometry &g = renderer.geometry();
+        const PhoneMenuLayout menu = renderer.menuLayout();
+        QVERIFY(menu.rows > 0);
+        QVERIFY(g.screen.contains(menu.area));
+        QVERIFY(menu.area.bottom() < g.softKeys.top());
+        QVERIFY(menu.scrolls() == (menu.rows < 31));
+        for (int row = 0; row < menu.rows; ++row) {
+            QVERIFY(menu.area.adjusted(1, 1, -1, -1).contains(menu.entry(row)));
+            QVERIFY(!menu.entry(row).intersects(menu.upArrow()));
+            QVERIFY(!menu.entry(row).intersects(menu.downArrow()));
+        }
     }
 
     void tickerMovesOnlyTheTicker()

@@ -303,6 +303,11 @@ void MainWindow::createToolWindows()
     connect(m_delete, &QAction::triggered, this, [this] { m_editing->deleteSelected(); });
     m_designer->setMouseDownHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                            int y) { pressOnPreview(m_designer, button, shift, x, y); });
+    // The screen beside the designer is the screen beside every item.
+    connect(m_phone, &PhoneFrame::screenPressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift) {
+                pressOnPreview(m_designer, button, shift, 0, -1);
+            });
     PhoneCanvas *phone = m_views->phoneCanvas();
     phone->setMouseDownHandler([this, phone](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                              int y) { pressOnPreview(phone, button, shift, x, y); });

@@ -4,6 +4,7 @@
 #include "designer/preview/PreviewRenderer.h"
 
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 
@@ -16,6 +17,8 @@ const QRect ScreenPlace(85, 50, 236, 273);
 // its edges: the left one from the left, the right one from the right, each in
 // its half, so that a translated caption still fits.
 const int SoftKeyTop = 330;
+// The screen of the phone picture ends this far below the scrolling area.
+const int ScreenBottom = 360;
 const int SoftKeyInset = 3;
 const QColor SoftKeyText(Qt::black);
 
@@ -56,6 +59,8 @@ PhoneFrame::PhoneFrame(DesignerCanvas *designer, QWidget *parent)
     m_screen->viewport()->setBackgroundRole(QPalette::Window);
     m_screen->viewport()->setAutoFillBackground(true);
     m_screen->setWidget(designer);
+    // The viewport gets the presses beside the designer.
+    m_screen->viewport()->installEventFilter(this);
 }
 
 QSize PhoneFrame::sizeHint() const
@@ -67,6 +72,28 @@ QSize PhoneFrame::sizeHint() const
 QRect PhoneFrame::phoneRect() const
 {
     return QRect(PhonePlace, PhoneSize);
+}
+
+QRect PhoneFrame::softKeyStrip() const
+{
+    return QRect(QPoint(ScreenPlace.left(), ScreenPlace.bottom() + 1),
+                 QPoint(ScreenPlace.right(), ScreenBottom - 1));
+}
+
+void PhoneFrame::mousePressEvent(QMouseEvent *event)
+{
+    if (softKeyStrip().contains(event->position().toPoint()))
+        emit screenPressed(event->button(), event->modifiers());
+}
+
+bool PhoneFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_screen->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        emit screenPressed(press->button(), press->modifiers());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PhoneFrame::paintEvent(QPaintEvent *)

@@ -1,4 +1,5 @@
 #include "designer/model/FormFile.h"
+#include "mainwindow/PhoneFrame.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/CommandsPage.h"
 
@@ -8,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 
 #include <functional>
 
@@ -121,6 +123,45 @@ private slots:
         QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
         QCOMPARE(itemNames().size(), EveryItem.size());
+    }
+
+    void pressOnTheScreenBesideTheDesigner_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("the Phone caption") << QStringLiteral("left soft key");
+        QTest::newRow("the Options caption") << QStringLiteral("right soft key");
+        QTest::newRow("beside the items") << QStringLiteral("beside");
+    }
+
+    // The soft-key strip below the designer and the column beside it are the
+    // screen beside every item: the pointer selects the form there, an item
+    // tool inserts.
+    void pressOnTheScreenBesideTheDesigner()
+    {
+        QFETCH(QString, where);
+        auto *frame = m_form->window->findChild<PhoneFrame *>();
+        const QRect strip = frame->softKeyStrip();
+        QWidget *target = frame;
+        QPoint at(strip.left() + 10, strip.center().y());
+        if (where == QLatin1String("right soft key")) {
+            at = QPoint(strip.right() - 10, strip.center().y());
+        } else if (where == QLatin1String("beside")) {
+            target = frame->findChild<QScrollArea *>(QStringLiteral("screenArea"))->viewport();
+            QVERIFY(target->width() > m_form->window->designer()->width());
+            at = QPoint(target->width() - 1, m_form->middleOf(1).y());
+        }
+        m_form->pressOnItem(1);
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("TextField1"));
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QVERIFY(m_form->designer().isFormSelected());
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
+        QCOMPARE(m_form->rows().at(0), QStringLiteral("Name=Main"));
+
+        m_form->pick(ControlsPalette::Gauge);
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QCOMPARE(itemNames().size(), EveryItem.size() + 1);
+        QCOMPARE(itemNames().last(), QStringLiteral("Gauge2"));
+        QVERIFY(lastItem().selected);
     }
 
     // The press of the opening sequence: unpainted items cannot be hit.

@@ -45,7 +45,7 @@ PhoneMenuLayout PhoneMenuLayout::of(const PhoneGeometry &g, const QFont &font, c
     const int count = int(entries.size());
     const int room = g.softKeys.top() - g.screen.top();
     menu.rows = count;
-    if (count * menu.line + 2 > room) {
+    if (count > 0 && count * menu.line + 2 > room) {
         menu.arrowStrip = ArrowStrip;
         menu.rows = std::clamp((room - 2 - 2 * ArrowStrip) / menu.line, 1, count);
     }

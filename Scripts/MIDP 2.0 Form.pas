@@ -14,8 +14,9 @@
 
   A phone refuses some values the property sheet accepts (a text that does
   not fit its constraints or its maximum size, a maximum size below 1, an
-  interactive gauge without a positive maximum, an IMPLICIT choice group,
-  unknown names, numbers that are no numbers). The class gets a legal value
+  interactive gauge without a positive maximum, an IMPLICIT choice group, a
+  layout that both shrinks and expands, unknown names, numbers that are no
+  numbers). The class gets a legal value
   instead, a comment says which, and the output list a warning naming the
   item and the property. An empty value takes the default without a word.
 
@@ -316,33 +317,51 @@ begin
     Warn(Owner, Prop, Value, 'unknown name ' + Trim(Value), Result);
 end;
 
-{ The names of a value made of several constants joined by "|", such as
+{ The layout of an ImageItem, names joined by "|" such as
   "LAYOUT_LEFT | LAYOUT_NEWLINE_AFTER", as the Java expression that ors them;
-  unknown names are left out with a warning, and Default stands for an
-  empty result. }
-function JavaFlags(const Value, JavaClass, Allowed, Default, Owner, Prop: string): string;
+  unknown names are left out with a warning, and LAYOUT_DEFAULT stands for an
+  empty result. A phone refuses an item that is to shrink and to expand at
+  once (IllegalArgumentException, and the MIDlet never starts): of
+  LAYOUT_SHRINK and LAYOUT_EXPAND the first one named is kept and the other
+  left out, with a warning. }
+function ItemLayout(const Item: TMIDPComponent): string;
 var
   i: Integer;
   Name, Unknown: string;
+  Shrinks, Expands, LeftOut: Boolean;
 begin
   Result := '';
   Unknown := '';
-  for i := 1 to NumToken(Value, '|') do
+  Shrinks := False;
+  Expands := False;
+  LeftOut := False;
+  for i := 1 to NumToken(Item.Layout, '|') do
   begin
-    Name := UpperCase(Trim(GetToken(Value, '|', i)));
-    if InList(Name, Allowed) then
+    Name := UpperCase(Trim(GetToken(Item.Layout, '|', i)));
+    if not InList(Name, ItemLayouts) then
     begin
+      if Unknown = '' then
+        Unknown := Trim(GetToken(Item.Layout, '|', i));
+    end
+    else if ((Name = 'LAYOUT_SHRINK') and Expands) or ((Name = 'LAYOUT_EXPAND') and Shrinks) then
+      LeftOut := True
+    else
+    begin
+      if Name = 'LAYOUT_SHRINK' then
+        Shrinks := True;
+      if Name = 'LAYOUT_EXPAND' then
+        Expands := True;
       if Result <> '' then
         Result := Result + ' | ';
-      Result := Result + JavaClass + '.' + Name;
-    end
-    else if Unknown = '' then
-      Unknown := Trim(GetToken(Value, '|', i));
+      Result := Result + 'Item.' + Name;
+    end;
   end;
   if Result = '' then
-    Result := JavaClass + '.' + Default;
+    Result := 'Item.LAYOUT_DEFAULT';
   if Unknown <> '' then
-    Warn(Owner, Prop, Value, 'unknown name ' + Unknown, Result);
+    Warn(Item.Name, 'Layout', Item.Layout, 'unknown name ' + Unknown, Result);
+  if LeftOut then
+    Warn(Item.Name, 'Layout', Item.Layout, 'LAYOUT_SHRINK and LAYOUT_EXPAND together, which a phone refuses', Result);
 end;
 
 { ---- One constructor call per item type ---- }
@@ -606,7 +625,7 @@ begin
   else
     Image := PictureExpression(Trim(Item.Image));
   Result := 'new ImageItem(' + JavaString(Item.LabelM) + ', ' + Image + ', '
-    + JavaFlags(Item.Layout, 'Item', ItemLayouts, 'LAYOUT_DEFAULT', Item.Name, 'Layout') + ', '
+    + ItemLayout(Item) + ', '
     + JavaString(Item.AlternText) + ')';
 end;
 

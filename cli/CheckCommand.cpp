@@ -73,6 +73,12 @@ struct CheckedForm {
         }
         for (const ScriptForm::Command &command : commands)
             rules.commands.push_back({command.caption, command.priority, command.ctype});
+        for (const FormLines::Renamed &renamed : lines.renamed) {
+            if (renamed.item >= 0 && size_t(renamed.item) < rules.items.size()) {
+                rules.items[size_t(renamed.item)].renamed = true;
+                rules.items[size_t(renamed.item)].savedName = renamed.savedName;
+            }
+        }
     }
 
     // The line a problem of this form stands on.
@@ -109,7 +115,8 @@ std::string CheckCommand::description() const
            "(the warnings of the form generator), pictures missing from the project's res\n"
            "folder or named there in another letter case, forms without an EXIT command,\n"
            "DateField time zones other than GMT and UTC, DateFields without a mode, items\n"
-           "or commands that give one Java name, and forms that give one class.\n"
+           "or commands that give one Java name, forms that give one class, and item\n"
+           "names that opening the form replaces (no identifier, or an earlier item's).\n"
            "PROJECT is a project file (.qvp) or its folder: every form of the project is\n"
            "checked. A form's pictures are looked for in the res folder beside its forms\n"
            "folder. Each problem is one line on standard output,\n"

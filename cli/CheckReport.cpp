@@ -26,6 +26,8 @@ const char *kindName(formrules::Problem::Kind kind)
         return "name-clash";
     case Kind::ClassNameClash:
         return "class-name-clash";
+    case Kind::ReplacedName:
+        return "replaced-name";
     }
     return "";
 }

@@ -26,6 +26,13 @@ struct FormLines {
     int form = 0;
     std::vector<int> items;
     std::vector<int> commands;
+    // The items that did not keep the name their line gives: the item's
+    // index and that name.
+    struct Renamed {
+        int item;
+        std::u16string savedName;
+    };
+    std::vector<Renamed> renamed;
 };
 // As FormReaderEntry, and where each object stands in the file.
 using FormLinesReaderEntry = ScriptForm *(*)(const std::string &utf8Path, FormLines &lines,

@@ -77,6 +77,19 @@ void checkPictures(const RuleItem &item, int index, const PictureFolder &folder,
     }
 }
 
+// An item name of the file that opening the form replaced: it must be an
+// identifier, and the first item's of that name keeps it.
+void checkSavedName(const RuleItem &item, int index, Problems &problems)
+{
+    if (!item.renamed)
+        return;
+    const std::u16string reason =
+        isItemName(item.savedName) ? u"an earlier item has this name" : u"not a Java identifier";
+    problems.push_back(
+        problemOf(Problem::Kind::ReplacedName, index, item.name, u"Name", item.savedName,
+                  reason + u", so opening the form names the item " + std::u16string(item.name)));
+}
+
 // A field the generator had to number because an earlier one has its name.
 void checkJavaName(const std::u16string &candidate, const std::u16string &given, JavaNamePool &names,
                    Problem problem, Problems &problems)
@@ -98,6 +111,7 @@ Problems formProblems(const RuleForm &form, const PictureFolder *pictures)
     for (size_t i = 0; i < form.items.size(); ++i) {
         const RuleItem &item = form.items[i];
         const int index = static_cast<int>(i);
+        checkSavedName(item, index, problems);
         addRefusedValues(item, index, problems);
         if (item.type == u"DateField")
             checkDateField(item, index, problems);

@@ -27,9 +27,10 @@ struct RuleForm {
 };
 
 // Every problem of the form, item by item in their order, then the commands,
-// then the form's own: the generator's warnings, DateField modes and time
-// zones, Java names given twice, a missing EXIT command, and, with
-// `pictures`, pictures res does not hold as named.
+// then the form's own: item names of the file that opening it replaced, the
+// generator's warnings, DateField modes and time zones, Java names given
+// twice, a missing EXIT command, and, with `pictures`, pictures res does not
+// hold as named.
 Problems formProblems(const RuleForm &form, const PictureFolder *pictures);
 
 } // namespace formrules

@@ -340,29 +340,42 @@ ImageItemValues imageItemValues(const RuleItem &item, Problems *problems)
 {
     ImageItemValues values;
     values.image = trimmed(item.image);
-    // Names joined by "|"; unknown ones are left out, the first of them named in the warning.
-    bool known = false;
+    // Names joined by "|"; unknown ones are left out, the first of them named
+    // in a warning. A phone refuses an item that is to shrink and to expand at
+    // once (IllegalArgumentException): of LAYOUT_SHRINK and LAYOUT_EXPAND the
+    // first one named is kept, the other left out with a warning too.
     std::u16string_view unknown;
+    bool leftOut = false;
+    std::u16string written;
     forEachToken(item.layout, u'|', [&](std::u16string_view token) {
         const std::u16string_view name = trimmed(token);
-        if (const JavaConstant *layout = findConstant(ItemLayouts, name)) {
-            values.layout |= layout->value;
-            known = true;
-        } else if (unknown.empty()) {
-            unknown = name;
+        const JavaConstant *layout = findConstant(ItemLayouts, name);
+        if (!layout) {
+            if (unknown.empty())
+                unknown = name;
+            return;
         }
+        const int other = layout->value == Layouts::Shrink   ? Layouts::Expand
+                          : layout->value == Layouts::Expand ? Layouts::Shrink
+                                                             : 0;
+        if (other != 0 && (values.layout & other) != 0) {
+            leftOut = true;
+            return;
+        }
+        values.layout |= layout->value;
+        if (problems)
+            written += (written.empty() ? u"" : u" | ") + javaName("Item", layout->name);
     });
-    if (!unknown.empty() && problems) {
-        std::u16string written;
-        forEachToken(item.layout, u'|', [&written](std::u16string_view token) {
-            if (const JavaConstant *layout = findConstant(ItemLayouts, trimmed(token)))
-                written += (written.empty() ? u"" : u" | ") + javaName("Item", layout->name);
-        });
-        if (!known)
-            written = javaName("Item", "LAYOUT_DEFAULT");
+    if (!problems)
+        return values;
+    if (written.empty())
+        written = javaName("Item", "LAYOUT_DEFAULT");
+    if (!unknown.empty())
         warn(*problems, item.name, "Layout", item.layout, u"unknown name " + std::u16string(unknown),
              written);
-    }
+    if (leftOut)
+        warn(*problems, item.name, "Layout", item.layout,
+             u"LAYOUT_SHRINK and LAYOUT_EXPAND together, which a phone refuses", written);
     return values;
 }
 

@@ -119,6 +119,20 @@ char16_t asciiCase(char16_t c, bool upper)
 
 } // namespace
 
+bool isItemName(std::u16string_view name)
+{
+    const auto isLetter = [](char16_t c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+    };
+    if (name.empty() || !isLetter(name.front()))
+        return false;
+    for (const char16_t c : name) {
+        if (!isLetter(c) && !(c >= u'0' && c <= u'9'))
+            return false;
+    }
+    return true;
+}
+
 std::u16string fieldIdentifier(std::u16string_view name, std::u16string_view prefix)
 {
     std::u16string words = withoutIllegalCharacters(name);

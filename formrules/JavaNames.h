@@ -7,6 +7,11 @@
 // The Java names the form generator gives a form's class, items and commands.
 namespace formrules {
 
+// Whether an item read from a form file may keep this name: an ASCII letter
+// or "_" followed by ASCII letters, digits and "_", which generated code can
+// use as it is. (It keeps it only when no earlier item has it too.)
+bool isItemName(std::u16string_view name);
+
 // The field of an item (`prefix` "item") or of a command ("cmd_" and its
 // caption, `prefix` "cmd"): the name's letters and digits, accented Latin
 // letters in ASCII (Zurueck for Zur\u00FCck), as words in lower camel case,

@@ -18,6 +18,7 @@ struct Problem {
         EmptyMode,         // a DateField without a mode
         NameClash,         // two items or commands give one Java name
         ClassNameClash,    // two forms of a project give one class
+        ReplacedName,      // opening the form gave the item another name than its file's
     };
 
     Kind kind = Kind::RefusedValue;

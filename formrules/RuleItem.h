@@ -25,6 +25,11 @@ struct RuleItem {
     std::u16string_view imageList;
     std::u16string_view choices;
     std::u16string_view choiceType;
+    // Opening the form gave the item `name` in place of the one its line
+    // holds, `savedName`: the file's name is no identifier or an earlier
+    // item's.
+    bool renamed = false;
+    std::u16string_view savedName;
 
     // Sets the field a script sees as the record member `member` ("LabelM",
     // "maxValue", ...); false for a member the rules do not read.

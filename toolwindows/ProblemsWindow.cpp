@@ -63,7 +63,18 @@ void ProblemsWindow::refresh()
     // Without a project there is no form to check, and no res folder.
     if (m_document.isEditable()) {
         const PictureNames pictures(m_pictureNames ? m_pictureNames() : QStringList());
-        m_problems = formrules::formProblems(ruleFormOf(m_document.model()), &pictures);
+        formrules::RuleForm form = ruleFormOf(m_document.model());
+        // The names the form file gives that opening it replaced, while the
+        // item still has the name it got then.
+        for (const FormDocument::RenamedItem &renamed : m_document.renamedAtOpening()) {
+            for (formrules::RuleItem &item : form.items) {
+                if (item.name == utf16View(renamed.name)) {
+                    item.renamed = true;
+                    item.savedName = utf16View(renamed.savedName);
+                }
+            }
+        }
+        m_problems = formrules::formProblems(form, &pictures);
     }
 
     m_list->setUpdatesEnabled(false);

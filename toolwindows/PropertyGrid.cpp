@@ -1,5 +1,7 @@
 #include "toolwindows/PropertyGrid.h"
 
+#include "toolwindows/FlagsEditor.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
@@ -9,7 +11,7 @@
 namespace {
 
 enum Column { CaptionColumn, ValueColumn };
-enum Role { ChoicesRole = Qt::UserRole, ListOnlyRole };
+enum Role { ChoicesRole = Qt::UserRole, ListOnlyRole, FlagsRole };
 
 // The longest text an editor takes: 255 characters, or the whole value when
 // one from a file or the clipboard is longer, so that editing never shortens it.
@@ -38,7 +40,9 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         const QString value = index.data(Qt::EditRole).toString();
-        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        if (auto *flags = qobject_cast<FlagsEditor *>(editor)) {
+            flags->setValue(value);
+        } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             line->setMaxLength(editorLimit(value));
             line->setText(value);
         } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
@@ -53,7 +57,9 @@ public:
 
     void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
     {
-        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        if (auto *flags = qobject_cast<FlagsEditor *>(editor)) {
+            m_grid->commitValue(index.row(), flags->value());
+        } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             m_grid->commitValue(index.row(), line->text());
         } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
             // A list-only value that is none of the choices stays until one is picked.
@@ -70,6 +76,13 @@ private:
             auto *line = new QLineEdit(parent);
             line->setFrame(false);
             return line;
+        }
+        const QStringList flags = index.data(FlagsRole).toStringList();
+        if (!flags.isEmpty()) {
+            auto *editor = new FlagsEditor(choices, flags, parent);
+            connect(editor, &FlagsEditor::valueChosen, this,
+                    [this, editor] { emit const_cast<PropertyValueDelegate *>(this)->commitData(editor); });
+            return editor;
         }
         auto *combo = new QComboBox(parent);
         combo->setEditable(!index.data(ListOnlyRole).toBool());
@@ -109,6 +122,7 @@ void PropertyGrid::addRow(const PropertyRow &row, const QString &value)
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     item->setData(ValueColumn, ChoicesRole, row.choices);
     item->setData(ValueColumn, ListOnlyRole, row.listOnly && !row.choices.isEmpty());
+    item->setData(ValueColumn, FlagsRole, row.choices.isEmpty() ? QStringList() : row.flags);
     item->setToolTip(ValueColumn, value);
     addTopLevelItem(item);
 }
@@ -117,7 +131,8 @@ PropertyRow PropertyGrid::row(int index) const
 {
     const QTreeWidgetItem *item = topLevelItem(index);
     return {item->text(CaptionColumn), item->data(ValueColumn, ChoicesRole).toStringList(),
-            item->data(ValueColumn, ListOnlyRole).toBool()};
+            item->data(ValueColumn, ListOnlyRole).toBool(),
+            item->data(ValueColumn, FlagsRole).toStringList()};
 }
 
 QString PropertyGrid::value(int index) const

@@ -10,12 +10,15 @@ struct PropertyRow {
     QString caption;
     QStringList choices;   // offered in a drop-down; empty for a text row
     bool listOnly = false; // the value can only be picked from the choices
+    // Names that may follow the picked choice, joined by " | "; a row with
+    // flags is edited by a FlagsEditor.
+    QStringList flags = {};
 };
 
 // The property grid: two columns, "Property" and "Value". A value is edited in
-// place with a line (at most 255 characters typed) or a drop-down of choices,
-// open to typing or list-only. Values set in code are not reported; only a
-// value the user commits is, through rowEdited.
+// place with a line (at most 255 characters typed), a drop-down of choices,
+// open to typing or list-only, or a choice with flags (FlagsEditor). Values set in code are not reported;
+// only a value the user commits is, through rowEdited.
 class PropertyGrid : public QTreeWidget {
     Q_OBJECT
 

@@ -71,9 +71,9 @@ void PropertySheet::fillRows(SheetFill fill)
     PropertyGrid *grid = m_views.grid;
     grid->clear();
     if (form().isFormSelected()) {
-        grid->addRow({NameCaption, {}, false}, form().formName());
-        grid->addRow({LabelCaption, {}, false}, form().formLabel());
-        grid->addRow({TickerCaption, {}, false}, form().tickerText());
+        grid->addRow({NameCaption, {}, false, {}}, form().formName());
+        grid->addRow({LabelCaption, {}, false, {}}, form().formLabel());
+        grid->addRow({TickerCaption, {}, false, {}}, form().tickerText());
         m_views.commands->setButtonsEnabled(true);
         m_views.secondTab->setCurrentWidget(m_views.commands);
         m_views.commands->updateCommands();
@@ -89,7 +89,7 @@ void PropertySheet::fillRows(SheetFill fill)
     for (const SheetRow &row : type->rows(fill)) {
         const QStringList choices =
             row.pictureChoices ? (m_imageNames ? m_imageNames() : QStringList()) : row.choices;
-        grid->addRow({row.field->property, choices, row.listOnly}, row.field->value(*item));
+        grid->addRow({row.field->property, choices, row.listOnly, row.flags}, row.field->value(*item));
     }
     m_views.commands->setButtonsEnabled(type->hasListener);
     m_views.secondTab->setCurrentWidget(m_views.listenerPage);
@@ -147,6 +147,9 @@ void PropertySheet::applyEditedValue(const QString &caption, const QString &oldV
     } else if (!FormValueCheck::accepts(m_dialogs, m_views.grid, newValue)) {
         // The form file could not hold the value: the old one stays.
         restoreRow(caption, oldValue);
+    } else if (!formSelected && caption == NameCaption && !acceptsItemName(newValue)) {
+        // Opening the form again would give the item another name.
+        restoreRow(caption, oldValue);
     } else if (formSelected) {
         if (caption == NameCaption)
             m_document.setFormName(newValue);
@@ -159,6 +162,21 @@ void PropertySheet::applyEditedValue(const QString &caption, const QString &oldV
         m_views.grid->viewport()->update();
     }
     refreshChooser();
+}
+
+bool PropertySheet::acceptsItemName(const QString &name)
+{
+    QString refusal;
+    if (!FormModel::isItemName(name))
+        refusal = tr("\"%1\" is no name the generated code can use: a name begins with a letter from A to Z "
+                     "(without accents) or \"_\" and holds only such letters, digits and \"_\", such as "
+                     "birdCount.");
+    else if (form().isNameTakenForSelection(name))
+        refusal = tr("Another item is named \"%1\" already: each item needs a name of its own.");
+    if (refusal.isEmpty())
+        return true;
+    m_dialogs.information(m_views.grid, tr("Invalid name"), refusal.arg(name));
+    return false;
 }
 
 void PropertySheet::restoreRow(const QString &caption, const QString &value)

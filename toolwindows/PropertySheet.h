@@ -59,6 +59,9 @@ private:
     void chooseEntry(const QString &text);
     void listenerBoxClicked(bool checked);
     void restoreRow(const QString &caption, const QString &value);
+    // Whether the selected item may take the name: the one it keeps when the
+    // form is opened again. Tells the user why not.
+    bool acceptsItemName(const QString &name);
 
     FormDocument &m_document;
     bool m_choosing = false; // the chooser is setting the selection and fills the sheet itself

@@ -769,6 +769,18 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
         <source>The name property needs a value!</source>
         <translation>Die Eigenschaft „Name“ braucht einen Wert!</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no name the generated code can use: a name begins with a letter from A to Z (without accents) or &quot;_&quot; and holds only such letters, digits and &quot;_&quot;, such as birdCount.</source>
+        <translation>„%1“ kann der erzeugte Code nicht als Namen verwenden: Ein Name beginnt mit einem Buchstaben von A bis Z (ohne Akzente) oder „_“ und enthält nur solche Buchstaben, Ziffern und „_“, etwa birdCount.</translation>
+    </message>
+    <message>
+        <source>Another item is named &quot;%1&quot; already: each item needs a name of its own.</source>
+        <translation>Ein anderes Element heißt bereits „%1“: Jedes Element braucht einen eigenen Namen.</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Ungültiger Name</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingWindow</name>

@@ -72,7 +72,9 @@ extern "C" Q_DECL_EXPORT ScriptForm *lumoraReadFormLines(const std::string &utf8
         error = reason.toStdString();
         return nullptr;
     }
-    lines = {objectLines.form, objectLines.items, objectLines.commands};
+    lines = {objectLines.form, objectLines.items, objectLines.commands, {}};
+    for (const FormFile::ObjectLines::Renamed &renamed : objectLines.renamed)
+        lines.renamed.push_back({renamed.item, renamed.savedName.toStdU16String()});
     return form.release();
 }
 

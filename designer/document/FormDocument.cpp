@@ -41,9 +41,10 @@ void FormDocument::setFilePath(const QString &path)
 bool FormDocument::load(const QString &path, QString &error)
 {
     requestPendingInput();
-    if (!withinProject(path, error) || !FormFile::load(m_model, path, error))
+    FormFile::ObjectLines objects;
+    if (!withinProject(path, error) || !FormFile::load(m_model, path, error, &objects))
         return false;
-    replaced();
+    replaced(objects);
     setFilePath(path);
     return true;
 }
@@ -51,10 +52,9 @@ bool FormDocument::load(const QString &path, QString &error)
 void FormDocument::loadLines(const QStringList &lines)
 {
     requestPendingInput();
-    m_model.clearForm();
-    for (const QString &line : lines)
-        m_model.readLine(line);
-    replaced();
+    FormFile::ObjectLines objects;
+    FormFile::read(m_model, lines, &objects);
+    replaced(objects);
 }
 
 void FormDocument::clear()
@@ -66,10 +66,13 @@ void FormDocument::clear()
 }
 
 // The whole form was replaced: nothing of the old history applies to it.
-void FormDocument::replaced()
+void FormDocument::replaced(const FormFile::ObjectLines &objects)
 {
     const bool wasModified = isModified();
     m_history.clear();
+    m_renamedAtOpening.clear();
+    for (const FormFile::ObjectLines::Renamed &renamed : objects.renamed)
+        m_renamedAtOpening.push_back({m_model.items().at(renamed.item).name, renamed.savedName});
     emit itemsChanged();
     emit formPropertiesChanged();
     emit selectionChanged();
@@ -84,6 +87,12 @@ bool FormDocument::save(QString &error)
         return false;
     const bool wasModified = isModified();
     m_history.markClean();
+    // The file holds the names the items have now: the checks of the form
+    // see no replaced names any more.
+    if (!m_renamedAtOpening.empty()) {
+        m_renamedAtOpening.clear();
+        emit itemsChanged();
+    }
     announceModified(wasModified);
     return true;
 }

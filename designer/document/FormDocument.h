@@ -1,9 +1,12 @@
 #pragma once
 
 #include "designer/document/EditHistory.h"
+#include "designer/model/FormFile.h"
 #include "designer/model/FormModel.h"
 
 #include <QObject>
+
+#include <vector>
 
 // The open form: its model, the file it is saved to, its undo history and
 // whether it differs from that file. Every edit goes through it, records its
@@ -49,6 +52,15 @@ public:
     // Whether the form differs from its file as last opened or saved: an
     // undone edit counts as none.
     bool isModified() const { return !m_history.isClean(); }
+
+    // An item that opening the form gave another name than its line holds
+    // (no identifier, or an earlier item's): the file keeps that name until
+    // the form is saved.
+    struct RenamedItem {
+        QString name;
+        QString savedName;
+    };
+    const std::vector<RenamedItem> &renamedAtOpening() const { return m_renamedAtOpening; }
 
     // Whether the form may be edited and its edits undone: a project is open.
     bool isEditable() const { return m_editable; }
@@ -102,7 +114,8 @@ signals:
 
 private:
     template <typename Change> void record(Change &&change);
-    void replaced();
+    // The whole form was replaced; `objects` says how it was read.
+    void replaced(const FormFile::ObjectLines &objects = {});
     // False, with the reason in `error`, for a form file of the open project
     // that is a link leading out of the project folder.
     bool withinProject(const QString &path, QString &error) const;
@@ -114,4 +127,5 @@ private:
     EditHistory m_history{UndoLimit, UndoByteLimit};
     QString m_filePath;
     bool m_editable = false;
+    std::vector<RenamedItem> m_renamedAtOpening;
 };

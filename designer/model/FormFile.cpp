@@ -100,21 +100,6 @@ bool lineFitsValueLength(QStringView line)
     return true;
 }
 
-bool isIdentifier(QStringView name)
-{
-    const auto isLetter = [](QChar c) {
-        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-               (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_');
-    };
-    if (name.isEmpty() || !isLetter(name.front()))
-        return false;
-    for (const QChar c : name) {
-        if (!isLetter(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
-            return false;
-    }
-    return true;
-}
-
 namespace {
 
 // A named pipe would block the opening for good and a device never ends: forms
@@ -137,24 +122,34 @@ bool load(FormModel &model, const QString &path, QString &error, ObjectLines *li
     QStringList text;
     if (!TextFile::readLines(path, text, error))
         return false;
+    read(model, text, lines);
+    return true;
+}
+
+void read(FormModel &model, const QStringList &lines, ObjectLines *objects)
+{
     model.clearForm();
-    if (lines)
-        *lines = {};
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    if (objects)
+        *objects = {};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
         const int items = model.itemCount();
         const int freeSlot = model.indexOfCommand(QString());
-        model.readLine(text.at(i));
-        if (!lines)
+        model.readLine(line);
+        if (!objects)
             continue;
         const int number = static_cast<int>(i + 1);
-        if (model.itemCount() > items)
-            lines->items.push_back(number);
-        else if (model.indexOfCommand(QString()) > freeSlot)
-            lines->commands.push_back(number);
-        else if (isObjectLine(text.at(i)) && lineType(text.at(i)) == FormType)
-            lines->form = number;
+        if (model.itemCount() > items) {
+            objects->items.push_back(number);
+            const QString saved = keyValue(line, u"Name:");
+            if (model.items().at(items).name != saved)
+                objects->renamed.push_back({items, saved});
+        } else if (model.indexOfCommand(QString()) > freeSlot) {
+            objects->commands.push_back(number);
+        } else if (isObjectLine(line) && lineType(line) == FormType) {
+            objects->form = number;
+        }
     }
-    return true;
 }
 
 bool save(const FormModel &model, const QString &path, QString &error)

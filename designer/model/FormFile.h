@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <vector>
@@ -57,11 +58,6 @@ bool fitsValueLength(QStringView value);
 // Whether every value of an object line fits MaxValueLength.
 bool lineFitsValueLength(QStringView line);
 
-// Whether an item may keep this name when it is read back: an identifier in
-// generated code, an ASCII letter or "_" followed by ASCII letters, digits
-// and "_".
-bool isIdentifier(QStringView name);
-
 // Where the objects the model took from a form file stand: the numbers (from
 // 1) of the form's line (0 when there is none), of each item's line and of
 // each used command slot's line.
@@ -69,7 +65,18 @@ struct ObjectLines {
     int form = 0;
     std::vector<int> items;
     std::vector<int> commands;
+    // The items that did not keep the name their line gives (no identifier,
+    // or an earlier item's): the item's index and that name.
+    struct Renamed {
+        int item;
+        QString savedName;
+    };
+    std::vector<Renamed> renamed;
 };
+
+// Reads the lines of a form file into the model, which is emptied first,
+// noting in `objects`, when given, where each object stands.
+void read(FormModel &model, const QStringList &lines, ObjectLines *objects = nullptr);
 
 // Reads the file, a regular file only, into the model, which is emptied first,
 // noting in `lines`, when given, where each object stands. On failure the

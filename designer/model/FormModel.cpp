@@ -1,6 +1,8 @@
 #include "designer/model/FormModel.h"
 
 #include "designer/model/FormFile.h"
+#include "designer/model/FormRulesView.h"
+#include "formrules/JavaNames.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -172,9 +174,25 @@ QString FormModel::readName(const QString &type, const QString &saved) const
 {
     // Files written before names were read back may repeat a name or hold
     // one no code could use: those items are numbered as they always were.
-    if (FormFile::isIdentifier(saved) && !m_items.containsName(saved))
+    if (isItemName(saved) && !m_items.containsName(saved))
         return saved;
     return uniqueName(type);
+}
+
+bool FormModel::isItemName(const QString &name)
+{
+    return formrules::isItemName(utf16View(name));
+}
+
+bool FormModel::isNameTakenForSelection(const QString &name) const
+{
+    if (m_items.selectedCount() > 1)
+        return true;
+    for (const FormItem &item : m_items.items()) {
+        if (!item.selected && item.name == name)
+            return true;
+    }
+    return false;
 }
 
 QString FormModel::uniqueName(const QString &base) const

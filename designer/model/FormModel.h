@@ -69,6 +69,14 @@ public:
     void deleteSelected();
     void clearForm();
     QString uniqueName(const QString &base) const;
+    // The names an item read from a form file keeps: identifiers
+    // (formrules::isItemName) that no earlier item has. The selected item may
+    // take a name only by this rule too, so that it keeps it when the form is
+    // opened again.
+    static bool isItemName(const QString &name);
+    // Whether an item besides the selection has the name, or several items
+    // are selected, which would share it.
+    bool isNameTakenForSelection(const QString &name) const;
 
     // Commands; slots are numbered 1 to 32.
     const FormCommand &command(int slot) const { return m_commands.at(static_cast<size_t>(slot - 1)); }

@@ -68,23 +68,32 @@ QStringList texts(std::initializer_list<const char *> values)
 
 SheetRow row(const ItemField &field)
 {
-    return SheetRow{&field, {}, false, false};
+    return SheetRow{&field, {}, false, false, {}};
 }
 
 // Each choice is a complete value, stored as picked.
 SheetRow choice(const ItemField &field, std::initializer_list<const char *> choices)
 {
-    return SheetRow{&field, texts(choices), false, false};
+    return SheetRow{&field, texts(choices), false, false, {}};
 }
 
+// A fixed set of values, every one the generator and MIDP take: picking one
+// replaces the value, and nothing else can be typed.
 SheetRow listOnly(const ItemField &field, std::initializer_list<const char *> choices)
 {
-    return SheetRow{&field, texts(choices), true, false};
+    return SheetRow{&field, texts(choices), true, false, {}};
+}
+
+// One of the choices and any of the flags, as "ANY | PASSWORD".
+SheetRow withFlags(const ItemField &field, std::initializer_list<const char *> choices,
+                   std::initializer_list<const char *> flags)
+{
+    return SheetRow{&field, texts(choices), true, false, texts(flags)};
 }
 
 SheetRow pictureChoice(const ItemField &field)
 {
-    return SheetRow{&field, {}, false, true};
+    return SheetRow{&field, {}, false, true, {}};
 }
 
 // Name and Label lead the fields of every type; the count of the others is
@@ -133,8 +142,12 @@ ItemTypeDescriptor textField(const Fields &f)
     type.newSample = QStringLiteral("Text");
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.constraints, QStringLiteral("ANY")}};
+    // An input mode and its modifiers, as MIDP 2.0 names them.
     type.clickRows =
-        sheet({row(f.text), listOnly(f.constraints, {"ANY", "EMAILADDR", "NUMERIC", "PHONENUMBER", "URL"}),
+        sheet({row(f.text),
+               withFlags(f.constraints, {"ANY", "EMAILADDR", "NUMERIC", "PHONENUMBER", "URL", "DECIMAL"},
+                         {"PASSWORD", "UNEDITABLE", "SENSITIVE", "NON_PREDICTIVE", "INITIAL_CAPS_WORD",
+                          "INITIAL_CAPS_SENTENCE"}),
                row(f.maxSize)});
     type.chooserRows = type.clickRows;
     return type;
@@ -148,7 +161,7 @@ ItemTypeDescriptor dateField(const Fields &f)
     type.newSample = QStringLiteral("Date");
     type.readSample = QStringLiteral("123");
     type.newValues = {{&f.mode, QStringLiteral("DATE_TIME")}};
-    type.clickRows = sheet({row(f.timeZone), choice(f.mode, {"DATE", "TIME", "DATE_TIME"})});
+    type.clickRows = sheet({row(f.timeZone), listOnly(f.mode, {"DATE", "TIME", "DATE_TIME"})});
     type.chooserRows = type.clickRows;
     return type;
 }
@@ -162,7 +175,7 @@ ItemTypeDescriptor choiceGroup(const Fields &f)
     type.newValues = {{&f.choices, QStringLiteral("Choice1,Choice2,Choice3")},
                       {&f.choiceType, QStringLiteral("EXCLUSIVE")}};
     type.clickRows =
-        sheet({row(f.choices), row(f.imageList), choice(f.choiceType, {"EXCLUSIVE", "MULTIPLE"})});
+        sheet({row(f.choices), row(f.imageList), listOnly(f.choiceType, {"EXCLUSIVE", "MULTIPLE", "POPUP"})});
     type.chooserRows = type.clickRows;
     return type;
 }
@@ -175,7 +188,8 @@ ItemTypeDescriptor gauge(const Fields &f)
     type.newValues = {{&f.initialValue, QStringLiteral("25")},
                       {&f.maxValue, QStringLiteral("100")},
                       {&f.interactive, QStringLiteral("True")}};
-    type.clickRows = sheet({row(f.initialValue), row(f.maxValue), choice(f.interactive, {"False", "True"})});
+    type.clickRows =
+        sheet({row(f.initialValue), row(f.maxValue), listOnly(f.interactive, {"False", "True"})});
     type.chooserRows = type.clickRows;
     return type;
 }

@@ -50,6 +50,9 @@ struct SheetRow {
     QStringList choices;         // offered in a drop-down; empty for a text row
     bool listOnly = false;       // the value can only be picked from the choices
     bool pictureChoices = false; // the choices are the project's picture names instead
+    // Names that may follow the picked choice, each at most once, joined by
+    // " | " as in "ANY | PASSWORD"; empty for most rows.
+    QStringList flags;
 };
 
 struct PaletteEntry {

@@ -57,7 +57,10 @@ private slots:
                  "\"\" written instead"),
              QStringLiteral(
                  "project/forms/refused-value.form:3: warning: Age, MaxSize \"0\": not positive; 100 "
-                 "written instead")});
+                 "written instead"),
+             QStringLiteral("project/forms/refused-value.form:4: warning: Banner, Layout \"LAYOUT_SHRINK | "
+                            "LAYOUT_EXPAND\": LAYOUT_SHRINK and LAYOUT_EXPAND together, which a phone "
+                            "refuses; Item.LAYOUT_SHRINK written instead")});
         row("pictures missing from res", {QStringLiteral("missing-picture")},
             {QStringLiteral("project/forms/missing-picture.form:3: warning: Banner, Image \"banner.png\": no "
                             "picture banner.png in res/"),
@@ -80,6 +83,11 @@ private slots:
              QStringLiteral(
                  "project/forms/date-mode.form:4: warning: Unknown, Mode \"WEEK\": unknown name WEEK; "
                  "DateField.DATE_TIME written instead")});
+        row("item names opening the form replaces", {QStringLiteral("item-names")},
+            {QStringLiteral("project/forms/item-names.form:3: warning: StringItem1, Name \"bird count\": not "
+                            "a Java identifier, so opening the form names the item StringItem1"),
+             QStringLiteral("project/forms/item-names.form:5: warning: StringItem2, Name \"Score\": an "
+                            "earlier item has this name, so opening the form names the item StringItem2")});
         row("captions giving one Java name", {QStringLiteral("command-names")},
             {QStringLiteral(
                 "project/forms/command-names.form:5: warning: command 3 \"Save?\", Caption \"Save?\": "
@@ -127,9 +135,10 @@ private slots:
         QCOMPARE(
             files,
             (QStringList{formPath(QStringLiteral("command-names")), formPath(QStringLiteral("date-mode")),
-                         formPath(QStringLiteral("letter-case")), formPath(QStringLiteral("missing-picture")),
-                         formPath(QStringLiteral("no-exit")), formPath(QStringLiteral("refused-value")),
-                         formPath(QStringLiteral("same-class-2")), formPath(QStringLiteral("time-zone"))}));
+                         formPath(QStringLiteral("item-names")), formPath(QStringLiteral("letter-case")),
+                         formPath(QStringLiteral("missing-picture")), formPath(QStringLiteral("no-exit")),
+                         formPath(QStringLiteral("refused-value")), formPath(QStringLiteral("same-class-2")),
+                         formPath(QStringLiteral("time-zone"))}));
     }
 
     void writesJsonForTools()
@@ -141,7 +150,7 @@ private slots:
         const QJsonDocument document = QJsonDocument::fromJson(run.output.toUtf8(), &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
         const QJsonArray problems = document.object().value(QStringLiteral("problems")).toArray();
-        QCOMPARE(problems.size(), 11);
+        QCOMPARE(problems.size(), 14);
         const QJsonObject first = problems.first().toObject();
         QCOMPARE(first.value(QStringLiteral("file")).toString(), formPath(QStringLiteral("command-names")));
         QCOMPARE(first.value(QStringLiteral("line")).toInt(), 5);

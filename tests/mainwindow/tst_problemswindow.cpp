@@ -130,6 +130,35 @@ private slots:
         QCOMPARE(m_form->grid().currentItem()->text(0), property);
     }
 
+    // Names of the form's lines that opening it replaced are listed until the
+    // form is saved with the names the items have now, or the item is renamed.
+    void listsNamesOpeningReplaced()
+    {
+        m_form->load(
+            {FormLine, QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:bird count#Label:#Text:#"),
+             QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:Score#Label:#Text:#"),
+             QStringLiteral("RIZEZirorezObject#Type:StringItem#Name:Score#Label:#Text:#"), ExitLine});
+        editsPause();
+        QCOMPARE(
+            listed(),
+            (QStringList{QStringLiteral("StringItem1, Name | \"bird count\": not a Java identifier, so "
+                                        "opening the form names the item StringItem1"),
+                         QStringLiteral("StringItem2, Name | \"Score\": an earlier item has this name, so "
+                                        "opening the form names the item StringItem2")}));
+        clickRow(1);
+        QCOMPARE(m_form->designer().selectedName(), QStringLiteral("StringItem2"));
+        QCOMPARE(m_form->grid().currentItem()->text(0), QStringLiteral("Name"));
+
+        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Name"), QStringLiteral("StringItem2"),
+                                                       QStringLiteral("Best"));
+        editsPause();
+        QCOMPARE(list().topLevelItemCount(), 1);
+        QString error;
+        QVERIFY2(m_form->document().save(error), qPrintable(error));
+        editsPause();
+        QCOMPARE(list().topLevelItemCount(), 0);
+    }
+
     // A form without an EXIT command: its problem leads to the form's commands.
     void aCommandProblemLeadsToTheCommands()
     {

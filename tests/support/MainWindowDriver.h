@@ -121,7 +121,7 @@ public:
     }
 
     // Each row as "Caption=value", followed by " [choice;choice]" for a choice
-    // row and " only[...]" for a list-only one.
+    // row and " only[...]" for a list-only one, then " flags[...]" for its flags.
     QStringList rows() const
     {
         QStringList rows;
@@ -132,6 +132,8 @@ public:
                 text += (row.listOnly ? QStringLiteral(" only[") : QStringLiteral(" [")) +
                         row.choices.join(QLatin1Char(';')) + QLatin1Char(']');
             }
+            if (!row.flags.isEmpty())
+                text += QStringLiteral(" flags[") + row.flags.join(QLatin1Char(';')) + QLatin1Char(']');
             rows << text;
         }
         return rows;

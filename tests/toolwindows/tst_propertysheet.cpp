@@ -1,7 +1,9 @@
 #include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
 #include "toolwindows/CommandsPage.h"
+#include "toolwindows/FlagsEditor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -100,17 +102,20 @@ private slots:
                                         QStringLiteral("Text=World")};
         const QStringList textField = {
             QStringLiteral("Name=TextField1"), QStringLiteral("Label=Name"), QStringLiteral("Text=Ann"),
-            QStringLiteral("Constraints=ANY only[ANY;EMAILADDR;NUMERIC;PHONENUMBER;URL]"),
+            QStringLiteral("Constraints=ANY only[ANY;EMAILADDR;NUMERIC;PHONENUMBER;URL;DECIMAL] "
+                           "flags[PASSWORD;UNEDITABLE;SENSITIVE;NON_PREDICTIVE;INITIAL_CAPS_WORD;"
+                           "INITIAL_CAPS_SENTENCE]"),
             QStringLiteral("MaxSize=20")};
         const QStringList dateField = {QStringLiteral("Name=DateField1"), QStringLiteral("Label=When"),
                                        QStringLiteral("TimeZone=UTC"),
-                                       QStringLiteral("Mode=DATE_TIME [DATE;TIME;DATE_TIME]")};
-        const QStringList choiceGroup = {QStringLiteral("Name=ChoiceGroup1"), QStringLiteral("Label=Pick"),
-                                         QStringLiteral("ItemList=A,B"), QStringLiteral("ImageList="),
-                                         QStringLiteral("ChoiceType=EXCLUSIVE [EXCLUSIVE;MULTIPLE]")};
+                                       QStringLiteral("Mode=DATE_TIME only[DATE;TIME;DATE_TIME]")};
+        const QStringList choiceGroup = {
+            QStringLiteral("Name=ChoiceGroup1"), QStringLiteral("Label=Pick"), QStringLiteral("ItemList=A,B"),
+            QStringLiteral("ImageList="),
+            QStringLiteral("ChoiceType=EXCLUSIVE only[EXCLUSIVE;MULTIPLE;POPUP]")};
         const QStringList gauge = {QStringLiteral("Name=Gauge1"), QStringLiteral("Label=Level"),
                                    QStringLiteral("InitValue=25"), QStringLiteral("MaxValue=100"),
-                                   QStringLiteral("Interactive=True [False;True]")};
+                                   QStringLiteral("Interactive=True only[False;True]")};
         for (const QString &fill : {QStringLiteral("click"), QStringLiteral("chooser")}) {
             const QByteArray tag = fill.toLatin1();
             QTest::addRow("%s form", tag.constData()) << fill << QStringLiteral("Survey") << form;
@@ -244,16 +249,13 @@ private slots:
         QCOMPARE(m_form->chooserEntries().first(), QStringLiteral("Answer"));
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Answer"));
 
-        // A name that another item has: both are chosen together.
+        // A name that another item has is refused: opening the form would replace it.
         m_form->choose(QStringLiteral("Gauge1"));
         m_form->properties().sheet()->applyEditedValue(QStringLiteral("Name"), QStringLiteral("Gauge1"),
                                                        QStringLiteral("Answer"));
-        QCOMPARE(m_form->chooserEntries().count(QStringLiteral("Answer")), 2);
-        m_form->choose(QStringLiteral("Answer"));
-        m_form->properties().sheet()->applyEditedValue(QStringLiteral("Label"), QStringLiteral("Pick"),
-                                                       QStringLiteral("Both"));
-        QCOMPARE(m_form->designer().items().at(3).label, QStringLiteral("Both"));
-        QCOMPARE(m_form->designer().items().at(4).label, QStringLiteral("Both"));
+        QCOMPARE(m_form->chooserEntries().count(QStringLiteral("Answer")), 1);
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Gauge1"));
+        m_form->dialogs.shown.clear();
 
         // Renaming the form.
         m_form->choose(QStringLiteral("Survey"));
@@ -381,8 +383,8 @@ private slots:
         QVERIFY(m_form->dialogs.shown.isEmpty());
     }
 
-    // Typing and picking in the real editors of the grid.
-    void editorsWriteWhatIsTypedOrPicked()
+    // Typing in the real line editor of the grid.
+    void editorsWriteWhatIsTyped()
     {
         m_form->choose(QStringLiteral("TextField1"));
         auto *line = m_form->openEditor<QLineEdit>(QStringLiteral("MaxSize"));
@@ -391,28 +393,152 @@ private slots:
         QTest::keyClicks(line, QStringLiteral("abc"));
         OpenFormWindow::pressReturn(line);
         QCOMPARE(m_form->selectedProperty(QStringLiteral("MaxSize")), QStringLiteral("abc"));
+    }
 
-        // "Constraints" is list-only: its editor takes no typing.
-        auto *constraints = m_form->openEditor<QComboBox>(QStringLiteral("Constraints"));
-        QVERIFY(constraints && !constraints->isEditable());
-        constraints->setCurrentIndex(2);
-        emit constraints->activated(2);
+    // A row of fixed values offers every one the generator and MIDP take and
+    // takes no typing: a pick replaces the value, and keys search the list.
+    void fixedListsReplaceTheValue_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Mode") << "DateField1"
+                              << "Mode"
+                              << "TIME"
+                              << "TIME";
+        QTest::newRow("ChoiceType POPUP") << "ChoiceGroup1"
+                                          << "ChoiceType"
+                                          << "POPUP"
+                                          << "POPUP";
+        QTest::newRow("Interactive") << "Gauge1"
+                                     << "Interactive"
+                                     << "F"
+                                     << "False";
+    }
+
+    void fixedListsReplaceTheValue()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, caption);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        m_form->choose(object);
+        auto *combo = m_form->openEditor<QComboBox>(caption);
+        QVERIFY(combo);
+        QVERIFY(!combo->isEditable());
+        QVERIFY(combo->findText(stored) >= 0);
+        QTest::keyClicks(combo, typed);
+        OpenFormWindow::pressReturn(combo);
+        QCOMPARE(m_form->selectedProperty(caption), stored);
+        QCOMPARE(m_form->grid().value(m_form->grid().rowOf(caption)), stored);
+
+        // Picking from the list replaces the value too.
+        combo = m_form->openEditor<QComboBox>(caption);
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        QCOMPARE(m_form->selectedProperty(caption), combo->itemText(0));
+        QVERIFY(m_form->dialogs.shown.isEmpty());
+    }
+
+    // "Constraints" takes an input mode and modifiers, chosen in a panel with
+    // the keyboard alone, and stores them as the form file writes them.
+    void constraintsTakeAModeAndModifiers()
+    {
+        m_form->choose(QStringLiteral("TextField1"));
+        auto *editor = m_form->openEditor<FlagsEditor>(QStringLiteral("Constraints"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_F4);
+        QVERIFY(editor->panel());
+        QCOMPARE(editor->choiceBox()->currentText(), QStringLiteral("ANY"));
+        QCOMPARE(QApplication::focusWidget(), editor->choiceBox());
+        QTest::keyClicks(editor->choiceBox(), QStringLiteral("N"));
+        QCOMPARE(editor->choiceBox()->currentText(), QStringLiteral("NUMERIC"));
+        QTest::keyClick(editor->choiceBox(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor->flagBox(QStringLiteral("PASSWORD")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor->flagBox(QStringLiteral("SENSITIVE")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(!editor->panel());
+        QCOMPARE(m_form->selectedProperty(QStringLiteral("Constraints")),
+                 QStringLiteral("NUMERIC | PASSWORD | SENSITIVE"));
+        QCOMPARE(m_form->grid().value(m_form->grid().rowOf(QStringLiteral("Constraints"))),
+                 QStringLiteral("NUMERIC | PASSWORD | SENSITIVE"));
+
+        // The panel shows the stored value; Escape leaves it as it was.
+        OpenFormWindow::pressReturn(editor);
+        editor = m_form->openEditor<FlagsEditor>(QStringLiteral("Constraints"));
+        editor->showPopup();
+        QCOMPARE(editor->choiceBox()->currentText(), QStringLiteral("NUMERIC"));
+        QVERIFY(editor->flagBox(QStringLiteral("PASSWORD"))->isChecked());
+        QVERIFY(!editor->flagBox(QStringLiteral("UNEDITABLE"))->isChecked());
+        QVERIFY(editor->flagBox(QStringLiteral("SENSITIVE"))->isChecked());
+        QTest::keyClick(editor->flagBox(QStringLiteral("PASSWORD")), Qt::Key_Space);
+        QTest::keyClick(editor->flagBox(QStringLiteral("PASSWORD")), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_form->selectedProperty(QStringLiteral("Constraints")),
+                 QStringLiteral("NUMERIC | PASSWORD | SENSITIVE"));
+
+        // A click on a box and closing the panel stores the change, the way
+        // the generator and the phone view read it.
+        editor->showPopup();
+        QTest::mouseClick(editor->flagBox(QStringLiteral("PASSWORD")), Qt::LeftButton);
+        QTest::keyClick(editor->flagBox(QStringLiteral("SENSITIVE")), Qt::Key_Space);
+        editor->hidePopup();
         QCOMPARE(m_form->selectedProperty(QStringLiteral("Constraints")), QStringLiteral("NUMERIC"));
+        QVERIFY(m_form->dialogs.shown.isEmpty());
+    }
 
-        // "Mode" offers its choices and takes typed text.
-        m_form->choose(QStringLiteral("DateField1"));
-        auto *mode = m_form->openEditor<QComboBox>(QStringLiteral("Mode"));
-        QVERIFY(mode && mode->isEditable());
-        mode->setCurrentIndex(1);
-        emit mode->activated(1);
-        QCOMPARE(m_form->selectedProperty(QStringLiteral("Mode")), QStringLiteral("TIME"));
-        OpenFormWindow::pressReturn(mode);
-        mode = m_form->openEditor<QComboBox>(QStringLiteral("Mode"));
-        mode->lineEdit()->selectAll();
-        QTest::keyClicks(mode->lineEdit(), QStringLiteral("WEEK"));
-        OpenFormWindow::pressReturn(mode->lineEdit());
-        QCOMPARE(m_form->selectedProperty(QStringLiteral("Mode")), QStringLiteral("WEEK"));
-        QCOMPARE(m_form->rows().at(3), QStringLiteral("Mode=WEEK [DATE;TIME;DATE_TIME]"));
+    // A name the form reader would not keep (no identifier, or another item's)
+    // is refused as it is entered, with a message; the row and the item keep
+    // the old one. A name it keeps stays when the form is read again.
+    void namesThatWouldNotStayAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString notIdentifier =
+            QStringLiteral("information|Invalid name|\"%1\" is no name the generated code can use: a name "
+                           "begins with a letter from A to Z (without accents) or \"_\" and holds only such "
+                           "letters, digits and \"_\", such as birdCount.");
+        const QString taken =
+            QStringLiteral("information|Invalid name|Another item is named \"%1\" already: each item needs a "
+                           "name of its own.");
+        for (const char *name : {"bird count", "9lives", "Z\u00FCrich", "a-b", "Gauge1", "StringItem1"}) {
+            const QString text = QString::fromUtf8(name);
+            const bool isIdentifier = text.endsWith(QLatin1Char('1'));
+            QTest::newRow(name) << text << (isIdentifier ? taken : notIdentifier).arg(text);
+        }
+    }
+
+    void namesThatWouldNotStayAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        m_form->choose(QStringLiteral("TextField1"));
+        const QStringList linesBefore = m_form->designer().lines();
+        auto *editor = m_form->openEditor<QLineEdit>(QStringLiteral("Name"));
+        editor->setText(name); // as a paste does: the test types ASCII only
+        OpenFormWindow::pressReturn(editor);
+        QCOMPARE(m_form->dialogs.shown, QStringList{message});
+        QCOMPARE(m_form->grid().value(0), QStringLiteral("TextField1"));
+        QCOMPARE(m_form->designer().lines(), linesBefore);
+        QCOMPARE(m_form->chooser().currentText(), QStringLiteral("TextField1"));
+    }
+
+    void namesTheReaderKeepsStay()
+    {
+        m_form->choose(QStringLiteral("TextField1"));
+        auto *editor = m_form->openEditor<QLineEdit>(QStringLiteral("Name"));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("_bird_Count2"));
+        OpenFormWindow::pressReturn(editor);
+        QVERIFY(m_form->dialogs.shown.isEmpty());
+        m_form->load(m_form->designer().lines());
+        QCOMPARE(m_form->designer().items().at(1).name, QStringLiteral("_bird_Count2"));
     }
 
     // A value that came from a file longer than the grid's limit is shown whole,

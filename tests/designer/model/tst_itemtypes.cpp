@@ -1,4 +1,6 @@
+#include "designer/model/FormRulesView.h"
 #include "designer/model/ItemTypes.h"
+#include "formrules/ItemValues.h"
 
 #include <QSet>
 #include <QtTest>
@@ -91,6 +93,39 @@ private slots:
         }
         for (const ItemField *field : type.fields)
             QVERIFY2(field->flag || has(shown, field), qPrintable(field->property));
+    }
+
+    void fixedValuesAreTakenAsTheyAre_data() { addRowPerType(); }
+
+    // Every value a list-only row offers, alone and with each of its flags
+    // and all of them, is one the generator writes as it is: no warning, and
+    // the phone view shows what was picked.
+    void fixedValuesAreTakenAsTheyAre()
+    {
+        QFETCH(QString, name);
+        const ItemTypeDescriptor &type = typeNamed(name);
+        for (const SheetFill fill : {SheetFill::Click, SheetFill::Chooser}) {
+            for (const SheetRow &row : type.rows(fill)) {
+                QVERIFY2(row.flags.isEmpty() || row.listOnly, qPrintable(row.field->property));
+                if (!row.listOnly)
+                    continue;
+                for (const QString &choice : row.choices) {
+                    QStringList values{choice, (QStringList{choice} + row.flags).join(QStringLiteral(" | "))};
+                    for (const QString &flag : row.flags)
+                        values << choice + QStringLiteral(" | ") + flag;
+                    for (const QString &value : values) {
+                        FormItem item;
+                        item.type = type.name;
+                        item.name = QStringLiteral("Item1");
+                        row.field->setValue(item, value);
+                        formrules::Problems problems;
+                        formrules::addRefusedValues(ruleItemOf(item), 0, problems);
+                        QVERIFY2(problems.empty(),
+                                 qPrintable(row.field->property + QLatin1Char(' ') + value));
+                    }
+                }
+            }
+        }
     }
 
     void paletteEntriesAreDistinct()

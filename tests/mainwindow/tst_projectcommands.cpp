@@ -236,8 +236,8 @@ private slots:
         QFETCH(bool, writable);
         QTemporaryDir dir;
         openTwoForms(dir);
-        const QString formFile = dir.filePath(writable ? QStringLiteral("forms/A.form")
-                                                       : QStringLiteral("missing-folder/A.form"));
+        const QString formFile =
+            dir.filePath(writable ? QStringLiteral("forms/A.form") : QStringLiteral("missing-folder/A.form"));
         m_window->document().setFilePath(formFile);
         m_window->document().setFormLabel(QStringLiteral("Edited"));
         m_dialogs.shown.clear();
@@ -287,7 +287,7 @@ private slots:
         action("actSave")->trigger();
         QVERIFY(unmarked(QStringLiteral("A.form")));
 
-        driver.pressOnItem(0);
+        driver.choose(QStringLiteral("Gauge1"));
         action("actDelete")->trigger();
         QVERIFY(marked(QStringLiteral("A.form")));
         openForm(QStringLiteral("B.form"));

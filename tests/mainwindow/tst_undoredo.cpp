@@ -66,21 +66,23 @@ private slots:
         QTest::newRow("insert") << Change([](OpenFormWindow &form) {
             form.pick(ControlsPalette::Gauge);
             form.pressBelowItems();
-        }) << QStringLiteral("Insert item") << QStringLiteral("Survey") << QStringLiteral("Gauge1") << false;
+        }) << QStringLiteral("Insert item")
+                                << QStringLiteral("Survey") << QStringLiteral("Gauge1") << false;
         QTest::newRow("delete") << Change([](OpenFormWindow &form) {
             form.pressOnItem(0);
             form.window->findChild<QAction *>(QStringLiteral("actDelete"))->trigger();
-        }) << QStringLiteral("Delete item") << QStringLiteral("StringItem1") << QStringLiteral("Survey")
-                                  << false;
+        }) << QStringLiteral("Delete item")
+                                << QStringLiteral("StringItem1") << QStringLiteral("Survey") << false;
         QTest::newRow("cut") << Change([](OpenFormWindow &form) {
             form.pressOnItem(1);
             form.window->findChild<QAction *>(QStringLiteral("actCut"))->trigger();
-        }) << QStringLiteral("Delete item") << QStringLiteral("TextField1") << QStringLiteral("Survey")
-                               << false;
+        }) << QStringLiteral("Delete item")
+                             << QStringLiteral("TextField1") << QStringLiteral("Survey") << false;
         QTest::newRow("paste") << Change([](OpenFormWindow &form) {
             QGuiApplication::clipboard()->setText(TwoItemForm.at(0));
             form.window->findChild<QAction *>(QStringLiteral("actPaste"))->trigger();
-        }) << QStringLiteral("Paste") << QStringLiteral("Survey") << QStringLiteral("StringItem2") << false;
+        }) << QStringLiteral("Paste")
+                               << QStringLiteral("Survey") << QStringLiteral("StringItem2") << false;
         QTest::newRow("move by dragging") << Change([](OpenFormWindow &form) {
             QWidget *preview = form.window->designer();
             const QPoint from = form.middleOf(1);
@@ -88,41 +90,44 @@ private slots:
             QTest::mousePress(preview, Qt::LeftButton, {}, from);
             QTest::mouseMove(preview, to);
             QTest::mouseRelease(preview, Qt::LeftButton, {}, to);
-        }) << QStringLiteral("Move item") << QStringLiteral("TextField1") << QStringLiteral("TextField1")
-                                            << false;
+        }) << QStringLiteral("Move item") << QStringLiteral("TextField1")
+                                          << QStringLiteral("TextField1") << false;
         QTest::newRow("rename") << Change([](OpenFormWindow &form) {
             form.pressOnItem(0);
             auto *editor = form.openEditor<QLineEdit>(QStringLiteral("Name"));
             editor->setText(QStringLiteral("Title"));
             OpenFormWindow::pressReturn(editor);
             form.pressBelowItems(); // the form is selected when undoing
-        }) << QStringLiteral("Rename") << QStringLiteral("StringItem1") << QStringLiteral("Title") << false;
+        }) << QStringLiteral("Rename")
+                                << QStringLiteral("StringItem1") << QStringLiteral("Title") << false;
         QTest::newRow("item property") << Change([](OpenFormWindow &form) {
             form.pressOnItem(0);
             auto *editor = form.openEditor<QLineEdit>(QStringLiteral("Label"));
             editor->setText(QStringLiteral("Good day"));
             OpenFormWindow::pressReturn(editor);
             form.pressBelowItems();
-        }) << QStringLiteral("Change Label") << QStringLiteral("StringItem1") << QStringLiteral("StringItem1")
-                                         << false;
+        }) << QStringLiteral("Change Label")
+                                       << QStringLiteral("StringItem1") << QStringLiteral("StringItem1")
+                                       << false;
         QTest::newRow("form property") << Change([](OpenFormWindow &form) {
             auto *editor = form.openEditor<QLineEdit>(QStringLiteral("TickerText"));
             editor->setText(QStringLiteral("Other news"));
             OpenFormWindow::pressReturn(editor);
             form.pressOnItem(1);
-        }) << QStringLiteral("Change TickerText") << QStringLiteral("Survey") << QStringLiteral("Survey")
-                                         << false;
+        }) << QStringLiteral("Change TickerText")
+                                       << QStringLiteral("Survey") << QStringLiteral("Survey") << false;
         QTest::newRow("listener") << Change([](OpenFormWindow &form) {
             form.pressOnItem(1);
             form.properties().listenerBox()->click();
-        }) << QStringLiteral("Change ItemStateListener") << QStringLiteral("TextField1")
-                                    << QStringLiteral("TextField1") << false;
+        }) << QStringLiteral("Change ItemStateListener")
+                                  << QStringLiteral("TextField1") << QStringLiteral("TextField1") << false;
         QTest::newRow("command") << Change([](OpenFormWindow &form) {
             QListWidget *list = form.properties().commandsPage()->commandsList();
             list->setCurrentRow(0);
             form.properties().commandsPage()->deleteCommand();
             form.pressOnItem(0);
-        }) << QStringLiteral("Delete command") << QStringLiteral("Survey") << QStringLiteral("Survey") << true;
+        }) << QStringLiteral("Delete command")
+                                 << QStringLiteral("Survey") << QStringLiteral("Survey") << true;
     }
 
     void undoAndRedoEveryKindOfChange()

@@ -35,7 +35,6 @@ void Program::start()
     QCoreApplication::setApplicationName(QStringLiteral("Telvanic"));
     // It places itself: where it stood last time, or in the middle of the screen.
     m_mainWindow = std::make_unique<MainWindow>(m_dialogs);
-    m_mainWindow->setWindowTitle(MainWindow::baseCaption());
 
     m_scriptingWindow = std::make_unique<ScriptingWindow>(m_mainWindow->designer()->model(), m_dialogs);
     // The program ends with the main window, whatever other windows are open.

@@ -70,7 +70,7 @@ protected:
 MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(baseCaption());
+    setCaption(baseCaption());
     // Its F1 is the help command's key; the message boxes over it open the page too.
     setHelpPage(this, HelpPage);
 
@@ -149,6 +149,11 @@ void MainWindow::createActions()
     connect(m_document, &FormDocument::undoStateChanged, this, [this] {
         m_undo->setEnabled(m_document->canUndo());
         m_redo->setEnabled(m_document->canRedo());
+        // The entries name the step they take, their tool tips too ("Undo Rename").
+        const QString undo = m_document->undoText();
+        const QString redo = m_document->redoText();
+        m_undo->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
+        m_redo->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
     });
 
     m_cut = addAction("actCut", tr("Cu&t"), standard(QKeySequence::Cut, "Ctrl+X"), "cut");
@@ -250,12 +255,8 @@ void MainWindow::createCentralArea()
 
     m_header = new GradientHeader;
     m_header->setObjectName(QStringLiteral("formHeader"));
-    m_header->setText(QStringLiteral("Form1"));
-    // The header names the open form's file; it keeps the last name while none is open.
-    connect(m_document, &FormDocument::filePathChanged, m_header, [this](const QString &path) {
-        if (!path.isEmpty())
-            m_header->setText(QFileInfo(path).fileName());
-    });
+    connect(m_document, &FormDocument::filePathChanged, this, &MainWindow::showFormState);
+    connect(m_document, &FormDocument::modifiedChanged, this, &MainWindow::showFormState);
     connect(m_document, &FormDocument::filePathChanged, this, &MainWindow::updateFormCommands);
 
     // Below the header the phone, the designer on its screen.
@@ -327,7 +328,7 @@ void MainWindow::createProjectParts()
     auto *watcher = new ProjectWatcher(*m_explorerWindow, this);
     ProjectLifecycle::MainWindow mainWindow;
     mainWindow.setStatus = [this](int state) { setStatus(state); };
-    mainWindow.setCaption = [this](const QString &caption) { setWindowTitle(caption); };
+    mainWindow.setCaption = [this](const QString &caption) { setCaption(caption); };
     mainWindow.baseCaption = baseCaption();
     m_lifecycle = std::make_unique<ProjectLifecycle>(
         ProjectLifecycle::Parts{*m_document, *m_explorerWindow, *m_forms, *m_recent, *watcher},
@@ -432,6 +433,24 @@ void MainWindow::updateFormCommands()
     m_propertiesWindow->tabs()->setEnabled(formOpen);
     m_propertiesWindow->itemChooser()->setEnabled(formOpen);
     m_problemsWindow->refreshSoon();
+}
+
+void MainWindow::setCaption(const QString &caption)
+{
+    // The window system shows the placeholder as "*" while the form holds unsaved edits.
+    setWindowTitle(caption + QStringLiteral("[*]"));
+}
+
+void MainWindow::showFormState()
+{
+    // The header names the open form's file, marked while it holds unsaved
+    // edits, and is empty while no form is open.
+    const QString &path = m_document->filePath();
+    const bool modified = m_document->isModified();
+    const QString name = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    m_header->setText(modified && !name.isEmpty() ? tr("%1 *", "an unsaved form's file name").arg(name)
+                                                  : name);
+    setWindowModified(modified);
 }
 
 void MainWindow::setScriptingWindow(ScriptingWindow *window)

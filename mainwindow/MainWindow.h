@@ -88,6 +88,10 @@ private:
     void createProjectParts();
     // Enables what edits the form: a project and a form in it are open.
     void updateFormCommands();
+    // The window's caption, with the mark of unsaved edits.
+    void setCaption(const QString &caption);
+    // The open form's file name in the header; unsaved edits marked there and in the caption.
+    void showFormState();
     void connectWindowsEntry(QAction *entry, ToolWindow *window, Qt::DockWidgetArea area);
     // Without saved window places: the whole phone shows, as far as the screen allows.
     void placeForFirstStart();

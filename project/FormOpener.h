@@ -47,7 +47,9 @@ public:
     bool save();
     // Saves the open form only when it holds changes its file lacks, so an
     // unchanged file is left as it is; true when nothing needed writing or it
-    // was written.
+    // was written. Whatever leaves the open form (another form, another
+    // project, closing the project, quitting) comes here first and stops on
+    // false: unsaved edits are never dropped.
     bool saveChanges();
     // Saves the open form's changes, then opens the form file of that name in
     // the forms folder. Whatever happens, the explorer then shows the form that is open.

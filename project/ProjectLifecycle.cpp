@@ -213,10 +213,14 @@ QString ProjectLifecycle::projectFileIn(const QString &folder)
 void ProjectLifecycle::closeProject()
 {
     m_parts.document.requestPendingInput();
-    if (!m_dialogs.question(m_parent, tr("Close project"),
-                            tr("Do you want to close the project? The currrent form will NOT be "
-                               "saved."),
-                            Dialogs::DefaultAnswer::No))
+    const QString question = m_parts.document.filePath().isEmpty()
+                                 ? tr("Do you want to close the project?")
+                                 : tr("Do you want to close the project? The current form will be "
+                                      "saved first.");
+    // The open form is left as when quitting or opening another form: saved,
+    // and a form that cannot be saved keeps the project open with its edits.
+    if (!m_dialogs.question(m_parent, tr("Close project"), question, Dialogs::DefaultAnswer::Yes) ||
+        !m_parts.forms.saveChanges())
         return;
     qCInfo(projectLog) << "closing project" << m_state.folder;
     m_mainWindow.setCaption(m_mainWindow.baseCaption);

@@ -60,7 +60,8 @@ public:
     // several), or a form file in a project's forms folder, which opens the
     // project and the form. False, with the reason shown, when nothing opened.
     bool openGivenPath(const QString &path);
-    // The "Close project" command, after its question.
+    // The "Close project" command, after its question; the open form's edits
+    // are saved first, and a form that cannot be saved keeps the project open.
     void closeProject();
 
 private:

@@ -1,5 +1,6 @@
 #include "toolwindows/PropertiesWindow.h"
 
+#include "designer/document/FormDocument.h"
 #include "toolwindows/CommandsPage.h"
 #include "toolwindows/PropertyGrid.h"
 #include "toolwindows/PropertySheet.h"
@@ -68,6 +69,8 @@ PropertiesWindow::PropertiesWindow(FormDocument &document, Dialogs &dialogs, QWi
     m_sheet = new PropertySheet(
         document, dialogs, {m_itemChooser, m_grid, m_secondTab, listenerPage, m_listenerBox, m_commandsPage},
         this);
+    connect(&document, &FormDocument::commandsShowRequested, m_tabs,
+            [this] { m_tabs->setCurrentWidget(m_secondTab); });
 }
 
 void PropertiesWindow::clearSheet()

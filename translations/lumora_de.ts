@@ -144,6 +144,49 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
     </message>
 </context>
 <context>
+    <name>FormDocument</name>
+    <message>
+        <source>Insert item</source>
+        <translation>Element einfügen</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Element löschen</translation>
+    </message>
+    <message>
+        <source>Move item</source>
+        <translation>Element verschieben</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>Rename form</source>
+        <translation>Formular umbenennen</translation>
+    </message>
+    <message>
+        <source>Add command</source>
+        <translation>Befehl hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change command</source>
+        <translation>Befehl ändern</translation>
+    </message>
+    <message>
+        <source>Delete command</source>
+        <translation>Befehl löschen</translation>
+    </message>
+</context>
+<context>
     <name>FormOpener</name>
     <message>
         <source>Error</source>
@@ -464,6 +507,19 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
         <source>P&amp;roblems</source>
         <translation>P&amp;robleme</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Wieder&amp;herstellen: %1</translation>
+    </message>
+    <message>
+        <source>%1 *</source>
+        <comment>an unsaved form&apos;s file name</comment>
+        <translation>%1 *</translation>
+    </message>
 </context>
 <context>
     <name>NewForm</name>
@@ -721,10 +777,6 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
         <translation>Projekt schließen</translation>
     </message>
     <message>
-        <source>Do you want to close the project? The currrent form will NOT be saved.</source>
-        <translation>Möchten Sie das Projekt schließen? Das aktuelle Formular wird NICHT gespeichert.</translation>
-    </message>
-    <message>
         <source>The file %1 has been added to the project.</source>
         <translation>Die Datei %1 wurde dem Projekt hinzugefügt.</translation>
     </message>
@@ -735,6 +787,14 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
         <translation>Diese Dateien werden im Projekt nicht angezeigt, da ihre Namen kein gültiges UTF-8 sind (vermutlich wurden sie unter Windows benannt) und sich hier nicht öffnen lassen. Benennen Sie sie um, um sie zu verwenden:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Do you want to close the project?</source>
+        <translation>Möchten Sie das Projekt schließen?</translation>
+    </message>
+    <message>
+        <source>Do you want to close the project? The current form will be saved first.</source>
+        <translation>Möchten Sie das Projekt schließen? Das aktuelle Formular wird vorher gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,9 @@ public:
 
     bool canUndo() const { return m_index > 0; }
     bool canRedo() const { return m_index < int(m_edits.size()); }
+    // The edit undo or redo would take next; null when there is none.
+    const FormEdit *nextUndo() const { return canUndo() ? &m_edits[size_t(m_index - 1)] : nullptr; }
+    const FormEdit *nextRedo() const { return canRedo() ? &m_edits[size_t(m_index)] : nullptr; }
     // The edit to undo or redo, after which the present moves; null when there is none.
     const FormEdit *undo();
     const FormEdit *redo();

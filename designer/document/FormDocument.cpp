@@ -5,14 +5,22 @@
 
 FormDocument::FormDocument(QObject *parent) : QObject(parent) {}
 
-template <typename Change> void FormDocument::record(Change &&change)
+namespace {
+
+const QString NameProperty = QStringLiteral("Name");
+
+} // namespace
+
+template <typename Change> void FormDocument::record(const QString &text, Change &&change)
 {
     const bool wasModified = isModified();
     const FormContent before = FormContent::of(m_model);
+    const QString selectedBefore = selectedName();
     change();
     FormEdit edit = FormEdit::between(before, m_model);
     if (edit.isEmpty())
         return;
+    edit.setDescription({text, selectedBefore, selectedName()});
     const bool items = edit.changesItems();
     const bool formProperties = edit.changesFormProperties();
     m_history.push(std::move(edit));
@@ -138,7 +146,7 @@ void FormDocument::selectItem(const QString &name)
 void FormDocument::insertItem(const QString &type)
 {
     requestPendingInput();
-    record([&] {
+    record(tr("Insert item"), [&] {
         m_model.setFormSelected(false);
         m_model.setAction(type);
         m_model.applyAction(0, 0);
@@ -149,7 +157,7 @@ void FormDocument::insertItem(const QString &type)
 void FormDocument::deleteSelected()
 {
     requestPendingInput();
-    record([&] {
+    record(tr("Delete item"), [&] {
         m_model.deleteSelected();
         m_model.setFormSelected(true);
     });
@@ -158,13 +166,13 @@ void FormDocument::deleteSelected()
 
 void FormDocument::moveItem(int from, int to)
 {
-    record([&] { m_model.moveItem(from, to); });
+    record(tr("Move item"), [&] { m_model.moveItem(from, to); });
 }
 
 void FormDocument::paste(const QString &line)
 {
     requestPendingInput();
-    record([&] {
+    record(tr("Paste"), [&] {
         m_model.readLine(line);
         // The reader leaves the form's flag alone, while the line selects the
         // pasted item or unselects all: without this the views and the edits
@@ -177,37 +185,38 @@ void FormDocument::paste(const QString &line)
 
 void FormDocument::setSelectedProperty(const QString &name, const QString &value)
 {
-    record([&] { m_model.setSelectedProperty(name, value); });
+    const QString text = name == NameProperty ? tr("Rename") : tr("Change %1").arg(name);
+    record(text, [&] { m_model.setSelectedProperty(name, value); });
 }
 
 void FormDocument::setFormName(const QString &name)
 {
-    record([&] { m_model.setFormName(name); });
+    record(tr("Rename form"), [&] { m_model.setFormName(name); });
 }
 
 void FormDocument::setFormLabel(const QString &label)
 {
-    record([&] { m_model.setFormLabel(label); });
+    record(tr("Change %1").arg(QStringLiteral("Label")), [&] { m_model.setFormLabel(label); });
 }
 
 void FormDocument::setTickerText(const QString &text)
 {
-    record([&] { m_model.setTickerText(text); });
+    record(tr("Change %1").arg(QStringLiteral("TickerText")), [&] { m_model.setTickerText(text); });
 }
 
 void FormDocument::addCommand(const FormCommand &command)
 {
-    record([&] { m_model.addCommand(command.caption, command.priority, command.ctype); });
+    record(tr("Add command"), [&] { m_model.addCommand(command.caption, command.priority, command.ctype); });
 }
 
 void FormDocument::changeCommand(const QString &caption, const FormCommand &changed)
 {
-    record([&] { m_model.changeCommand(caption, changed); });
+    record(tr("Change command"), [&] { m_model.changeCommand(caption, changed); });
 }
 
 void FormDocument::deleteCommand(const QString &caption)
 {
-    record([&] { m_model.deleteCommand(caption); });
+    record(tr("Delete command"), [&] { m_model.deleteCommand(caption); });
 }
 
 QString FormDocument::selectedName() const
@@ -215,35 +224,56 @@ QString FormDocument::selectedName() const
     return m_model.isFormSelected() ? QString() : m_model.selectedName();
 }
 
+QString FormDocument::undoText() const
+{
+    const FormEdit *edit = m_history.nextUndo();
+    return m_editable && edit ? edit->description().text : QString();
+}
+
+QString FormDocument::redoText() const
+{
+    const FormEdit *edit = m_history.nextRedo();
+    return m_editable && edit ? edit->description().text : QString();
+}
+
 void FormDocument::undo()
 {
-    step(&EditHistory::undo, &FormEdit::undo);
+    step(Step::Undo);
 }
 
 void FormDocument::redo()
 {
-    step(&EditHistory::redo, &FormEdit::redo);
+    step(Step::Redo);
 }
 
-// Undoes or redoes the edit the history gives. The item selected before stays
-// selected where one of its name is left; otherwise the form is.
-void FormDocument::step(const FormEdit *(EditHistory::*take)(), void (FormEdit::*apply)(FormModel &) const)
+// Undoes or redoes the next edit and selects what it changed, so the user
+// sees what went back or came again: the item as it stands after the step, or
+// the form for a step on the form's own properties or commands.
+void FormDocument::step(Step direction)
 {
     if (!m_editable)
         return;
     requestPendingInput();
     const bool wasModified = isModified();
-    const QString selected = selectedName();
-    const FormEdit *edit = (m_history.*take)();
+    const bool undoing = direction == Step::Undo;
+    const FormEdit *edit = undoing ? m_history.undo() : m_history.redo();
     if (!edit)
         return;
-    (edit->*apply)(m_model);
-    m_model.selectByName(selected);
+    if (undoing)
+        edit->undo(m_model);
+    else
+        edit->redo(m_model);
+    const FormEdit::Description &description = edit->description();
+    m_model.selectByName(!edit->changesItems() ? QString()
+                         : undoing             ? description.selectedBefore
+                                               : description.selectedAfter);
     if (edit->changesItems())
         emit itemsChanged();
     if (edit->changesFormProperties())
         emit formPropertiesChanged();
     emit selectionChanged();
+    if (edit->changesCommands() && !edit->changesItems())
+        emit commandsShowRequested();
     emit undoStateChanged();
     announceModified(wasModified);
 }

@@ -93,6 +93,12 @@ public:
 
     bool canUndo() const { return m_editable && m_history.canUndo(); }
     bool canRedo() const { return m_editable && m_history.canRedo(); }
+    // The name of the edit undo or redo would take back or make again
+    // ("Rename", "Move item"); empty when there is none.
+    QString undoText() const;
+    QString redoText() const;
+    // Each selects what the edit changed: its item, or the form for the
+    // form's own properties and commands.
     void undo();
     void redo();
     int undoCount() const { return m_history.count(); }
@@ -111,15 +117,19 @@ signals:
     void filePathChanged(const QString &path);
     // Views store the input they hold now, as edits of the document.
     void pendingInputRequested();
+    // An undo or redo changed the form's commands: views bring them into sight.
+    void commandsShowRequested();
 
 private:
-    template <typename Change> void record(Change &&change);
+    // Makes the change as one edit, under the name the Edit menu gives it.
+    template <typename Change> void record(const QString &text, Change &&change);
     // The whole form was replaced; `objects` says how it was read.
     void replaced(const FormFile::ObjectLines &objects = {});
     // False, with the reason in `error`, for a form file of the open project
     // that is a link leading out of the project folder.
     bool withinProject(const QString &path, QString &error) const;
-    void step(const FormEdit *(EditHistory::*take)(), void (FormEdit::*apply)(FormModel &) const);
+    enum class Step { Undo, Redo };
+    void step(Step direction);
     QString selectedName() const;
     void announceModified(bool wasModified);
 

@@ -88,6 +88,14 @@ FormEdit FormEdit::between(const FormContent &before, const FormModel &after)
     return edit;
 }
 
+void FormEdit::setDescription(Description description)
+{
+    m_bytes += bytesOf(description.text) + bytesOf(description.selectedBefore) +
+               bytesOf(description.selectedAfter) - bytesOf(m_description.text) -
+               bytesOf(m_description.selectedBefore) - bytesOf(m_description.selectedAfter);
+    m_description = std::move(description);
+}
+
 void FormEdit::undo(FormModel &model) const
 {
     apply(model, Before);

@@ -31,8 +31,20 @@ public:
     bool isEmpty() const { return !m_itemsChanged && !m_commands && !m_formProperties; }
     bool changesItems() const { return m_itemsChanged; }
     bool changesFormProperties() const { return m_commands || m_formProperties; }
+    bool changesCommands() const { return m_commands.has_value(); }
     // About the memory the edit holds.
     qsizetype bytes() const { return m_bytes; }
+
+    // The edit as the user knows it: its name in the Edit menu ("Rename",
+    // "Move item") and the item selected before and after it (empty for the
+    // form), which undoing and redoing it select again.
+    struct Description {
+        QString text;
+        QString selectedBefore;
+        QString selectedAfter;
+    };
+    const Description &description() const { return m_description; }
+    void setDescription(Description description);
 
     void undo(FormModel &model) const;
     void redo(FormModel &model) const;
@@ -56,5 +68,6 @@ private:
     std::vector<FormItem> m_inserted;
     std::optional<std::pair<FormModel::Commands, FormModel::Commands>> m_commands;
     std::optional<std::pair<FormProperties, FormProperties>> m_formProperties;
+    Description m_description;
     qsizetype m_bytes = 0;
 };

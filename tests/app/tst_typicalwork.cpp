@@ -261,7 +261,7 @@ private slots:
         action("actCloseProject")->trigger();
         QCOMPARE(takeShown(),
                  QStringList{QStringLiteral("question|Close project|Do you want to close the project? "
-                                            "The currrent form will NOT be saved.")});
+                                            "The current form will be saved first.")});
         QCOMPARE(form().itemCount(), 0);
         QCOMPARE(window().explorerWindow()->formNames(), QStringList());
         m_dialogs.fileAnswers.enqueue(projectFile);

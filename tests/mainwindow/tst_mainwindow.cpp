@@ -102,11 +102,13 @@ private slots:
     void startsWithTheWindowsInPlace()
     {
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Telvanic"));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Varnholt Lumora 1.0"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Varnholt Lumora 1.0[*]"));
         // No larger than the screen; the whole phone shows where the screen allows
         // (tst_windowlayout).
         QVERIFY(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
-        QCOMPARE(m_window->header()->text(), QStringLiteral("Form1"));
+        QVERIFY(!m_window->isWindowModified());
+        // No form is open, so the header names none.
+        QCOMPARE(m_window->header()->text(), QString());
         QCOMPARE(m_window->dockWidgetArea(m_window->explorerWindow()), Qt::LeftDockWidgetArea);
         QCOMPARE(m_window->dockWidgetArea(m_window->propertiesWindow()), Qt::LeftDockWidgetArea);
         QCOMPARE(m_window->dockWidgetArea(m_window->paletteWindow()), Qt::RightDockWidgetArea);

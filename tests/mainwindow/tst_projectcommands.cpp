@@ -72,7 +72,7 @@ private slots:
         newProject->createButton()->click();
         QVERIFY(!newProject->isVisible());
         QVERIFY(action("actNewForm")->isEnabled());
-        QCOMPARE(m_window->windowTitle(), base);
+        QCOMPARE(m_window->windowTitle(), base + QStringLiteral("[*]"));
         QCOMPARE(m_window->header()->text(), QStringLiteral("Form1.form"));
         QVERIFY(m_window->document().isEditable());
 
@@ -94,7 +94,7 @@ private slots:
         const QString projectFile = dir.filePath(QStringLiteral("Demo.qvp"));
         m_dialogs.fileAnswers.enqueue(projectFile);
         action("actOpenProject")->trigger();
-        QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo"));
+        QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo[*]"));
         // The created project is listed, as a project opened with "Open project" is.
         QVERIFY(action("actRecent1")->isVisible());
         QCOMPARE(action("actRecent1")->toolTip(), projectFile);
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(recent->isVisible());
         QCOMPARE(recent->toolTip(), projectFile);
         recent->trigger();
-        QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo"));
+        QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo[*]"));
         QVERIFY(action("actNewForm")->isEnabled());
         QCOMPARE(m_window->document().filePath(), dir.filePath(QStringLiteral("forms/Form1.form")));
         QCOMPARE(m_window->designer()->model().formLabel(), QStringLiteral("Saved"));
@@ -213,6 +213,91 @@ private slots:
         QCOMPARE(m_dialogs.shown, QStringList{QStringLiteral("information|Error|The file does not exist.")});
         QVERIFY(!action("actNewForm")->isEnabled());
         QVERIFY(action("actRecent1")->isVisible());
+    }
+
+    // Whatever leaves an edited form saves it first: opening another form,
+    // closing the project, quitting. A form that cannot be saved stays open
+    // with its edits, and the user is told why.
+    void leavingAnEditedFormSavesIt_data()
+    {
+        QTest::addColumn<QString>("command"); // an action, or the node of another form
+        QTest::addColumn<bool>("writable");
+        for (const bool writable : {true, false}) {
+            const char *failing = writable ? "" : ", cannot be saved";
+            QTest::addRow("another form%s", failing) << QStringLiteral("B.form") << writable;
+            QTest::addRow("close project%s", failing) << QStringLiteral("actCloseProject") << writable;
+            QTest::addRow("quit%s", failing) << QStringLiteral("actExit") << writable;
+        }
+    }
+
+    void leavingAnEditedFormSavesIt()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, writable);
+        QTemporaryDir dir;
+        openTwoForms(dir);
+        const QString formFile =
+            dir.filePath(writable ? QStringLiteral("forms/A.form") : QStringLiteral("missing-folder/A.form"));
+        m_window->document().setFilePath(formFile);
+        m_window->document().setFormLabel(QStringLiteral("Edited"));
+        m_dialogs.shown.clear();
+        m_dialogs.questionAnswers.enqueue(true); // closing and quitting ask first
+
+        if (command.endsWith(QStringLiteral(".form")))
+            MainWindowDriver(*m_window).clickNode(command);
+        else
+            action(qPrintable(command))->trigger();
+        if (writable) {
+            QVERIFY(readFile(formFile).contains("#Label:Edited#"));
+            QVERIFY(m_dialogs.shown.filter(QStringLiteral("error|")).isEmpty());
+            return;
+        }
+        QVERIFY(!m_dialogs.shown.isEmpty());
+        QVERIFY(m_dialogs.shown.last().startsWith(QStringLiteral("error|Error|Cannot create file")));
+        QVERIFY(m_window->isVisible());
+        QVERIFY(action("actCloseProject")->isEnabled());
+        QCOMPARE(m_window->document().filePath(), formFile);
+        QCOMPARE(m_window->document().model().formLabel(), QStringLiteral("Edited"));
+        QVERIFY(m_window->isWindowModified());
+        QCOMPARE(m_window->header()->text(), QStringLiteral("A.form *"));
+    }
+
+    // Unsaved edits show as the "*" of the caption and beside the form's name
+    // in the header, until saved or undone; without a form the header is empty.
+    void unsavedEditsAreMarked()
+    {
+        QTemporaryDir dir;
+        openTwoForms(dir);
+        MainWindowDriver driver(*m_window);
+        const auto marked = [this](const QString &form) {
+            return m_window->isWindowModified() && m_window->header()->text() == form + QStringLiteral(" *");
+        };
+        const auto unmarked = [this](const QString &form) {
+            return !m_window->isWindowModified() && m_window->header()->text() == form;
+        };
+        QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("[*]")));
+        QVERIFY(unmarked(QStringLiteral("A.form")));
+        driver.pick(ControlsPalette::Gauge);
+        driver.pressBelowItems();
+        QVERIFY(marked(QStringLiteral("A.form")));
+        action("actUndo")->trigger();
+        QVERIFY(unmarked(QStringLiteral("A.form")));
+        action("actRedo")->trigger();
+        QVERIFY(marked(QStringLiteral("A.form")));
+        action("actSave")->trigger();
+        QVERIFY(unmarked(QStringLiteral("A.form")));
+
+        driver.choose(QStringLiteral("Gauge1"));
+        action("actDelete")->trigger();
+        QVERIFY(marked(QStringLiteral("A.form")));
+        openForm(QStringLiteral("B.form"));
+        QVERIFY(unmarked(QStringLiteral("B.form")));
+        m_window->document().setFormLabel(QStringLiteral("Edited"));
+        QVERIFY(marked(QStringLiteral("B.form")));
+        m_dialogs.questionAnswers.enqueue(true);
+        action("actCloseProject")->trigger();
+        QVERIFY(unmarked(QString()));
+        QVERIFY(readFile(dir.filePath(QStringLiteral("forms/B.form"))).contains("#Label:Edited#"));
     }
 
     void closingTheExplorerUnticksItsEntry()

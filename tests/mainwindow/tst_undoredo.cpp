@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -57,23 +58,31 @@ private slots:
     void undoAndRedoEveryKindOfChange_data()
     {
         QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("step"); // as the Edit menu names it
+        // Undo and redo select what they change, whatever was selected since.
         QTest::addColumn<QString>("selectedAfterUndo");
+        QTest::addColumn<QString>("selectedAfterRedo");
+        QTest::addColumn<bool>("commandsShown");
         QTest::newRow("insert") << Change([](OpenFormWindow &form) {
             form.pick(ControlsPalette::Gauge);
             form.pressBelowItems();
-        }) << QStringLiteral("Survey");
+        }) << QStringLiteral("Insert item")
+                                << QStringLiteral("Survey") << QStringLiteral("Gauge1") << false;
         QTest::newRow("delete") << Change([](OpenFormWindow &form) {
             form.pressOnItem(0);
             form.window->findChild<QAction *>(QStringLiteral("actDelete"))->trigger();
-        }) << QStringLiteral("Survey");
+        }) << QStringLiteral("Delete item")
+                                << QStringLiteral("StringItem1") << QStringLiteral("Survey") << false;
         QTest::newRow("cut") << Change([](OpenFormWindow &form) {
             form.pressOnItem(1);
             form.window->findChild<QAction *>(QStringLiteral("actCut"))->trigger();
-        }) << QStringLiteral("Survey");
+        }) << QStringLiteral("Delete item")
+                             << QStringLiteral("TextField1") << QStringLiteral("Survey") << false;
         QTest::newRow("paste") << Change([](OpenFormWindow &form) {
             QGuiApplication::clipboard()->setText(TwoItemForm.at(0));
             form.window->findChild<QAction *>(QStringLiteral("actPaste"))->trigger();
-        }) << QStringLiteral("Survey");
+        }) << QStringLiteral("Paste")
+                               << QStringLiteral("Survey") << QStringLiteral("StringItem2") << false;
         QTest::newRow("move by dragging") << Change([](OpenFormWindow &form) {
             QWidget *preview = form.window->designer();
             const QPoint from = form.middleOf(1);
@@ -81,33 +90,54 @@ private slots:
             QTest::mousePress(preview, Qt::LeftButton, {}, from);
             QTest::mouseMove(preview, to);
             QTest::mouseRelease(preview, Qt::LeftButton, {}, to);
-        }) << QStringLiteral("TextField1");
+        }) << QStringLiteral("Move item") << QStringLiteral("TextField1")
+                                          << QStringLiteral("TextField1") << false;
+        QTest::newRow("rename") << Change([](OpenFormWindow &form) {
+            form.pressOnItem(0);
+            auto *editor = form.openEditor<QLineEdit>(QStringLiteral("Name"));
+            editor->setText(QStringLiteral("Title"));
+            OpenFormWindow::pressReturn(editor);
+            form.pressBelowItems(); // the form is selected when undoing
+        }) << QStringLiteral("Rename")
+                                << QStringLiteral("StringItem1") << QStringLiteral("Title") << false;
         QTest::newRow("item property") << Change([](OpenFormWindow &form) {
             form.pressOnItem(0);
             auto *editor = form.openEditor<QLineEdit>(QStringLiteral("Label"));
             editor->setText(QStringLiteral("Good day"));
             OpenFormWindow::pressReturn(editor);
-        }) << QStringLiteral("StringItem1");
+            form.pressBelowItems();
+        }) << QStringLiteral("Change Label")
+                                       << QStringLiteral("StringItem1") << QStringLiteral("StringItem1")
+                                       << false;
         QTest::newRow("form property") << Change([](OpenFormWindow &form) {
             auto *editor = form.openEditor<QLineEdit>(QStringLiteral("TickerText"));
             editor->setText(QStringLiteral("Other news"));
             OpenFormWindow::pressReturn(editor);
-        }) << QStringLiteral("Survey");
+            form.pressOnItem(1);
+        }) << QStringLiteral("Change TickerText")
+                                       << QStringLiteral("Survey") << QStringLiteral("Survey") << false;
         QTest::newRow("listener") << Change([](OpenFormWindow &form) {
             form.pressOnItem(1);
             form.properties().listenerBox()->click();
-        }) << QStringLiteral("TextField1");
+        }) << QStringLiteral("Change ItemStateListener")
+                                  << QStringLiteral("TextField1") << QStringLiteral("TextField1") << false;
         QTest::newRow("command") << Change([](OpenFormWindow &form) {
             QListWidget *list = form.properties().commandsPage()->commandsList();
             list->setCurrentRow(0);
             form.properties().commandsPage()->deleteCommand();
-        }) << QStringLiteral("Survey");
+            form.pressOnItem(0);
+        }) << QStringLiteral("Delete command")
+                                 << QStringLiteral("Survey") << QStringLiteral("Survey") << true;
     }
 
     void undoAndRedoEveryKindOfChange()
     {
         QFETCH(Change, change);
+        QFETCH(QString, step);
         QFETCH(QString, selectedAfterUndo);
+        QFETCH(QString, selectedAfterRedo);
+        QFETCH(bool, commandsShown);
+        QTabWidget *tabs = m_form->properties().tabs();
         const QStringList before = lines();
         QVERIFY(!action("actUndo")->isEnabled());
         change(*m_form);
@@ -115,19 +145,33 @@ private slots:
         QVERIFY(after != before);
         QVERIFY(action("actUndo")->isEnabled());
         QVERIFY(!action("actRedo")->isEnabled());
+        QCOMPARE(action("actUndo")->text(), QStringLiteral("&Undo ") + step);
+        QCOMPARE(action("actUndo")->toolTip(), QStringLiteral("Undo ") + step);
+        QCOMPARE(action("actRedo")->text(), QStringLiteral("&Redo"));
 
+        tabs->setCurrentIndex(0);
         trigger("actUndo");
         QCOMPARE(lines(), before);
         // The views show the restored form, as after a press.
         QCOMPARE(m_form->chooser().currentText(), selectedAfterUndo);
+        QCOMPARE(m_form->designer().isFormSelected(), selectedAfterUndo == QStringLiteral("Survey"));
         QVERIFY(m_form->chooserEntries().contains(QStringLiteral("StringItem1")));
+        QCOMPARE(tabs->currentIndex(), commandsShown ? 1 : 0);
         QVERIFY(!action("actUndo")->isEnabled());
         QVERIFY(action("actRedo")->isEnabled());
+        QCOMPARE(action("actUndo")->text(), QStringLiteral("&Undo"));
+        QCOMPARE(action("actRedo")->text(), QStringLiteral("&Redo ") + step);
+        QCOMPARE(action("actRedo")->toolTip(), QStringLiteral("Redo ") + step);
 
+        m_form->choose(QStringLiteral("TextField1"));
+        tabs->setCurrentIndex(0);
         trigger("actRedo");
         QCOMPARE(lines(), after);
+        QCOMPARE(m_form->chooser().currentText(), selectedAfterRedo);
+        QCOMPARE(tabs->currentIndex(), commandsShown ? 1 : 0);
         QVERIFY(action("actUndo")->isEnabled());
         QVERIFY(!action("actRedo")->isEnabled());
+        QCOMPARE(action("actUndo")->text(), QStringLiteral("&Undo ") + step);
     }
 
     void selectionsAndRefusedEditsAreNoSteps()

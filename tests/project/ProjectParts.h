@@ -46,8 +46,7 @@ struct ProjectParts {
             recentEntries.append(new QAction(&window));
         recent = std::make_unique<RecentProjects>(recentEntries);
         QObject::connect(&document, &FormDocument::filePathChanged, &window, [this](const QString &path) {
-            if (!path.isEmpty())
-                header = QFileInfo(path).fileName();
+            header = path.isEmpty() ? QString() : QFileInfo(path).fileName();
         });
         forms = std::make_unique<FormOpener>(document, *properties, *explorer, dialogs, &window, [this] {
             ++presses;

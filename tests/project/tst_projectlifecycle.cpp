@@ -481,13 +481,15 @@ private slots:
             path(QStringLiteral("p")), QStringLiteral("P"), {{QStringLiteral("A.form"), newFormFile("A")}})));
         m_parts->document.setFormLabel(QStringLiteral("Edited"));
         const QString question = QStringLiteral(
-            "question|Close project|Do you want to close the project? The currrent form will NOT be saved.");
+            "question|Close project|Do you want to close the project? The current form will be saved first.");
 
         m_parts->statuses.clear();
         m_parts->dialogs.questionAnswers.enqueue(false);
         m_parts->lifecycle->closeProject();
         QCOMPARE(m_parts->dialogs.shown, QStringList{question});
-        QCOMPARE(m_parts->dialogs.noByDefault, QStringList{QStringLiteral("Close project")});
+        // Yes loses nothing: the form is saved first.
+        QCOMPARE(m_parts->dialogs.noByDefault, QStringList());
+        QCOMPARE(readFile(path(QStringLiteral("p/forms/A.form"))), newFormFile("A"));
         QCOMPARE(m_parts->document.filePath(), path(QStringLiteral("p/forms/A.form")));
         QCOMPARE(m_parts->explorer->formNames(), QStringList{QStringLiteral("A.form")});
         QVERIFY(m_parts->statuses.isEmpty());
@@ -500,14 +502,24 @@ private slots:
                  (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"), QStringLiteral("Images")}));
         QCOMPARE(m_parts->model().formName(), QString());
         QCOMPARE(m_parts->caption, QStringLiteral("Base"));
-        QCOMPARE(m_parts->header, QStringLiteral("A.form"));
+        QCOMPARE(m_parts->header, QString());
         // The sheet is empty: no form is open.
         QCOMPARE(m_parts->properties->grid()->rowCount(), 0);
         QCOMPARE(m_parts->properties->itemChooser()->count(), 0);
         QCOMPARE(m_parts->state.name, QStringLiteral("P"));
-        // Nothing is saved, then or later.
+        QVERIFY(readFile(path(QStringLiteral("p/forms/A.form"))).contains("#Label:Edited#"));
+        // Nothing is written later: no form is open.
+        writeFile(path(QStringLiteral("p/forms/A.form")), newFormFile("A"));
         QVERIFY(m_parts->forms->save());
         QCOMPARE(readFile(path(QStringLiteral("p/forms/A.form"))), newFormFile("A"));
+
+        // Without a form the question promises no save.
+        QVERIFY(m_parts->lifecycle->loadProject(
+            writeProject(path(QStringLiteral("empty")), QStringLiteral("Empty"), {})));
+        m_parts->dialogs.shown.clear();
+        m_parts->lifecycle->closeProject();
+        QCOMPARE(m_parts->dialogs.shown,
+                 QStringList{QStringLiteral("question|Close project|Do you want to close the project?")});
     }
 
     void filesChangedOutsideAppearWithoutDisturbingTheOpenForm()

@@ -201,6 +201,21 @@ void FormDocument::deleteCommand(const QString &caption)
     record([&] { m_model.deleteCommand(caption); });
 }
 
+void FormDocument::replaceCommand(int slot, const FormCommand &changed)
+{
+    record([&] { m_model.replaceCommand(slot, changed.caption, changed.priority, changed.ctype); });
+}
+
+void FormDocument::removeCommand(int slot)
+{
+    record([&] { m_model.removeCommand(slot); });
+}
+
+void FormDocument::moveCommand(int from, int to)
+{
+    record([&] { m_model.moveCommand(from, to); });
+}
+
 QString FormDocument::selectedName() const
 {
     return m_model.isFormSelected() ? QString() : m_model.selectedName();

@@ -235,14 +235,30 @@ QStringList FormModel::commandCaptions() const
 
 void FormModel::deleteCommand(const QString &caption)
 {
-    if (!selectedItem()) {
-        const int slot = indexOfCommand(caption);
-        if (slot != NoCommandIndex) {
-            for (int k = slot; k < CommandSlotCount; ++k)
-                m_commands.at(static_cast<size_t>(k - 1)) = m_commands.at(static_cast<size_t>(k));
-            m_commands.back() = FormCommand();
-        }
-    }
+    removeCommand(indexOfCommand(caption));
+}
+
+void FormModel::removeCommand(int slot)
+{
+    if (selectedItem() || slot < 1 || slot > CommandSlotCount)
+        return;
+    for (int k = slot; k < CommandSlotCount; ++k)
+        m_commands.at(static_cast<size_t>(k - 1)) = m_commands.at(static_cast<size_t>(k));
+    m_commands.back() = FormCommand();
+}
+
+void FormModel::moveCommand(int from, int to)
+{
+    const auto used = [this](int slot) {
+        return slot >= 1 && slot <= CommandSlotCount && !command(slot).isFree();
+    };
+    if (selectedItem() || from == to || !used(from) || !used(to))
+        return;
+    const auto first = m_commands.begin();
+    if (from < to)
+        std::rotate(first + (from - 1), first + from, first + to);
+    else
+        std::rotate(first + (to - 1), first + (from - 1), first + from);
 }
 
 void FormModel::replaceCommand(int slot, const QString &caption, const QString &priority,

@@ -80,6 +80,12 @@ public:
     // The captions of the used slots; none while an item is selected.
     QStringList commandCaptions() const;
     void deleteCommand(const QString &caption);
+    // Frees a used slot; the later commands move up by one.
+    void removeCommand(int slot);
+    // Moves the command of a used slot to another used slot, the commands
+    // between shifting by one: the order is the order phones fill their
+    // soft keys and menus in.
+    void moveCommand(int from, int to);
     FormCommand findCommand(const QString &caption) const;
     int indexOfCommand(const QString &caption) const;
     // Puts a command into a used slot in place of the one there, only while no

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <optional>
@@ -229,9 +230,9 @@ private slots:
         typeProperty(QStringLiteral("Label"), QStringLiteral("Your name"));
         QCOMPARE(form().items().at(0).label, QStringLiteral("Your name"));
         addCommand(QStringLiteral("Send"), 1, QStringLiteral("OK"));
-        const QListWidget *commands = window().propertiesWindow()->commandsPage()->commandsList();
-        QCOMPARE(commands->count(), 1);
-        QCOMPARE(commands->item(0)->text(), QStringLiteral("Send"));
+        const QTreeWidget *commands = window().propertiesWindow()->commandsPage()->commandsList();
+        QCOMPARE(commands->topLevelItemCount(), 1);
+        QCOMPARE(commands->topLevelItem(0)->text(CommandsPage::CaptionColumn), QStringLiteral("Send"));
 
         action("actSave")->trigger();
         const QStringList saved = form().lines();

@@ -1,5 +1,6 @@
 #include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
+#include "support/TemporarySettings.h"
 #include "toolwindows/CommandsPage.h"
 
 #include "designer/model/FormFile.h"
@@ -7,7 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -42,6 +43,7 @@ Q_DECLARE_METATYPE(Leave)
 class TestFormEditing : public QObject {
     Q_OBJECT
 
+    TemporarySettings m_settings; // the windows remember the form last open
     std::unique_ptr<OpenFormWindow> m_form;
 
     void trigger(const char *action) const
@@ -114,7 +116,7 @@ private slots:
         QCOMPARE(m_form->rows(), (QStringList{QStringLiteral("Name=Main"), QStringLiteral("Label=Main"),
                                               QStringLiteral("TickerText=")}));
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
-        QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 1);
+        QCOMPARE(m_form->properties().commandsPage()->commandsList()->topLevelItemCount(), 1);
 
         m_form->pressOnItem(4);
         m_form->pressBelowItems();
@@ -130,7 +132,7 @@ private slots:
         m_form->window->pressOnPreview(m_form->window->designer(), Qt::LeftButton, Qt::NoModifier, 0, 0);
         QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
-        QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 0);
+        QCOMPARE(m_form->properties().commandsPage()->commandsList()->topLevelItemCount(), 0);
     }
 
     void pressWithoutProjectIsRefused()
@@ -280,7 +282,7 @@ private slots:
             QVERIFY(m_form->properties()
                         .commandsPage()
                         ->commandsList()
-                        ->findItems(QStringLiteral("Added"), Qt::MatchExactly)
+                        ->findItems(QStringLiteral("Added"), Qt::MatchExactly, CommandsPage::CaptionColumn)
                         .size() == 1);
         } else {
             QCOMPARE(lastItem().label, QStringLiteral("Edited"));
@@ -351,7 +353,7 @@ private slots:
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
         QVERIFY(!m_form->chooserEntries().contains(QStringLiteral("ChoiceGroup1")));
         QCOMPARE(m_form->rows().at(0), QStringLiteral("Name=Main"));
-        QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 1);
+        QCOMPARE(m_form->properties().commandsPage()->commandsList()->topLevelItemCount(), 1);
         QCOMPARE(clipboard(), QStringLiteral("untouched"));
     }
 

@@ -2,6 +2,7 @@
 #include "designer/model/FormFile.h"
 #include "project/FormOpener.h"
 #include "support/OpenFormWindow.h"
+#include "support/TemporarySettings.h"
 #include "toolwindows/CommandsPage.h"
 
 #include <QAction>
@@ -9,9 +10,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -35,6 +36,7 @@ Q_DECLARE_METATYPE(Change)
 class TestUndoRedo : public QObject {
     Q_OBJECT
 
+    TemporarySettings m_settings; // the windows remember the form last open
     std::unique_ptr<OpenFormWindow> m_form;
 
     QStringList lines() const { return m_form->designer().lines(); }
@@ -98,8 +100,7 @@ private slots:
             form.properties().listenerBox()->click();
         }) << QStringLiteral("TextField1");
         QTest::newRow("command") << Change([](OpenFormWindow &form) {
-            QListWidget *list = form.properties().commandsPage()->commandsList();
-            list->setCurrentRow(0);
+            form.properties().commandsPage()->chooseSlot(1);
             form.properties().commandsPage()->deleteCommand();
         }) << QStringLiteral("Survey");
     }

@@ -360,6 +360,54 @@ private slots:
         QVERIFY(model.command(32).isFree());
     }
 
+    // Moving keeps every command and shifts those between; only used slots
+    // take part, and nothing moves while an item is selected.
+    void moveCommandShiftsTheOnesBetween_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("itemSelected");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("down one") << 1 << 2 << false << QStringLiteral("BACD");
+        QTest::newRow("up one") << 4 << 3 << false << QStringLiteral("ABDC");
+        QTest::newRow("first to last") << 1 << 4 << false << QStringLiteral("BCDA");
+        QTest::newRow("last to first") << 4 << 1 << false << QStringLiteral("DABC");
+        QTest::newRow("to itself") << 2 << 2 << false << QStringLiteral("ABCD");
+        QTest::newRow("to a free slot") << 4 << 5 << false << QStringLiteral("ABCD");
+        QTest::newRow("from a free slot") << 5 << 1 << false << QStringLiteral("ABCD");
+        QTest::newRow("out of range") << 0 << 33 << false << QStringLiteral("ABCD");
+        QTest::newRow("item selected") << 1 << 2 << true << QStringLiteral("ABCD");
+    }
+
+    void moveCommandShiftsTheOnesBetween()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, itemSelected);
+        QFETCH(QString, order);
+        FormModel model;
+        for (const char *caption : {"A", "B", "C", "D"})
+            model.addCommand(QString::fromLatin1(caption), QStringLiteral("1"), QStringLiteral("OK"));
+        if (itemSelected)
+            insert(model, QStringLiteral("Gauge"));
+        model.moveCommand(from, to);
+        model.selectByName(QString());
+        QCOMPARE(model.commandCaptions().join(QString()), order);
+        QVERIFY(model.command(5).isFree());
+    }
+
+    void removeCommandTakesTheSlot()
+    {
+        FormModel model;
+        for (const char *caption : {"A", "B", "A"})
+            model.addCommand(QString::fromLatin1(caption), QStringLiteral("1"), QStringLiteral("OK"));
+        model.removeCommand(3); // the second "A", not the first
+        QCOMPARE(model.commandCaptions(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        model.removeCommand(0);
+        model.removeCommand(33);
+        QCOMPARE(model.commandCaptions().size(), 2);
+    }
+
     void replaceCommandTakesAUsedSlot()
     {
         FormModel model;

@@ -173,6 +173,7 @@ void MainWindow::createActions()
                        "help");
     m_help->setIconVisibleInMenu(false);
     connect(m_help, &QAction::triggered, this, &MainWindow::showHelp);
+    m_help->installEventFilter(this); // its key opens the page of the window part in use
     m_updates = addAction("actUpdates", tr("&Search for updates..."));
     connect(m_updates, &QAction::triggered, this, &MainWindow::searchForUpdates);
     m_about = addAction("actAbout", tr("&About"));
@@ -486,6 +487,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // here, and reading the guarded pointer would then cast a plain widget.
     if (event->type() == HelpRequest::eventType() && watched == m_scriptingWindow)
         return MainWindow::event(event);
+    // F1 opens the page of the tool window (or its page) holding the focus;
+    // the menu entry and the tool button open the contents.
+    if (event->type() == QEvent::Shortcut && watched == m_help) {
+        const QString page = helpPageOf(QApplication::focusWidget());
+        showHelpPage(page.isEmpty() ? HelpPage : page);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

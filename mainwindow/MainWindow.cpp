@@ -11,6 +11,7 @@
 #include "mainwindow/PhoneFrame.h"
 #include "mainwindow/WindowLayout.h"
 #include "project/FormOpener.h"
+#include "project/LastOpenForm.h"
 #include "project/NewFormDialog.h"
 #include "project/NewProjectDialog.h"
 #include "project/ProjectLifecycle.h"
@@ -320,6 +321,7 @@ void MainWindow::createProjectParts()
     // whatever tool the palette holds.
     m_forms = std::make_unique<FormOpener>(*m_document, *m_propertiesWindow, *m_explorerWindow, m_dialogs,
                                            this, [this] { m_document->selectAt(0, 0); });
+    new LastOpenForm(*m_document, this);
     auto *watcher = new ProjectWatcher(*m_explorerWindow, this);
     ProjectLifecycle::MainWindow mainWindow;
     mainWindow.setStatus = [this](int state) { setStatus(state); };

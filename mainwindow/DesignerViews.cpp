@@ -5,7 +5,6 @@
 #include "widgets/UserSettings.h"
 
 #include <QActionGroup>
-#include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollArea>
@@ -15,13 +14,6 @@
 namespace {
 
 const QString SettingsGroup = QStringLiteral("PhoneView");
-
-// Settings keys may not hold every character a path may: the project's
-// folder is named by its hash, and kept beside it for whoever reads the settings.
-QString projectKey(const QString &project)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(project.toUtf8(), QCryptographicHash::Sha1).toHex());
-}
 
 QToolButton *headerButton(QAction *action)
 {
@@ -143,7 +135,7 @@ void DesignerViews::followProject()
     m_project = project;
     QSettings settings = userSettings();
     settings.beginGroup(SettingsGroup);
-    settings.beginGroup(projectKey(project));
+    settings.beginGroup(projectSettingsKey(project));
     const std::optional<DeviceProfile> device =
         DeviceProfiles::fromName(settings.value(QStringLiteral("device")).toString());
     setDevice(device ? *device : DeviceProfiles::standard());
@@ -158,7 +150,8 @@ void DesignerViews::remember() const
         return;
     QSettings settings = userSettings();
     settings.beginGroup(SettingsGroup);
-    settings.beginGroup(projectKey(m_project));
+    settings.beginGroup(projectSettingsKey(m_project));
+    // The folder beside its hash, for whoever reads the settings.
     settings.setValue(QStringLiteral("project"), m_project);
     settings.setValue(QStringLiteral("device"), m_phone->profile().name());
     settings.setValue(QStringLiteral("wholeForm"), m_phone->wholeForm());

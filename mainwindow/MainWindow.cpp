@@ -11,6 +11,7 @@
 #include "mainwindow/PhoneFrame.h"
 #include "mainwindow/WindowLayout.h"
 #include "project/FormOpener.h"
+#include "project/LastOpenForm.h"
 #include "project/NewFormDialog.h"
 #include "project/NewProjectDialog.h"
 #include "project/ProjectLifecycle.h"
@@ -178,6 +179,7 @@ void MainWindow::createActions()
                        "help");
     m_help->setIconVisibleInMenu(false);
     connect(m_help, &QAction::triggered, this, &MainWindow::showHelp);
+    m_help->installEventFilter(this); // its key opens the page of the window part in use
     m_updates = addAction("actUpdates", tr("&Search for updates..."));
     connect(m_updates, &QAction::triggered, this, &MainWindow::searchForUpdates);
     m_about = addAction("actAbout", tr("&About"));
@@ -325,6 +327,7 @@ void MainWindow::createProjectParts()
     // whatever tool the palette holds.
     m_forms = std::make_unique<FormOpener>(*m_document, *m_propertiesWindow, *m_explorerWindow, m_dialogs,
                                            this, [this] { m_document->selectAt(0, 0); });
+    new LastOpenForm(*m_document, this);
     auto *watcher = new ProjectWatcher(*m_explorerWindow, this);
     ProjectLifecycle::MainWindow mainWindow;
     mainWindow.setStatus = [this](int state) { setStatus(state); };
@@ -510,6 +513,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // here, and reading the guarded pointer would then cast a plain widget.
     if (event->type() == HelpRequest::eventType() && watched == m_scriptingWindow)
         return MainWindow::event(event);
+    // F1 opens the page of the tool window (or its page) holding the focus;
+    // the menu entry and the tool button open the contents.
+    if (event->type() == QEvent::Shortcut && watched == m_help) {
+        const QString page = helpPageOf(QApplication::focusWidget());
+        showHelpPage(page.isEmpty() ? HelpPage : page);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -72,4 +72,7 @@ void NewFormDialog::create()
         return;
     m_explorer.addForm(fileName);
     accept();
+    // The new form is the one the user goes on with: selecting it opens it,
+    // the open form's changes saved first.
+    m_explorer.selectForm(fileName);
 }

@@ -8,7 +8,7 @@ class QPushButton;
 class ProjectExplorer;
 
 // The "New Form" dialog: names a new form, writes its file into the forms
-// folder and adds it to the explorer without opening it.
+// folder, adds it to the explorer and opens it.
 class NewFormDialog : public QDialog {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "designer/model/PlainFileName.h"
 #include "project/FileErrors.h"
 #include "project/FormOpener.h"
+#include "project/LastOpenForm.h"
 #include "project/NewForm.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFolders.h"
@@ -89,11 +90,11 @@ void ProjectLifecycle::createProject(const QString &name, const QString &locatio
         m_mainWindow.setStatus(NoProject);
         return;
     }
+    m_state.name = name;
     fillTree(projectFolder, true);
 
     m_state.folder = projectFolder;
     m_parts.document.setProjectPath(projectFolder);
-    m_state.name = name;
     const QString projectFile = projectFolder + name + ProjectFile::Extension;
     QString error;
     if (!ProjectFile::write(projectFile, {name, ProjectFile::NewProjectLanguage}, error)) {
@@ -140,7 +141,8 @@ bool ProjectLifecycle::loadProject(const QString &requestedPath)
     fillTree(projectFolder, false);
     m_parts.watcher.watch(projectFolder);
     m_mainWindow.setStatus(ProjectOpen);
-    m_parts.explorer.selectFirst();
+    if (!m_parts.explorer.selectForm(LastOpenForm::of(projectFolder)))
+        m_parts.explorer.selectFirst();
     m_parts.recent.readQStart();
     return true;
 }
@@ -236,7 +238,7 @@ void ProjectLifecycle::fillTree(const QString &projectFolder, bool announceForms
     ProjectExplorer &explorer = m_parts.explorer;
     explorer.setFolders(ProjectFolders::formsFolder(projectFolder),
                         ProjectFolders::imagesFolder(projectFolder));
-    explorer.createBaseTree();
+    explorer.createBaseTree(m_state.name);
     QTreeWidget *tree = explorer.tree();
     tree->setUpdatesEnabled(false);
     for (const QString &picture : ProjectFolders::pictureFiles(explorer.imagesFolder()))

@@ -47,7 +47,8 @@ public:
     bool prepareCreate(const QString &name, const QString &location);
     // Creates the project in the folder `location` after prepareCreate agreed.
     void createProject(const QString &name, const QString &location);
-    // Opens the project file at `path` in place of the open project; false,
+    // Opens the project file at `path` in place of the open project, with the
+    // form last open in it (else its first form); false,
     // with the open project left open, when it does not exist, is no project
     // file or the open form's edits cannot be saved.
     bool loadProject(const QString &path);

@@ -13,6 +13,21 @@ QString slotName(int slot)
 
 const QString LastSlot = QStringLiteral("last");
 
+void storeInRing(QSettings &key, const QString &path)
+{
+    for (int slot = 1; slot <= RecentProjects::SlotCount; ++slot) {
+        if (key.value(slotName(slot)).toString() == path)
+            return;
+    }
+    // A "last" that is not a slot number (edited by hand) starts the ring again.
+    bool isNumber = false;
+    int last = key.value(LastSlot).toString().toInt(&isNumber);
+    if (!isNumber || last < 1 || last > RecentProjects::SlotCount)
+        last = 1;
+    key.setValue(slotName(last), path);
+    key.setValue(LastSlot, QString::number(last % RecentProjects::SlotCount + 1));
+}
+
 } // namespace
 
 RecentProjects::RecentProjects(QList<QAction *> entries) : m_entries(std::move(entries)) {}
@@ -42,20 +57,14 @@ void RecentProjects::readQStart()
 
 void RecentProjects::storeQStart(const QString &path)
 {
-    QSettings key = userSettings();
-    if (key.status() != QSettings::NoError || !key.isWritable())
-        return;
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        if (key.value(slotName(slot)).toString() == path)
+    {
+        QSettings key = userSettings();
+        if (key.status() != QSettings::NoError || !key.isWritable())
             return;
+        storeInRing(key, path);
     }
-    // A "last" that is not a slot number (edited by hand) starts the ring again.
-    bool isNumber = false;
-    int last = key.value(LastSlot).toString().toInt(&isNumber);
-    if (!isNumber || last < 1 || last > SlotCount)
-        last = 1;
-    key.setValue(slotName(last), path);
-    key.setValue(LastSlot, QString::number(last % SlotCount + 1));
+    // The menu shows the path at once, not only after the next project is opened.
+    readQStart();
 }
 
 QString RecentProjects::pathOf(const QAction *entry)

@@ -19,7 +19,8 @@ public:
 
     // Fills the entries from the settings: a used slot shows its entry, a free one hides it.
     void readQStart();
-    // Remembers a path in the next slot of the ring, unless a slot holds it already.
+    // Remembers a path in the next slot of the ring, unless a slot holds it
+    // already, and refills the entries.
     void storeQStart(const QString &path);
 
     // The full path an entry opens.

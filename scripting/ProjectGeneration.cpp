@@ -1,5 +1,6 @@
 #include "scripting/ProjectGeneration.h"
 
+#include "scripting/GeneratedText.h"
 #include "scripting/GeneratorRun.h"
 #include "scripting/ScriptForm.h"
 
@@ -106,8 +107,7 @@ bool makeStagingFolder(const fs::path &target, fs::path &staging, std::string &e
 bool writeLines(const fs::path &path, const std::vector<std::string> &lines, std::string &error)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (const std::string &line : lines)
-        file << line << '\n';
+    file << generatedText(lines);
     file.close();
     if (!file) {
         error = "cannot write " + utf8Of(path);

@@ -3,6 +3,7 @@
 #include "designer/model/FormModel.h"
 #include "designer/model/ProgramFolder.h"
 #include "designer/model/TextFile.h"
+#include "scripting/GeneratedText.h"
 #include "scripting/GeneratorRun.h"
 #include "scripting/forms/ModelScriptForm.h"
 #include "scriptwindow/ScriptHostLog.h"
@@ -353,8 +354,11 @@ bool ScriptingWindow::userStopsScript(const QString &caption)
 
 void ScriptingWindow::copyToClipboard()
 {
-    // Lines joined by CR LF, with none after the last.
-    QGuiApplication::clipboard()->setText(m_sourcePane->lines().join(QStringLiteral("\r\n")));
+    // The text a generated file holds, so that pasting the pane equals generating.
+    std::vector<std::string> lines;
+    for (const QString &line : m_sourcePane->lines())
+        lines.push_back(line.toStdString());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(generatedText(lines)));
 }
 
 void ScriptingWindow::clearSourceOutput()

@@ -2,6 +2,7 @@
 
 #include "designer/model/FormModel.h"
 #include "designer/model/ItemTypes.h"
+#include "widgets/HelpRequest.h"
 #include "widgets/NavigationBar.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ QIcon paletteIcon(const QString &name)
 ControlsPalette::ControlsPalette(QWidget *parent)
     : ToolWindow(QStringLiteral("controlsPalette"), tr("Controls"), parent), m_bar(new NavigationBar)
 {
+    // F1 here opens the page that explains the window.
+    setHelpPage(this, QStringLiteral("designer.html#items"));
     m_bar->setObjectName(QStringLiteral("paletteBar"));
     m_bar->setIconSize(QSize(28, 28));
     m_standardGroup = m_bar->addGroup(tr("Standard"));

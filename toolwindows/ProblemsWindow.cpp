@@ -6,9 +6,9 @@
 #include "toolwindows/CommandsPage.h"
 #include "toolwindows/PropertiesWindow.h"
 #include "toolwindows/PropertyGrid.h"
+#include "widgets/HelpRequest.h"
 
 #include <QHeaderView>
-#include <QListWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -25,6 +25,8 @@ ProblemsWindow::ProblemsWindow(FormDocument &document, PropertiesWindow &propert
     : ToolWindow(QStringLiteral("problemsWindow"), tr("Problems"), parent), m_document(document),
       m_properties(properties), m_list(new QTreeWidget), m_refreshTimer(new QTimer(this))
 {
+    // F1 here opens the page that explains the window.
+    setHelpPage(this, QStringLiteral("designer.html#windows"));
     m_list->setObjectName(QStringLiteral("problemsList"));
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({tr("Where"), tr("Problem")});
@@ -119,9 +121,7 @@ void ProblemsWindow::goToProblem(int row)
     const bool onCommands = problem.command > 0 || problem.kind == formrules::Problem::Kind::NoExitCommand;
     m_properties.tabs()->setCurrentIndex(onCommands ? CommandsTab : PropertiesTab);
     if (onCommands) {
-        QListWidget *commands = m_properties.commandsPage()->commandsList();
-        if (problem.command > 0 && problem.command <= commands->count())
-            commands->setCurrentRow(problem.command - 1);
+        m_properties.commandsPage()->chooseSlot(problem.command);
         return;
     }
     PropertyGrid *grid = m_properties.grid();

@@ -6,6 +6,7 @@
 #include "designer/model/SafeFileWrite.h"
 #include "designer/model/TextFile.h"
 #include "widgets/Dialogs.h"
+#include "widgets/HelpRequest.h"
 
 #include <QAction>
 #include <QDir>
@@ -71,6 +72,8 @@ ProjectExplorer::ProjectExplorer(Dialogs &dialogs, QWidget *parent)
       m_addImage(new QAction(tr("Add image..."), this)), m_formIcon(treeIcon("tree-form")),
       m_imageIcon(treeIcon("tree-image"))
 {
+    // F1 here opens the page that explains the window.
+    setHelpPage(this, QStringLiteral("designer.html#windows"));
     m_tree->setObjectName(QStringLiteral("projectTree"));
     m_tree->setHeaderHidden(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -108,12 +111,12 @@ void ProjectExplorer::setFolders(const QString &formsFolder, const QString &imag
     m_imagesFolder = imagesFolder;
 }
 
-void ProjectExplorer::createBaseTree()
+void ProjectExplorer::createBaseTree(const QString &projectName)
 {
     m_quietSelection = true;
     m_tree->clear();
     m_quietSelection = false;
-    auto *root = new QTreeWidgetItem(m_tree, {tr("Project")});
+    auto *root = new QTreeWidgetItem(m_tree, {projectName.isEmpty() ? tr("Project") : projectName});
     root->setIcon(0, treeIcon("tree-project"));
     m_formsNode = newNode(root, tr("Forms"), treeIcon("tree-forms"), false);
     m_imagesNode = newNode(root, tr("Images"), treeIcon("tree-images"), false);
@@ -166,19 +169,30 @@ void ProjectExplorer::selectFirst()
         m_tree->setCurrentItem(m_formsNode->child(0));
 }
 
+bool ProjectExplorer::selectForm(const QString &fileName)
+{
+    QTreeWidgetItem *node = formNode(fileName);
+    if (node)
+        m_tree->setCurrentItem(node);
+    return node;
+}
+
+QTreeWidgetItem *ProjectExplorer::formNode(const QString &fileName) const
+{
+    for (int i = 0; i < m_formsNode->childCount() && !fileName.isEmpty(); ++i) {
+        if (m_formsNode->child(i)->text(0) == fileName)
+            return m_formsNode->child(i);
+    }
+    return nullptr;
+}
+
 void ProjectExplorer::showOpenForm(const QString &fileName)
 {
     const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
     QTreeWidgetItem *current = selected.isEmpty() ? nullptr : selected.first();
     if (current && (!isFormNode(current) || current->text(0) == fileName))
         return;
-    QTreeWidgetItem *openNode = nullptr;
-    for (int i = 0; i < m_formsNode->childCount() && !fileName.isEmpty(); ++i) {
-        if (m_formsNode->child(i)->text(0) == fileName) {
-            openNode = m_formsNode->child(i);
-            break;
-        }
-    }
+    QTreeWidgetItem *openNode = formNode(fileName);
     m_quietSelection = true;
     if (openNode)
         m_tree->setCurrentItem(openNode);

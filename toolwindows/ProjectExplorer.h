@@ -32,7 +32,8 @@ public:
     const QString &imagesFolder() const { return m_imagesFolder; }
 
     // Empties the tree and adds the root with its "Forms" and "Images" nodes.
-    void createBaseTree();
+    // The root shows the project's name, or "Project" while none is open.
+    void createBaseTree(const QString &projectName = QString());
     // Appends a node under "Forms" or "Images"; no check for an existing one.
     void addForm(const QString &fileName);
     void addPicture(const QString &fileName);
@@ -41,6 +42,9 @@ public:
     void removePicture(const QString &fileName);
     // Selects the first form node, which opens that form; nothing without forms.
     void selectFirst();
+    // Selects the form node of that name, which opens that form; false when
+    // there is none.
+    bool selectForm(const QString &fileName);
     // Makes the form node of that name the selected one without opening it, so
     // that the tree shows the open form (none for an empty name). A selected
     // node that is no form node stays selected.
@@ -66,6 +70,7 @@ private:
 
     bool isFormNode(const QTreeWidgetItem *node) const;
     bool isImageNode(const QTreeWidgetItem *node) const;
+    QTreeWidgetItem *formNode(const QString &fileName) const;
     void selectionChanged();
     void updateMenuEntries(const QTreeWidgetItem *selected);
     // The text a node shows after the user typed `typed` into it.

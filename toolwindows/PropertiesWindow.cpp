@@ -4,6 +4,7 @@
 #include "toolwindows/CommandsPage.h"
 #include "toolwindows/PropertyGrid.h"
 #include "toolwindows/PropertySheet.h"
+#include "widgets/HelpRequest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +36,8 @@ PropertiesWindow::PropertiesWindow(FormDocument &document, Dialogs &dialogs, QWi
       m_commandsPage(new CommandsPage(document, dialogs)),
       m_listenerBox(new QCheckBox(QStringLiteral("ItemStateListener")))
 {
+    // F1 here opens the page that explains the window.
+    setHelpPage(this, QStringLiteral("designer.html#form"));
     m_itemChooser->setObjectName(QStringLiteral("itemChooser"));
     m_itemChooser->setEditable(false);
 

@@ -4,8 +4,8 @@
 
 namespace SortedTexts {
 
-// Sorts alphabetically as the chooser and the commands list show their
-// entries: letter case counts only between texts that are otherwise equal.
+// Sorts alphabetically as the item chooser shows its entries: letter case
+// counts only between texts that are otherwise equal.
 void sort(QStringList &texts);
 
 } // namespace SortedTexts

@@ -49,9 +49,8 @@ void setHelpPage(QWidget *window, const QString &page)
 
 QString helpPageOf(const QWidget *widget)
 {
-    for (const QWidget *window = widget ? widget->window() : nullptr; window;
-         window = window->parentWidget()) {
-        const QString page = window->property(HelpPageProperty).toString();
+    for (const QWidget *holder = widget; holder; holder = holder->parentWidget()) {
+        const QString page = holder->property(HelpPageProperty).toString();
         if (!page.isEmpty())
             return page;
     }

@@ -30,8 +30,9 @@ private:
 QAction *addHelpKey(QWidget *window, const QString &page);
 
 // Names the help page of a window whose F1 is handled elsewhere (the main
-// window's help command); addHelpKey names it too.
+// window's help command), or of a part of a window (a tool window, a page of
+// it); addHelpKey names it too.
 void setHelpPage(QWidget *window, const QString &page);
-// The help page of the widget's window, or of the nearest window it opened
-// over that has one; empty when none has.
+// The help page of the widget or of the nearest widget holding it that has
+// one, up through the windows it opened over; empty when none has.
 QString helpPageOf(const QWidget *widget);

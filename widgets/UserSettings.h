@@ -7,3 +7,7 @@
 // from the application object, whose name is the program's title.
 // (C++17 returns the non-movable QSettings without copying it.)
 QSettings userSettings();
+
+// The settings group of one project, named after its folder: settings keys may
+// not hold every character a path may, so the folder is named by its hash.
+QString projectSettingsKey(const QString &projectFolder);

@@ -209,14 +209,19 @@ void FormDocument::addCommand(const FormCommand &command)
     record(tr("Add command"), [&] { m_model.addCommand(command.caption, command.priority, command.ctype); });
 }
 
-void FormDocument::changeCommand(const QString &caption, const FormCommand &changed)
+void FormDocument::replaceCommand(int slot, const FormCommand &changed)
 {
-    record(tr("Change command"), [&] { m_model.changeCommand(caption, changed); });
+    record(tr("Change command"), [&] { m_model.replaceCommand(slot, changed.caption, changed.priority, changed.ctype); });
 }
 
-void FormDocument::deleteCommand(const QString &caption)
+void FormDocument::removeCommand(int slot)
 {
-    record(tr("Delete command"), [&] { m_model.deleteCommand(caption); });
+    record(tr("Delete command"), [&] { m_model.removeCommand(slot); });
+}
+
+void FormDocument::moveCommand(int from, int to)
+{
+    record(tr("Move command"), [&] { m_model.moveCommand(from, to); });
 }
 
 QString FormDocument::selectedName() const

@@ -87,9 +87,11 @@ public:
     void setFormLabel(const QString &label);
     void setTickerText(const QString &text);
     void addCommand(const FormCommand &command);
-    // As FormModel::changeCommand.
-    void changeCommand(const QString &caption, const FormCommand &changed);
-    void deleteCommand(const QString &caption);
+    // The commands by their slots, 1 to 32, as the commands page lists them.
+    // A change keeps the command's place in the order.
+    void replaceCommand(int slot, const FormCommand &changed);
+    void removeCommand(int slot);
+    void moveCommand(int from, int to);
 
     bool canUndo() const { return m_editable && m_history.canUndo(); }
     bool canRedo() const { return m_editable && m_history.canRedo(); }

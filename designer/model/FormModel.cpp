@@ -253,14 +253,30 @@ QStringList FormModel::commandCaptions() const
 
 void FormModel::deleteCommand(const QString &caption)
 {
-    if (!selectedItem()) {
-        const int slot = indexOfCommand(caption);
-        if (slot != NoCommandIndex) {
-            for (int k = slot; k < CommandSlotCount; ++k)
-                m_commands.at(static_cast<size_t>(k - 1)) = m_commands.at(static_cast<size_t>(k));
-            m_commands.back() = FormCommand();
-        }
-    }
+    removeCommand(indexOfCommand(caption));
+}
+
+void FormModel::removeCommand(int slot)
+{
+    if (selectedItem() || slot < 1 || slot > CommandSlotCount)
+        return;
+    for (int k = slot; k < CommandSlotCount; ++k)
+        m_commands.at(static_cast<size_t>(k - 1)) = m_commands.at(static_cast<size_t>(k));
+    m_commands.back() = FormCommand();
+}
+
+void FormModel::moveCommand(int from, int to)
+{
+    const auto used = [this](int slot) {
+        return slot >= 1 && slot <= CommandSlotCount && !command(slot).isFree();
+    };
+    if (selectedItem() || from == to || !used(from) || !used(to))
+        return;
+    const auto first = m_commands.begin();
+    if (from < to)
+        std::rotate(first + (from - 1), first + from, first + to);
+    else
+        std::rotate(first + (to - 1), first + (from - 1), first + from);
 }
 
 void FormModel::replaceCommand(int slot, const QString &caption, const QString &priority,
@@ -270,22 +286,6 @@ void FormModel::replaceCommand(int slot, const QString &caption, const QString &
         m_commands.at(static_cast<size_t>(slot - 1)).isFree())
         return;
     m_commands.at(static_cast<size_t>(slot - 1)) = FormCommand{caption, priority, ctype};
-}
-
-void FormModel::changeCommand(const QString &caption, const FormCommand &changed)
-{
-    if (changed.isFree())
-        return;
-    if (indexOfCommand(QString()) == NoCommandIndex) {
-        // No room to store the new version after the others: it takes the
-        // old one's slot, so that no command is lost.
-        replaceCommand(indexOfCommand(caption), changed.caption, changed.priority, changed.ctype);
-    } else {
-        // The new version goes after all others; the old one is the first
-        // slot with its caption.
-        addCommand(changed.caption, changed.priority, changed.ctype);
-        deleteCommand(caption);
-    }
 }
 
 void FormModel::setCommands(const Commands &commands)

@@ -88,17 +88,19 @@ public:
     // The captions of the used slots; none while an item is selected.
     QStringList commandCaptions() const;
     void deleteCommand(const QString &caption);
+    // Frees a used slot; the later commands move up by one.
+    void removeCommand(int slot);
+    // Moves the command of a used slot to another used slot, the commands
+    // between shifting by one: the order is the order phones fill their
+    // soft keys and menus in.
+    void moveCommand(int from, int to);
     FormCommand findCommand(const QString &caption) const;
     int indexOfCommand(const QString &caption) const;
     // Puts a command into a used slot in place of the one there, only while no
-    // item is selected: a change that cannot be stored after the others when
-    // all slots are used. An empty caption is refused: it would free the slot
-    // and hide every later command.
+    // item is selected, so that a changed command keeps its place in the
+    // order. An empty caption is refused: it would free the slot and hide
+    // every later command.
     void replaceCommand(int slot, const QString &caption, const QString &priority, const QString &ctype);
-    // The command with that caption becomes `changed`, placed after the others
-    // when there is a free slot, in the old one's slot when there is none. A
-    // change to an empty caption is refused: it would delete the command.
-    void changeCommand(const QString &caption, const FormCommand &changed);
 
     // Form file lines.
     QStringList lines() const;

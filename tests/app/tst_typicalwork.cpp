@@ -25,17 +25,19 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <optional>
 
 namespace {
 
-// What one generator wrote in the scripting window, and the answers its
-// questions got there.
+// What one generator wrote in the scripting window, the answers its
+// questions got there, and the text "Copy to clipboard" gave.
 struct GeneratorRun {
     QStringList source;
     QStringList answers;
+    QString copied;
 };
 
 // The answers the questions of a generator get, in turn (the manifest asks for
@@ -190,8 +192,10 @@ private:
             scripting->navigationBar()->clickEntry(1, 0); // "Copy to clipboard"
             const QStringList source = scripting->sourcePane()->lines();
             QVERIFY2(!source.join(QString()).trimmed().isEmpty(), qPrintable(scripts.at(i)));
-            QCOMPARE(QGuiApplication::clipboard()->text(), source.join(QStringLiteral("\r\n")));
-            runs.insert(scripts.at(i), {source, Answers.mid(0, asked)});
+            // Every line ends with a line feed, as in a generated file.
+            const QString copied = QGuiApplication::clipboard()->text();
+            QCOMPARE(copied, source.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+            runs.insert(scripts.at(i), {source, Answers.mid(0, asked), copied});
         }
         m_dialogs.textAnswers.clear();
         scripting->close();
@@ -229,9 +233,9 @@ private slots:
         typeProperty(QStringLiteral("Label"), QStringLiteral("Your name"));
         QCOMPARE(form().items().at(0).label, QStringLiteral("Your name"));
         addCommand(QStringLiteral("Send"), 1, QStringLiteral("OK"));
-        const QListWidget *commands = window().propertiesWindow()->commandsPage()->commandsList();
-        QCOMPARE(commands->count(), 1);
-        QCOMPARE(commands->item(0)->text(), QStringLiteral("Send"));
+        const QTreeWidget *commands = window().propertiesWindow()->commandsPage()->commandsList();
+        QCOMPARE(commands->topLevelItemCount(), 1);
+        QCOMPARE(commands->topLevelItem(0)->text(CommandsPage::CaptionColumn), QStringLiteral("Send"));
 
         action("actSave")->trigger();
         const QStringList saved = form().lines();
@@ -255,8 +259,8 @@ private slots:
         QVERIFY(allSource.contains(QStringLiteral("new Command(\"Send\"")));
         QVERIFY(allSource.contains(QStringLiteral("MIDlet-Vendor: ACME"))); // a question answered
 
-        // Closed, then opened with "Open project", which lists it among the
-        // recent projects from the next start on; the program ends.
+        // Closed, then opened with "Open project", which keeps it among the
+        // recent projects; the program ends.
         m_dialogs.questionAnswers.enqueue(true);
         action("actCloseProject")->trigger();
         QCOMPARE(takeShown(),
@@ -293,6 +297,7 @@ private slots:
                 runCli({QStringLiteral("run"), script, QStringLiteral("--form"), formFile}, answers);
             QVERIFY2(source, qPrintable(run.key()));
             QCOMPARE(linesOf(*source), run->source);
+            QCOMPARE(QString::fromUtf8(*source), run->copied);
         }
         const QString picture = projectFolder.filePath(QStringLiteral("preview.png"));
         QVERIFY(runCli({QStringLiteral("render"), formFile, QStringLiteral("-o"), picture}));

@@ -1,6 +1,7 @@
 #include "designer/model/FormFile.h"
 #include "mainwindow/PhoneFrame.h"
 #include "support/OpenFormWindow.h"
+#include "support/TemporarySettings.h"
 #include "toolwindows/CommandsPage.h"
 
 #include "designer/model/FormFile.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -44,6 +46,7 @@ Q_DECLARE_METATYPE(Leave)
 class TestFormEditing : public QObject {
     Q_OBJECT
 
+    TemporarySettings m_settings; // the windows remember the form last open
     std::unique_ptr<OpenFormWindow> m_form;
 
     void trigger(const char *action) const
@@ -116,7 +119,7 @@ private slots:
         QCOMPARE(m_form->rows(), (QStringList{QStringLiteral("Name=Main"), QStringLiteral("Label=Main"),
                                               QStringLiteral("TickerText=")}));
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
-        QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 1);
+        QCOMPARE(m_form->properties().commandsPage()->commandsList()->topLevelItemCount(), 1);
 
         m_form->pressOnItem(4);
         m_form->pressBelowItems();
@@ -171,7 +174,7 @@ private slots:
         m_form->window->pressOnPreview(m_form->window->designer(), Qt::LeftButton, Qt::NoModifier, 0, 0);
         QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
-        QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 0);
+        QCOMPARE(m_form->properties().commandsPage()->commandsList()->topLevelItemCount(), 0);
     }
 
     void pressWithoutProjectIsRefused()
@@ -321,7 +324,7 @@ private slots:
             QVERIFY(m_form->properties()
                         .commandsPage()
                         ->commandsList()
-                        ->findItems(QStringLiteral("Added"), Qt::MatchExactly)
+                        ->findItems(QStringLiteral("Added"), Qt::MatchExactly, CommandsPage::CaptionColumn)
                         .size() == 1);
         } else {
             QCOMPARE(lastItem().label, QStringLiteral("Edited"));
@@ -392,7 +395,7 @@ private slots:
         QCOMPARE(m_form->chooser().currentText(), QStringLiteral("Main"));
         QVERIFY(!m_form->chooserEntries().contains(QStringLiteral("ChoiceGroup1")));
         QCOMPARE(m_form->rows().at(0), QStringLiteral("Name=Main"));
-        QCOMPARE(m_form->properties().commandsPage()->commandsList()->count(), 1);
+        QCOMPARE(m_form->properties().commandsPage()->commandsList()->topLevelItemCount(), 1);
         QCOMPARE(clipboard(), QStringLiteral("untouched"));
     }
 

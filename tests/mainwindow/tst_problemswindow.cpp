@@ -1,12 +1,13 @@
 #include "support/OpenFormWindow.h"
+#include "support/TemporarySettings.h"
 #include "toolwindows/CommandsPage.h"
 #include "toolwindows/ProblemsWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -27,6 +28,7 @@ const QString MeetingLine = QStringLiteral("RIZEZirorezObject#Type:DateField#Nam
 class TestProblemsWindow : public QObject {
     Q_OBJECT
 
+    TemporarySettings m_settings; // the windows remember the form last open
     std::unique_ptr<OpenFormWindow> m_form;
 
     ProblemsWindow &problems() const { return *m_form->window->problemsWindow(); }
@@ -174,7 +176,8 @@ private slots:
         clickRow(0);
         QVERIFY(m_form->designer().isFormSelected());
         QCOMPARE(m_form->properties().tabs()->currentIndex(), 1);
-        QCOMPARE(m_form->properties().commandsPage()->commandsList()->currentRow(), 1);
+        const QTreeWidget *commands = m_form->properties().commandsPage()->commandsList();
+        QCOMPARE(commands->indexOfTopLevelItem(commands->currentItem()), 1);
 
         m_form->properties().tabs()->setCurrentIndex(0);
         clickRow(1);

@@ -75,6 +75,13 @@ private slots:
         QCOMPARE(m_window->windowTitle(), base + QStringLiteral("[*]"));
         QCOMPARE(m_window->header()->text(), QStringLiteral("Form1.form"));
         QVERIFY(m_window->document().isEditable());
+        const QString projectFile = dir.filePath(QStringLiteral("Demo.qvp"));
+        // The explorer's root shows the project's name.
+        QTreeWidget *tree = m_window->explorerWindow()->tree();
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Demo"));
+        // The new project is in the recent list at once.
+        QVERIFY(action("actRecent1")->isVisible());
+        QCOMPARE(action("actRecent1")->toolTip(), projectFile);
 
         QTimer::singleShot(0, m_window, [this] {
             NewFormDialog *newForm = m_window->newFormDialog();
@@ -84,6 +91,12 @@ private slots:
         action("actNewForm")->trigger();
         QCOMPARE(m_window->explorerWindow()->formNames(),
                  (QStringList{QStringLiteral("Form1.form"), QStringLiteral("Second.form")}));
+        // The new form is open, and shown as the open one.
+        QCOMPARE(m_window->document().filePath(), dir.filePath(QStringLiteral("forms/Second.form")));
+        QCOMPARE(m_window->header()->text(), QStringLiteral("Second.form"));
+        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Second.form"));
+        QCOMPARE(m_window->designer()->model().formName(), QStringLiteral("Second"));
+        openForm(QStringLiteral("Form1.form"));
 
         m_window->document().setFormLabel(QStringLiteral("Saved"));
         action("actSave")->trigger();
@@ -91,7 +104,6 @@ private slots:
         QVERIFY(form.open(QIODevice::ReadOnly));
         QVERIFY(form.readAll().contains("#Label:Saved#"));
 
-        const QString projectFile = dir.filePath(QStringLiteral("Demo.qvp"));
         m_dialogs.fileAnswers.enqueue(projectFile);
         action("actOpenProject")->trigger();
         QCOMPARE(m_window->windowTitle(), base + QStringLiteral(" - Demo[*]"));
@@ -104,6 +116,7 @@ private slots:
         QVERIFY(!action("actNewForm")->isEnabled());
         QVERIFY(!m_window->document().isEditable());
         QCOMPARE(m_window->explorerWindow()->formNames(), QStringList());
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Project"));
 
         m_program.reset();
         start();
@@ -165,6 +178,55 @@ private slots:
         m_dialogs.fileAnswers.enqueue(projectFile);
         action("actOpenProject")->trigger();
         return projectFile;
+    }
+
+    // A project opens with the form last open in it, as the user left it; the
+    // first form when that one is gone. The root of the explorer shows the
+    // name the project file gives.
+    void aProjectReopensWithTheFormLastOpen_data()
+    {
+        QTest::addColumn<QString>("lastOpen");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("second form") << QStringLiteral("B.form") << false << QStringLiteral("B.form");
+        QTest::newRow("first form") << QStringLiteral("A.form") << false << QStringLiteral("A.form");
+        QTest::newRow("second form gone") << QStringLiteral("B.form") << true << QStringLiteral("A.form");
+        QTest::newRow("renamed") << QStringLiteral("Start.form") << false << QStringLiteral("Start.form");
+    }
+
+    void aProjectReopensWithTheFormLastOpen()
+    {
+        QFETCH(QString, lastOpen);
+        QFETCH(bool, deleted);
+        QFETCH(QString, opened);
+        QTemporaryDir dir;
+        const QString projectFile = openTwoForms(dir);
+        QCOMPARE(m_window->explorerWindow()->tree()->topLevelItem(0)->text(0), QStringLiteral("Two"));
+        if (lastOpen == QLatin1String("Start.form")) {
+            QTreeWidget *tree = m_window->explorerWindow()->tree();
+            QTreeWidgetItem *node =
+                tree->findItems(QStringLiteral("A.form"), Qt::MatchExactly | Qt::MatchRecursive).first();
+            tree->editItem(node);
+            auto *editor = tree->viewport()->findChild<QLineEdit *>();
+            QVERIFY(editor);
+            editor->setText(QStringLiteral("Start"));
+            MainWindowDriver::pressReturn(editor);
+        } else {
+            openForm(lastOpen);
+        }
+        // Another project open in between keeps its own.
+        QTemporaryDir other;
+        openTwoForms(other);
+        QCOMPARE(QFileInfo(m_window->document().filePath()).fileName(), QStringLiteral("A.form"));
+
+        m_program.reset();
+        if (deleted)
+            QVERIFY(QFile::remove(dir.filePath(QStringLiteral("forms/")) + lastOpen));
+        start();
+        m_dialogs.fileAnswers.enqueue(projectFile);
+        action("actOpenProject")->trigger();
+        QCOMPARE(QFileInfo(m_window->document().filePath()).fileName(), opened);
+        QCOMPARE(m_window->explorerWindow()->tree()->currentItem()->text(0), opened);
     }
 
     void theHeaderFollowsARenameOfTheOpenForm()

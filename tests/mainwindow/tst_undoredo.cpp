@@ -2,6 +2,7 @@
 #include "designer/model/FormFile.h"
 #include "project/FormOpener.h"
 #include "support/OpenFormWindow.h"
+#include "support/TemporarySettings.h"
 #include "toolwindows/CommandsPage.h"
 
 #include <QAction>
@@ -9,10 +10,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -36,6 +37,7 @@ Q_DECLARE_METATYPE(Change)
 class TestUndoRedo : public QObject {
     Q_OBJECT
 
+    TemporarySettings m_settings; // the windows remember the form last open
     std::unique_ptr<OpenFormWindow> m_form;
 
     QStringList lines() const { return m_form->designer().lines(); }
@@ -122,8 +124,7 @@ private slots:
         }) << QStringLiteral("Change ItemStateListener")
                                   << QStringLiteral("TextField1") << QStringLiteral("TextField1") << false;
         QTest::newRow("command") << Change([](OpenFormWindow &form) {
-            QListWidget *list = form.properties().commandsPage()->commandsList();
-            list->setCurrentRow(0);
+            form.properties().commandsPage()->chooseSlot(1);
             form.properties().commandsPage()->deleteCommand();
             form.pressOnItem(0);
         }) << QStringLiteral("Delete command")

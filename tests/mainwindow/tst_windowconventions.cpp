@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QtTest>
@@ -360,6 +361,49 @@ private slots:
         QVERIFY2(m_dialogs.shown.isEmpty(), qPrintable(m_dialogs.shown.join(QLatin1Char('\n'))));
         QVERIFY(help()->isVisible());
         QCOMPARE(shownHelpPage(), helpPageUrl(page));
+    }
+
+    // F1 in a tool window opens the page about that window; the menu entry
+    // opens the contents wherever the focus is.
+    void f1InAToolWindowOpensItsPage_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<int>("propertiesTab");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("property grid")
+            << QStringLiteral("propertyGrid") << 0 << QStringLiteral("designer.html#form");
+        QTest::newRow("item chooser")
+            << QStringLiteral("itemChooser") << 0 << QStringLiteral("designer.html#form");
+        QTest::newRow("commands list")
+            << QStringLiteral("commandsList") << 1 << QStringLiteral("designer.html#commands");
+        QTest::newRow("project tree")
+            << QStringLiteral("projectTree") << 0 << QStringLiteral("designer.html#windows");
+        QTest::newRow("problems list")
+            << QStringLiteral("problemsList") << 0 << QStringLiteral("designer.html#windows");
+    }
+
+    void f1InAToolWindowOpensItsPage()
+    {
+        QFETCH(QString, widget);
+        QFETCH(int, propertiesTab);
+        QFETCH(QString, page);
+        m_window->findChild<QTabWidget *>(QStringLiteral("propertyTabs"))->setCurrentIndex(propertiesTab);
+        for (const char *name : {"propertiesWindow", "projectExplorer", "problemsWindow"})
+            m_window->findChild<QWidget *>(QString::fromLatin1(name))->show();
+        QWidget *focused = windowNamed(widget);
+        QVERIFY(focused->isVisible());
+        focused->setFocus();
+        QCOMPARE(focusedName(), widget);
+        QTest::keyClick(focused, Qt::Key_F1);
+        QVERIFY2(m_dialogs.shown.isEmpty(), qPrintable(m_dialogs.shown.join(QLatin1Char('\n'))));
+        QVERIFY(help()->isVisible());
+        QCOMPARE(shownHelpPage(), helpPageUrl(page));
+
+        help()->close();
+        showActive(m_window);
+        focused->setFocus();
+        action(QStringLiteral("actHelp"))->trigger();
+        QCOMPARE(shownHelpPage(), helpPageUrl(QStringLiteral("index.html")));
     }
 
     void theScriptingWindowsHelpTextIsALink()

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -59,7 +60,7 @@ private slots:
         QVERIFY(!m_dialog->createButton()->isEnabled());
     }
 
-    void createsTheFileAndItsNodeOnly_data()
+    void createsTheFileAndOpensIt_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
@@ -74,15 +75,20 @@ private slots:
                                  << QStringLiteral("Écran").toUtf8();
     }
 
-    void createsTheFileAndItsNodeOnly()
+    void createsTheFileAndOpensIt()
     {
         QFETCH(QString, name);
         QFETCH(QString, file);
         QFETCH(QByteArray, formName);
+        QSignalSpy opened(m_explorer.get(), &ProjectExplorer::formSelected);
         createForm(name);
         QCOMPARE(readFile(formPath(file)), newFormFile(formName));
         QCOMPARE(m_explorer->formNames(), (QStringList{QStringLiteral("Open.form"), file}));
-        QVERIFY(m_explorer->tree()->selectedItems().isEmpty()); // the new form is not opened
+        // The new form is selected, which opens it, once the dialog is closed.
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first().toString(), file);
+        QCOMPARE(m_explorer->tree()->selectedItems().size(), 1);
+        QCOMPARE(m_explorer->tree()->selectedItems().first()->text(0), file);
         QVERIFY(!m_dialog->isVisible());
         QVERIFY(m_dialogs.shown.isEmpty());
     }

@@ -57,9 +57,10 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Demo.qvp"), QStringLiteral("forms")}));
         QCOMPARE(m_parts->dialogs.shown, QStringList());
+        // The root shows the project's name.
         QCOMPARE(m_parts->treeLines(),
-                 (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"),
-                              QStringLiteral("  Form1.form"), QStringLiteral("Images")}));
+                 (QStringList{QStringLiteral("Demo"), QStringLiteral("Forms"), QStringLiteral("  Form1.form"),
+                              QStringLiteral("Images")}));
         QCOMPARE(m_parts->selectedNode(), m_parts->formNode(QStringLiteral("Form1.form")));
 
         const QString folder = m_dir.path() + QLatin1Char('/');
@@ -425,7 +426,7 @@ private slots:
         QVERIFY(m_parts->lifecycle->loadProject(
             writeProject(path(QStringLiteral("two")), QStringLiteral("Two"), {})));
 
-        QCOMPARE(m_parts->treeLines(), (QStringList{QStringLiteral("Project"), QStringLiteral("Forms"),
+        QCOMPARE(m_parts->treeLines(), (QStringList{QStringLiteral("Two"), QStringLiteral("Forms"),
                                                     QStringLiteral("Images"), QStringLiteral("  logo.png")}));
         QVERIFY(readFile(path(QStringLiteral("one/forms/A.form"))).contains("#Label:Edited#"));
         QCOMPARE(m_parts->model().formName(), QString());

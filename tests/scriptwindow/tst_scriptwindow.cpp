@@ -349,18 +349,35 @@ private slots:
             return split;
         };
         QCOMPARE(lines(cli.readAllStandardError()), outputEntries(*m_window));
-        QCOMPARE(lines(cli.readAllStandardOutput()), m_window->sourcePane()->lines());
+        const QByteArray source = cli.readAllStandardOutput();
+        QCOMPARE(lines(source), m_window->sourcePane()->lines());
+        // What the window copies is what the command line (and a generated file) holds.
+        m_window->copyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(source));
     }
 
-    void copyJoinsLinesWithCrLf()
+    // The copy is the text a generated file holds: every line ended by a line
+    // feed, the last one too.
+    void copyEndsEveryLineWithALineFeed_data()
     {
+        QTest::addColumn<QString>("pane");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("three lines") << QStringLiteral("one\ntwo\nthree")
+                                     << QStringLiteral("one\ntwo\nthree\n");
+        QTest::newRow("last line empty") << QStringLiteral("one\n") << QStringLiteral("one\n\n");
+        QTest::newRow("two empty lines") << QStringLiteral("\n") << QStringLiteral("\n\n");
+        QTest::newRow("empty pane") << QString() << QString();
+    }
+
+    void copyEndsEveryLineWithALineFeed()
+    {
+        QFETCH(QString, pane);
+        QFETCH(QString, copied);
         openWindow();
-        m_window->sourcePane()->setPlainText(QStringLiteral("one\ntwo\nthree"));
+        m_window->sourcePane()->setPlainText(pane);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         m_window->navigationBar()->clickEntry(1, 0); // "Copy to clipboard"
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("one\r\ntwo\r\nthree"));
-        m_window->sourcePane()->clear();
-        m_window->copyToClipboard();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
     void emptyFirstLineIsKept_data()
@@ -397,7 +414,7 @@ private slots:
         m_window->sourcePane()->setPlainText(text);
         m_window->copyToClipboard();
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("no\u00A0break\r\nline\u2028separator\r\n"));
+                 QStringLiteral("no\u00A0break\nline\u2028separator\n\n"));
     }
 
     void afterARunTheSourceShowsItsStartAndTheOutputItsEnd()

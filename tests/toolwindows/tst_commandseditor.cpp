@@ -1,15 +1,19 @@
 #include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
+#include "support/TemporarySettings.h"
 #include "toolwindows/AddCommandDialog.h"
 #include "toolwindows/ChangeCommandDialog.h"
 #include "toolwindows/CommandsPage.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -33,10 +37,11 @@ const QString TooLong = QStringLiteral(
 class TestCommandsEditor : public QObject {
     Q_OBJECT
 
+    TemporarySettings m_settings; // the windows remember the form last open
     std::unique_ptr<OpenFormWindow> m_form;
 
     CommandsPage &page() const { return *m_form->properties().commandsPage(); }
-    QListWidget &list() const { return *page().commandsList(); }
+    QTreeWidget &list() const { return *page().commandsList(); }
 
     // The used slots in order, as "caption/priority/type".
     QStringList usedSlots() const
@@ -54,15 +59,30 @@ class TestCommandsEditor : public QObject {
     QStringList listed() const
     {
         QStringList captions;
-        for (int i = 0; i < list().count(); ++i)
-            captions << list().item(i)->text();
+        for (int i = 0; i < list().topLevelItemCount(); ++i)
+            captions << list().topLevelItem(i)->text(CommandsPage::CaptionColumn);
         return captions;
     }
+
+    // Each row as "caption|type|priority".
+    QStringList rows() const
+    {
+        QStringList shown;
+        for (int i = 0; i < list().topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = list().topLevelItem(i);
+            shown << row->text(CommandsPage::CaptionColumn) + QLatin1Char('|') +
+                         row->text(CommandsPage::TypeColumn) + QLatin1Char('|') +
+                         row->text(CommandsPage::PriorityColumn);
+        }
+        return shown;
+    }
+
+    int chosenRow() const { return list().indexOfTopLevelItem(list().currentItem()); }
 
     void chooseInList(const QString &caption) const
     {
         list().setCurrentItem(
-            list().findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive).constFirst());
+            list().findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0).constFirst());
     }
 
     struct DialogRun {
@@ -102,6 +122,16 @@ class TestCommandsEditor : public QObject {
         dialog->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
     }
 
+    // The commands tab shown and its list holding the focus, as keys need it.
+    void showListFocused() const
+    {
+        m_form->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form->window.get()));
+        m_form->properties().tabs()->setCurrentIndex(1);
+        list().setFocus();
+        QCOMPARE(QApplication::focusWidget(), &list());
+    }
+
     QToolButton *button(const char *name) const
     {
         return page().findChild<QToolButton *>(QString::fromLatin1(name));
@@ -117,19 +147,28 @@ private slots:
     }
     void cleanup() { m_form.reset(); }
 
-    void pageShowsButtonsAndSortedCaptions()
+    // The list shows the commands in the order of their slots, the order phones
+    // use, not sorted by caption; each with its type and priority.
+    void pageShowsTheCommandsInSlotOrder()
     {
         QStringList hints;
         for (const QToolButton *tool : page().findChildren<QToolButton *>())
             hints << tool->toolTip();
         QCOMPARE(hints, (QStringList{QStringLiteral("Add command"), QStringLiteral("Change command"),
-                                     QStringLiteral("Delete command")}));
+                                     QStringLiteral("Delete command"), QStringLiteral("Move Up"),
+                                     QStringLiteral("Move Down")}));
         QVERIFY(button("btnAddCommand")->x() < button("btnChangeCommand")->x());
         QVERIFY(button("btnChangeCommand")->x() < button("btnDeleteCommand")->x());
+        QVERIFY(button("btnDeleteCommand")->x() < button("btnMoveCommandUp")->x());
+        QVERIFY(button("btnMoveCommandUp")->x() < button("btnMoveCommandDown")->x());
         QCOMPARE(page().findChild<QLabel *>(QStringLiteral("commandsHeading"))->text(),
                  QStringLiteral("Existing Commands"));
-        QCOMPARE(listed(),
-                 (QStringList{QStringLiteral("Back"), QStringLiteral("exit"), QStringLiteral("Save")}));
+        const QTreeWidgetItem *header = list().headerItem();
+        QCOMPARE(header->text(CommandsPage::CaptionColumn), QStringLiteral("Caption"));
+        QCOMPARE(header->text(CommandsPage::TypeColumn), QStringLiteral("Type"));
+        QCOMPARE(header->text(CommandsPage::PriorityColumn), QStringLiteral("Priority"));
+        QCOMPARE(rows(), (QStringList{QStringLiteral("Save|OK|1"), QStringLiteral("Back|Back|2"),
+                                      QStringLiteral("exit|Exit|3")}));
     }
 
     void addDialogStartsAndResets()
@@ -158,8 +197,8 @@ private slots:
             });
         QCOMPARE(shownCaption, QStringLiteral("NewCommand"));
         QCOMPARE(usedSlots().last(), QStringLiteral("Help/7/Own type"));
-        QCOMPARE(listed(), (QStringList{QStringLiteral("Back"), QStringLiteral("exit"),
-                                        QStringLiteral("Help"), QStringLiteral("Save")}));
+        QCOMPARE(listed(), (QStringList{QStringLiteral("Save"), QStringLiteral("Back"),
+                                        QStringLiteral("exit"), QStringLiteral("Help")}));
 
         // The next opening resets only the caption, ready to be typed over.
         FormCommand shown;
@@ -228,8 +267,8 @@ private slots:
                 save(dialog);
             });
         QVERIFY(m_form->dialogs.shown.isEmpty());
-        QCOMPARE(listed(), (QStringList{QStringLiteral("Back"), QStringLiteral("back"),
-                                        QStringLiteral("exit"), QStringLiteral("Save")}));
+        QCOMPARE(listed(), (QStringList{QStringLiteral("Save"), QStringLiteral("Back"),
+                                        QStringLiteral("exit"), QStringLiteral("back")}));
     }
 
     void addToAFullTableStoresNothing()
@@ -250,7 +289,9 @@ private slots:
         QCOMPARE(usedSlots(), before);
     }
 
-    void changeMovesTheCommandLast()
+    // A changed command keeps its place in the order: the list shows the order,
+    // and the user arranges it.
+    void changeKeepsTheCommandInItsPlace()
     {
         ChangeCommandDialog *dialog = page().changeDialog();
         chooseInList(QStringLiteral("Save"));
@@ -264,25 +305,37 @@ private slots:
         QCOMPARE(shown.caption, QStringLiteral("Save"));
         QCOMPARE(shown.priority, QStringLiteral("1"));
         QCOMPARE(shown.ctype, QStringLiteral("OK"));
-        QCOMPARE(usedSlots(), (QStringList{QStringLiteral("Back/2/Back"), QStringLiteral("exit/3/Exit"),
-                                           QStringLiteral("Save/1/OK")}));
-        QCOMPARE(listed(),
-                 (QStringList{QStringLiteral("Back"), QStringLiteral("exit"), QStringLiteral("Save")}));
+        QCOMPARE(usedSlots(), (QStringList{QStringLiteral("Save/1/OK"), QStringLiteral("Back/2/Back"),
+                                           QStringLiteral("exit/3/Exit")}));
+        QCOMPARE(m_form->document().undoCount(), 0); // nothing changed, nothing to undo
 
         // A double-click changes too; a caption another command has is accepted.
-        QListWidgetItem *back = list().findItems(QStringLiteral("Back"), Qt::MatchExactly).constFirst();
+        QTreeWidgetItem *back = list().topLevelItem(1);
         list().setCurrentItem(back);
         run(
-            dialog, [&] { emit list().itemDoubleClicked(back); },
+            dialog, [&] { emit list().itemDoubleClicked(back, 0); },
             [&] {
                 fill(dialog, QStringLiteral("exit"), 7, QStringLiteral("Stop"));
                 save(dialog);
             });
-        QCOMPARE(usedSlots(), (QStringList{QStringLiteral("exit/3/Exit"), QStringLiteral("Save/1/OK"),
-                                           QStringLiteral("exit/7/Stop")}));
-        QCOMPARE(listed(),
-                 (QStringList{QStringLiteral("exit"), QStringLiteral("exit"), QStringLiteral("Save")}));
+        QCOMPARE(usedSlots(), (QStringList{QStringLiteral("Save/1/OK"), QStringLiteral("exit/7/Stop"),
+                                           QStringLiteral("exit/3/Exit")}));
+        QCOMPARE(rows(), (QStringList{QStringLiteral("Save|OK|1"), QStringLiteral("exit|Stop|7"),
+                                      QStringLiteral("exit|Exit|3")}));
+        QCOMPARE(chosenRow(), 1);
         QVERIFY(m_form->dialogs.shown.isEmpty());
+
+        // Of two commands with one caption, the chosen one is changed and deleted.
+        list().setCurrentItem(list().topLevelItem(2));
+        run(
+            dialog, [this] { page().changeCommand(); },
+            [&] {
+                shown = dialog->command();
+                dialog->reject();
+            });
+        QCOMPARE(shown.ctype, QStringLiteral("Exit"));
+        button("btnDeleteCommand")->click();
+        QCOMPARE(usedSlots(), (QStringList{QStringLiteral("Save/1/OK"), QStringLiteral("exit/7/Stop")}));
     }
 
     void changeCancelledOrRefusedKeepsTheCommands()
@@ -418,6 +471,123 @@ private slots:
         QVERIFY(!listed().contains(QStringLiteral("Back")));
     }
 
+    // A command moves one place at a time, by button or key; each move is one
+    // step of the form's undo history and the form file keeps the new order.
+    void moveChangesTheOrder_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("how"); // a button, or a key with its modifier
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("chosenAfter");
+        const QStringList unchanged{QStringLiteral("Save"), QStringLiteral("Back"), QStringLiteral("exit")};
+        QTest::newRow("up button") << "Back"
+                                   << "btnMoveCommandUp"
+                                   << QStringList{QStringLiteral("Back"), QStringLiteral("Save"),
+                                                  QStringLiteral("exit")}
+                                   << 0;
+        QTest::newRow("down button") << "Back"
+                                     << "btnMoveCommandDown"
+                                     << QStringList{QStringLiteral("Save"), QStringLiteral("exit"),
+                                                    QStringLiteral("Back")}
+                                     << 2;
+        QTest::newRow("Alt+Up") << "exit"
+                                << "Alt+Up"
+                                << QStringList{QStringLiteral("Save"), QStringLiteral("exit"),
+                                               QStringLiteral("Back")}
+                                << 1;
+        QTest::newRow("Ctrl+Up") << "exit"
+                                 << "Ctrl+Up"
+                                 << QStringList{QStringLiteral("Save"), QStringLiteral("exit"),
+                                                QStringLiteral("Back")}
+                                 << 1;
+        QTest::newRow("Alt+Down") << "Save"
+                                  << "Alt+Down"
+                                  << QStringList{QStringLiteral("Back"), QStringLiteral("Save"),
+                                                 QStringLiteral("exit")}
+                                  << 1;
+        QTest::newRow("Ctrl+Down") << "Save"
+                                   << "Ctrl+Down"
+                                   << QStringList{QStringLiteral("Back"), QStringLiteral("Save"),
+                                                  QStringLiteral("exit")}
+                                   << 1;
+        QTest::newRow("first one up") << "Save"
+                                      << "Alt+Up" << unchanged << 0;
+        QTest::newRow("last one down") << "exit"
+                                       << "Ctrl+Down" << unchanged << 2;
+    }
+
+    void moveChangesTheOrder()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, how);
+        QFETCH(QStringList, order);
+        QFETCH(int, chosenAfter);
+        const QStringList before = usedSlots();
+        chooseInList(chosen);
+        if (how.startsWith(QLatin1String("btn"))) {
+            QVERIFY(button(how.toLatin1().constData())->isEnabled());
+            button(how.toLatin1().constData())->click();
+        } else {
+            const QKeySequence keys(how);
+            showListFocused();
+            QTest::keyClick(&list(), Qt::Key(keys[0].key()), keys[0].keyboardModifiers());
+        }
+        QCOMPARE(listed(), order);
+        QCOMPARE(chosenRow(), chosenAfter);
+        // The buttons offer only the moves there are.
+        QCOMPARE(button("btnMoveCommandUp")->isEnabled(), chosenAfter > 0);
+        QCOMPARE(button("btnMoveCommandDown")->isEnabled(), chosenAfter < 2);
+
+        QString error;
+        QVERIFY2(m_form->document().save(error), qPrintable(error));
+        QFile file(m_form->document().filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList saved;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.contains("#Type:Command#") && !line.contains("#Caption:#"))
+                saved << QString::fromUtf8(line)
+                             .section(QStringLiteral("#Caption:"), 1)
+                             .section(QLatin1Char('#'), 0, 0);
+        }
+        QCOMPARE(saved, order);
+
+        const bool moved = usedSlots() != before;
+        QCOMPARE(m_form->document().undoCount(), moved ? 1 : 0);
+        if (!moved)
+            return;
+        m_form->window->findChild<QAction *>(QStringLiteral("actUndo"))->trigger();
+        QCOMPARE(usedSlots(), before);
+        m_form->window->findChild<QAction *>(QStringLiteral("actRedo"))->trigger();
+        QCOMPARE(listed(), order);
+    }
+
+    // The list is worked from the keyboard: Tab reaches it after the buttons,
+    // Enter changes the chosen command and Delete deletes it (not the item
+    // selected in the form).
+    void keysWorkTheList()
+    {
+        showListFocused();
+        chooseInList(QStringLiteral("Back"));
+        button("btnMoveCommandDown")->setFocus();
+        QTest::keyClick(button("btnMoveCommandDown"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &list());
+
+        QTest::keyClick(&list(), Qt::Key_Delete);
+        QCOMPARE(usedSlots(), (QStringList{QStringLiteral("Save/1/OK"), QStringLiteral("exit/3/Exit")}));
+        QCOMPARE(chosenRow(), 1); // the next command is chosen, ready for the next key
+
+        ChangeCommandDialog *dialog = page().changeDialog();
+        FormCommand shown;
+        run(
+            dialog, [this] { QTest::keyClick(&list(), Qt::Key_Return); },
+            [&] {
+                shown = dialog->command();
+                dialog->reject();
+            });
+        QCOMPARE(shown.caption, QStringLiteral("exit"));
+        QVERIFY(m_form->dialogs.shown.isEmpty());
+    }
+
     void deleteRemovesAtOnce()
     {
         page().deleteCommand(); // nothing chosen
@@ -425,7 +595,7 @@ private slots:
         chooseInList(QStringLiteral("Back"));
         button("btnDeleteCommand")->click();
         QCOMPARE(usedSlots(), (QStringList{QStringLiteral("Save/1/OK"), QStringLiteral("exit/3/Exit")}));
-        QCOMPARE(listed(), (QStringList{QStringLiteral("exit"), QStringLiteral("Save")}));
+        QCOMPARE(listed(), (QStringList{QStringLiteral("Save"), QStringLiteral("exit")}));
         QVERIFY(m_form->dialogs.shown.isEmpty());
     }
 };

@@ -1,5 +1,6 @@
 #include "designer/model/FormFile.h"
 #include "support/OpenFormWindow.h"
+#include "support/TemporarySettings.h"
 #include "toolwindows/CommandsPage.h"
 #include "toolwindows/FlagsEditor.h"
 
@@ -7,12 +8,12 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -56,6 +57,7 @@ const QString ChooserLayouts = QStringLiteral(
 class TestPropertySheet : public QObject {
     Q_OBJECT
 
+    TemporarySettings m_settings; // the windows remember the form last open
     std::unique_ptr<OpenFormWindow> m_form;
 
     // Selects the object by a press on the preview or by the item chooser.
@@ -213,8 +215,8 @@ private slots:
         QCOMPARE(listenerBox()->isChecked(), checked);
         QCOMPARE(listenerBox()->isEnabled(), boxEnabled);
         // The commands list shows the form's commands only while the form is selected.
-        const QListWidget *commands = m_form->properties().commandsPage()->commandsList();
-        QCOMPARE(commands->count(), commandsPage ? 2 : 0);
+        const QTreeWidget *commands = m_form->properties().commandsPage()->commandsList();
+        QCOMPARE(commands->topLevelItemCount(), commandsPage ? 2 : 0);
     }
 
     void listenerBoxWritesTheFlag()
@@ -600,9 +602,9 @@ private slots:
         PropertiesWindow &properties = m_form->properties();
         properties.tabs()->setCurrentIndex(1);
         m_form->choose(QStringLiteral("Survey"));
-        QCOMPARE(properties.commandsPage()->commandsList()->count(), 2);
+        QCOMPARE(properties.commandsPage()->commandsList()->topLevelItemCount(), 2);
         properties.prepareForFormOpen();
-        QCOMPARE(properties.commandsPage()->commandsList()->count(), 0);
+        QCOMPARE(properties.commandsPage()->commandsList()->topLevelItemCount(), 0);
         QCOMPARE(properties.tabs()->currentIndex(), 0);
 
         m_form->pressOnItem(1);

@@ -53,7 +53,7 @@ private slots:
             rename(d, QStringLiteral("StringItem2"), QStringLiteral("Footer"));
         }) << Edit([](FormDocument &d) {
             d.selectItem(QString());
-            d.deleteCommand(QStringLiteral("Back"));
+            d.removeCommand(1); // Back
         }) << QStringList{QStringLiteral("StringItem1"), QStringLiteral("Footer")};
     }
 
@@ -98,8 +98,7 @@ private slots:
                 d.addCommand({QStringLiteral("OK"), QStringLiteral("2"), QStringLiteral("OK")});
             },
             [](FormDocument &d) {
-                d.changeCommand(QStringLiteral("Back"),
-                                {QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("EXIT")});
+                d.replaceCommand(1, {QStringLiteral("Exit"), QStringLiteral("1"), QStringLiteral("EXIT")});
             },
             [](FormDocument &d) {
                 d.paste(QStringLiteral("RIZEZirorezObject#Type:Form#Name:Pasted#Label:P#FormTickerText:t#"));

@@ -360,6 +360,54 @@ private slots:
         QVERIFY(model.command(32).isFree());
     }
 
+    // Moving keeps every command and shifts those between; only used slots
+    // take part, and nothing moves while an item is selected.
+    void moveCommandShiftsTheOnesBetween_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("itemSelected");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("down one") << 1 << 2 << false << QStringLiteral("BACD");
+        QTest::newRow("up one") << 4 << 3 << false << QStringLiteral("ABDC");
+        QTest::newRow("first to last") << 1 << 4 << false << QStringLiteral("BCDA");
+        QTest::newRow("last to first") << 4 << 1 << false << QStringLiteral("DABC");
+        QTest::newRow("to itself") << 2 << 2 << false << QStringLiteral("ABCD");
+        QTest::newRow("to a free slot") << 4 << 5 << false << QStringLiteral("ABCD");
+        QTest::newRow("from a free slot") << 5 << 1 << false << QStringLiteral("ABCD");
+        QTest::newRow("out of range") << 0 << 33 << false << QStringLiteral("ABCD");
+        QTest::newRow("item selected") << 1 << 2 << true << QStringLiteral("ABCD");
+    }
+
+    void moveCommandShiftsTheOnesBetween()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, itemSelected);
+        QFETCH(QString, order);
+        FormModel model;
+        for (const char *caption : {"A", "B", "C", "D"})
+            model.addCommand(QString::fromLatin1(caption), QStringLiteral("1"), QStringLiteral("OK"));
+        if (itemSelected)
+            insert(model, QStringLiteral("Gauge"));
+        model.moveCommand(from, to);
+        model.selectByName(QString());
+        QCOMPARE(model.commandCaptions().join(QString()), order);
+        QVERIFY(model.command(5).isFree());
+    }
+
+    void removeCommandTakesTheSlot()
+    {
+        FormModel model;
+        for (const char *caption : {"A", "B", "A"})
+            model.addCommand(QString::fromLatin1(caption), QStringLiteral("1"), QStringLiteral("OK"));
+        model.removeCommand(3); // the second "A", not the first
+        QCOMPARE(model.commandCaptions(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        model.removeCommand(0);
+        model.removeCommand(33);
+        QCOMPARE(model.commandCaptions().size(), 2);
+    }
+
     void replaceCommandTakesAUsedSlot()
     {
         FormModel model;
@@ -388,10 +436,6 @@ private slots:
         QTest::addColumn<int>("used");
         QTest::addColumn<Change>("change");
         QTest::addColumn<int>("usedAfter");
-        const Change emptyCaption = [](FormModel &model) {
-            model.changeCommand(QStringLiteral("C2"),
-                                FormCommand{QString(), QStringLiteral("1"), QStringLiteral("OK")});
-        };
         const Change emptyReplacement = [](FormModel &model) {
             model.replaceCommand(2, QString(), QStringLiteral("1"), QStringLiteral("OK"));
         };
@@ -401,8 +445,7 @@ private slots:
             commands.at(5) = FormCommand{QString(), QStringLiteral("7"), QString()};
             model.setCommands(commands);
         };
-        QTest::newRow("change to an empty caption") << 3 << emptyCaption << 3;
-        QTest::newRow("change to an empty caption, every slot used") << 32 << emptyCaption << 32;
+        QTest::newRow("empty replacement") << 3 << emptyReplacement << 3;
         QTest::newRow("empty replacement, every slot used") << 32 << emptyReplacement << 32;
         QTest::newRow("slots set with holes") << 32 << holes << 30;
     }

@@ -205,6 +205,10 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
         <source>Delete command</source>
         <translation>Befehl löschen</translation>
     </message>
+    <message>
+        <source>Move command</source>
+        <translation>Befehl verschieben</translation>
+    </message>
 </context>
 <context>
     <name>FormOpener</name>

@@ -211,7 +211,8 @@ void FormDocument::addCommand(const FormCommand &command)
 
 void FormDocument::replaceCommand(int slot, const FormCommand &changed)
 {
-    record(tr("Change command"), [&] { m_model.replaceCommand(slot, changed.caption, changed.priority, changed.ctype); });
+    record(tr("Change command"),
+           [&] { m_model.replaceCommand(slot, changed.caption, changed.priority, changed.ctype); });
 }
 
 void FormDocument::removeCommand(int slot)

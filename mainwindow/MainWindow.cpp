@@ -375,9 +375,10 @@ void MainWindow::dockToolWindows()
     addDockWidget(Qt::LeftDockWidgetArea, m_propertiesWindow, Qt::Vertical);
     addDockWidget(Qt::RightDockWidgetArea, m_paletteWindow, Qt::Vertical);
     addDockWidget(Qt::BottomDockWidgetArea, m_problemsWindow);
-    // The left column is 150 pixels wide; the palette takes no more than its
-    // entries need, so the phone keeps its room.
-    resizeDocks({m_explorerWindow, m_paletteWindow}, {150, 120}, Qt::Horizontal);
+    // The left column is wide enough for the commands' captions beside their
+    // type and priority; the palette takes no more than its entries need, so
+    // the phone keeps its room.
+    resizeDocks({m_explorerWindow, m_paletteWindow}, {200, 120}, Qt::Horizontal);
     // A few problems show below the phone; the phone keeps the rest of the height.
     resizeDocks({m_problemsWindow}, {100}, Qt::Vertical);
     for (ToolWindow *window :

@@ -4,6 +4,7 @@
 #include "scriptwindow/ScriptingWindow.h"
 #include "support/FakeDialogs.h"
 #include "support/TemporarySettings.h"
+#include "toolwindows/CommandsPage.h"
 #include "toolwindows/ControlsPalette.h"
 #include "toolwindows/ProjectExplorer.h"
 #include "toolwindows/PropertiesWindow.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 // Where the windows stand: the main window's geometry and docks and the
@@ -67,6 +70,23 @@ private slots:
             window.frameGeometry().center() - window.screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 40,
                  qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    // The commands page lists type and priority beside each caption: at the
+    // first start the captions still read.
+    void firstStartShowsTheCommandsCaptions()
+    {
+        MainWindow window(m_dialogs);
+        window.setStatus(MainWindow::ProjectOpen);
+        showAndWait(window);
+        window.propertiesWindow()
+            ->findChild<QTabWidget *>(QStringLiteral("propertyTabs"))
+            ->setCurrentIndex(1);
+        const QTreeWidget *list = window.propertiesWindow()->commandsPage()->commandsList();
+        QTRY_VERIFY(list->isVisible());
+        const int caption = list->fontMetrics().horizontalAdvance(QStringLiteral("Settings..."));
+        QVERIFY2(list->columnWidth(0) >= caption,
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(list->columnWidth(0)).arg(caption)));
     }
 
     void firstStartFitsASmallScreen()

@@ -48,6 +48,19 @@ private:
         MainWindowDriver(*m_window).clickNode(fileName);
         QCOMPARE(QFileInfo(m_window->document().filePath()).fileName(), fileName);
     }
+    // Renames a form as the user does, typing the new name into its node.
+    QTreeWidgetItem *renameFormNode(const QString &fileName, const QString &newName) const
+    {
+        QTreeWidget *tree = m_window->explorerWindow()->tree();
+        QTreeWidgetItem *node = tree->findItems(fileName, Qt::MatchExactly | Qt::MatchRecursive).first();
+        tree->editItem(node);
+        auto *editor = tree->viewport()->findChild<QLineEdit *>();
+        if (!editor)
+            qFatal("no editor on the node %s", qPrintable(fileName));
+        editor->setText(newName);
+        MainWindowDriver::pressReturn(editor);
+        return node;
+    }
 
 private slots:
     void init()
@@ -203,14 +216,7 @@ private slots:
         const QString projectFile = openTwoForms(dir);
         QCOMPARE(m_window->explorerWindow()->tree()->topLevelItem(0)->text(0), QStringLiteral("Two"));
         if (lastOpen == QLatin1String("Start.form")) {
-            QTreeWidget *tree = m_window->explorerWindow()->tree();
-            QTreeWidgetItem *node =
-                tree->findItems(QStringLiteral("A.form"), Qt::MatchExactly | Qt::MatchRecursive).first();
-            tree->editItem(node);
-            auto *editor = tree->viewport()->findChild<QLineEdit *>();
-            QVERIFY(editor);
-            editor->setText(QStringLiteral("Start"));
-            MainWindowDriver::pressReturn(editor);
+            renameFormNode(QStringLiteral("A.form"), QStringLiteral("Start"));
         } else {
             openForm(lastOpen);
         }
@@ -234,14 +240,7 @@ private slots:
         QTemporaryDir dir;
         openTwoForms(dir);
         QCOMPARE(m_window->header()->text(), QStringLiteral("A.form"));
-        QTreeWidget *tree = m_window->explorerWindow()->tree();
-        QTreeWidgetItem *node =
-            tree->findItems(QStringLiteral("A.form"), Qt::MatchExactly | Qt::MatchRecursive).first();
-        tree->editItem(node);
-        auto *editor = tree->viewport()->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        editor->setText(QStringLiteral("Start"));
-        MainWindowDriver::pressReturn(editor);
+        QTreeWidgetItem *node = renameFormNode(QStringLiteral("A.form"), QStringLiteral("Start"));
         QCOMPARE(node->text(0), QStringLiteral("Start.form"));
         QCOMPARE(m_window->document().filePath(), dir.filePath(QStringLiteral("forms/Start.form")));
         QCOMPARE(m_window->header()->text(), QStringLiteral("Start.form"));

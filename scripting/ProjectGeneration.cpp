@@ -216,6 +216,15 @@ ProjectGenerationOutcome generateProject(const ProjectGenerationJob &job, const 
             done = runsLeft;
             continue;
         }
+        if (folder.empty() || folder == "." || folder == "..") {
+            // "..form" and "...form" would put their files into the output
+            // folder itself or beside it, over files of the user's.
+            message(form + ": its files would go into \"" + folder +
+                    "\", which is no folder of its own inside the output folder; rename the form");
+            fail(ProjectGenerationOutcome::Unusable);
+            done = runsLeft;
+            continue;
+        }
         if (std::find(folders.begin(), folders.end(), lowerAscii(folder)) != folders.end()) {
             message(form + ": another form's files go into the folder " + folder + " already");
             fail(ProjectGenerationOutcome::Unusable);

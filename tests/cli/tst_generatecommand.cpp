@@ -169,6 +169,33 @@ private slots:
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("escaped.txt"))));
     }
 
+    // A form's files go into a folder named as the form: a form file whose
+    // name leaves no folder of its own is refused, and nothing is written.
+    void formNamesThatLeaveNoFolderAreRefused_data()
+    {
+        QTest::addColumn<QString>("formFile");
+        QTest::newRow("the parent folder") << QStringLiteral("...form");
+        QTest::newRow("the output folder itself") << QStringLiteral("..form");
+    }
+
+    void formNamesThatLeaveNoFolderAreRefused()
+    {
+        QFETCH(QString, formFile);
+        const QString project = path(QStringLiteral("project-%1").arg(++m_outputs));
+        QVERIFY(QDir().mkpath(project + QStringLiteral("/forms")));
+        QVERIFY(QFile::copy(Fixture + QStringLiteral("/Demo.qvp"), project + QStringLiteral("/Demo.qvp")));
+        QVERIFY(QFile::copy(Fixture + QStringLiteral("/forms/Start.form"),
+                            project + QStringLiteral("/forms/") + formFile));
+        const QString parent = path(QStringLiteral("parent-%1").arg(m_outputs));
+        const QString out = parent + QStringLiteral("/out");
+        QVERIFY(QDir().mkpath(out));
+        const Outcome outcome = generate({project, QStringLiteral("--out"), out});
+        QCOMPARE(outcome.exitCode, 3);
+        QVERIFY2(outcome.err.contains(QByteArray(formFile.toUtf8() + ": its files would go into")),
+                 outcome.err.constData());
+        QCOMPARE(filesBelow(parent), QStringList());
+    }
+
     void scriptsRunInTheirOrder()
     {
         const QString out = path(QStringLiteral("ordered"));

@@ -73,6 +73,16 @@ void HelpWindow::createNavigation()
         action->setToolTip(QStringLiteral("%1 (%2)").arg(
             action->iconText(), action->shortcut().toString(QKeySequence::NativeText)));
 
+    // Closed from the keyboard as other help viewers are: the desktop's Close
+    // key (Ctrl+W) and Escape.
+    auto *closeWindow = new QAction(tr("Close"), this);
+    closeWindow->setObjectName(QStringLiteral("helpClose"));
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    closeKeys << QKeySequence(Qt::Key_Escape);
+    closeWindow->setShortcuts(closeKeys);
+    addAction(closeWindow);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+
     connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
     connect(home, &QAction::triggered, this, &HelpWindow::showTableOfContents);

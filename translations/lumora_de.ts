@@ -337,6 +337,10 @@ Bilder und Symbole: für Varnholt Lumora gezeichnet</translation>
         <source>No page holds all of these words.</source>
         <translation>Keine Seite enthält alle diese Wörter.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ItemTypes</name>

@@ -27,6 +27,8 @@ private slots:
     void backForwardAndHomeGoAsInABrowser();
     void aPageOpensAtItsPlace();
     void aMissingPageIsNotShown();
+    void keysCloseTheWindow_data();
+    void keysCloseTheWindow();
 
 private:
     void writePage(const QString &file, const QByteArray &title, const QByteArray &body);
@@ -236,6 +238,23 @@ void TestHelpWindow::aMissingPageIsNotShown()
     QVERIFY(!window.isVisible());
     QCOMPARE(window.pagePath(QStringLiteral("nowhere.html#end")),
              m_folder->filePath(QStringLiteral("nowhere.html")));
+}
+
+void TestHelpWindow::keysCloseTheWindow_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestHelpWindow::keysCloseTheWindow()
+{
+    QFETCH(QKeySequence, keys);
+    HelpWindow window(nullptr, m_folder->path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keySequence(&window, keys);
+    QTRY_VERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -77,7 +77,8 @@ void PhoneCanvas::followModel()
         emit pictureNotShown(reason);
     m_state.scroll = qBound(0, m_state.scroll, m_renderer.geometry().maxScroll(m_renderer.layout().height));
     // The commands or the device may have changed under an open menu.
-    m_renderer.moveMenuHighlight(m_state, 0);
+    if (m_state.menuOpen)
+        m_renderer.moveMenuHighlight(m_state, 0);
     if (m_renderer.wholeForm())
         m_state.scroll = 0;
     if (size() != m_renderer.geometry().phone.size())

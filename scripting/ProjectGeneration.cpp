@@ -80,6 +80,20 @@ std::string formFolderName(const std::string &form)
     return name;
 }
 
+// Why a form's files cannot go into `folder` of the output folder, given the
+// folders (in lower case) earlier forms took; empty when they can. "..form"
+// and "...form" would put theirs into the output folder itself or beside it,
+// over files of the user's.
+std::string folderRefusal(const std::string &folder, const std::vector<std::string> &taken)
+{
+    if (folder.empty() || folder == "." || folder == "..")
+        return "its files would go into \"" + folder +
+               "\", which is no folder of its own inside the output folder; rename the form";
+    if (std::find(taken.begin(), taken.end(), lowerAscii(folder)) != taken.end())
+        return "another form's files go into the folder " + folder + " already";
+    return std::string();
+}
+
 // A new, empty folder beside `target`, named after it.
 bool makeStagingFolder(const fs::path &target, fs::path &staging, std::string &error)
 {
@@ -209,24 +223,16 @@ ProjectGenerationOutcome generateProject(const ProjectGenerationJob &job, const 
     for (const std::string &form : job.forms) {
         const std::string folder = formFolderName(form);
         const int runsLeft = done + int(job.scripts.size());
-        std::unique_ptr<ScriptForm> scriptForm = hooks.readForm(form, error);
-        if (!scriptForm) {
-            message(form + ": " + error);
-            fail(ProjectGenerationOutcome::Unusable);
-            done = runsLeft;
-            continue;
+        // A form whose files have no folder of their own is not even read.
+        std::string refusal = folderRefusal(folder, folders);
+        std::unique_ptr<ScriptForm> scriptForm;
+        if (refusal.empty()) {
+            scriptForm = hooks.readForm(form, error);
+            if (!scriptForm)
+                refusal = error;
         }
-        if (folder.empty() || folder == "." || folder == "..") {
-            // "..form" and "...form" would put their files into the output
-            // folder itself or beside it, over files of the user's.
-            message(form + ": its files would go into \"" + folder +
-                    "\", which is no folder of its own inside the output folder; rename the form");
-            fail(ProjectGenerationOutcome::Unusable);
-            done = runsLeft;
-            continue;
-        }
-        if (std::find(folders.begin(), folders.end(), lowerAscii(folder)) != folders.end()) {
-            message(form + ": another form's files go into the folder " + folder + " already");
+        if (!refusal.empty()) {
+            message(form + ": " + refusal);
             fail(ProjectGenerationOutcome::Unusable);
             done = runsLeft;
             continue;
